@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace base {
+
+template<class Sig>
+class Delegate;
+
+// A callback that can be compared, so it can be removed from a list by equality.
+// Bound members compare by object and member, free functions by function, and each
+// From() call by its own identity (shared by the copies of that delegate).
+template<class R, class... A>
+class Delegate<R(A...)> {
+public:
+    Delegate() = default;
+
+    // The object is kept as the member's own class, so binding through a derived or a base
+    // pointer to the same object gives equal delegates.
+    template<auto Method, class T>
+    static Delegate Bind(T* object)
+    {
+        static_assert(std::is_member_function_pointer_v<decltype(Method)>, "Bind<&T::Method>(object) needs a member function");
+        using Class = typename MemberOf<decltype(Method)>::Class;
+        using Object = std::conditional_t<std::is_const_v<T>, const Class, Class>;
+        Object* bound = object;
+        Delegate d;
+        d.object_ = const_cast<void*>(static_cast<const void*>(bound));
+        d.invoke_ = &MemberThunk<Method, Object>;
+        d.identity_ = &Tag<Method>::id;
+        return d;
+    }
+
+    template<auto Function>
+    static Delegate Bind()
+    {
+        Delegate d;
+        d.invoke_ = &FunctionThunk<Function>;
+        d.identity_ = &Tag<Function>::id;
+        return d;
+    }
+
+    // Mutable callables share their state between copies of the delegate.
+    template<class F>
+    static Delegate From(F&& callable)
+    {
+        using Callable = std::decay_t<F>;
+        static_assert(std::is_invocable_r_v<R, Callable&, A...>, "callable does not match the delegate's signature");
+        Delegate d;
+        auto storage = std::make_shared<Callable>(std::forward<F>(callable));
+        d.object_ = storage.get();
+        d.identity_ = storage.get();
+        d.invoke_ = &CallableThunk<Callable>;
+        d.storage_ = std::move(storage);
+        return d;
+    }
+
+    R operator()(A... args) const { return invoke_(object_, std::forward<A>(args)...); }
+
+    explicit operator bool() const { return identity_ != nullptr; }
+
+    friend bool operator==(const Delegate& a, const Delegate& b)
+    {
+        return a.identity_ == b.identity_ && a.object_ == b.object_;
+    }
+
+    // The object a member is bound to; nullptr for free functions and callables.
+    const void* Target() const { return storage_ ? nullptr : object_; }
+
+private:
+    using Invoke = R (*)(void*, A&&...);
+
+    // A mutable static per instantiation: its address cannot be folded with another one.
+    template<auto Key>
+    struct Tag {
+        static inline char id = 0;
+    };
+
+    template<class M>
+    struct MemberOf;
+    template<class C, class F>
+    struct MemberOf<F C::*> {
+        using Class = C;
+    };
+
+    template<class F, class... Args>
+    static R Call(F&& f, Args&&... args)
+    {
+        if constexpr (std::is_void_v<R>)
+            std::invoke(std::forward<F>(f), std::forward<Args>(args)...);
+        else
+            return std::invoke(std::forward<F>(f), std::forward<Args>(args)...);
+    }
+
+    template<auto Method, class T>
+    static R MemberThunk(void* object, A&&... args)
+    {
+        return Call(Method, static_cast<T*>(object), std::forward<A>(args)...);
+    }
+
+    template<auto Function>
+    static R FunctionThunk(void*, A&&... args)
+    {
+        return Call(Function, std::forward<A>(args)...);
+    }
+
+    template<class Callable>
+    static R CallableThunk(void* callable, A&&... args)
+    {
+        return Call(*static_cast<Callable*>(callable), std::forward<A>(args)...);
+    }
+
+    static R EmptyThunk(void*, A&&...) { throw std::bad_function_call(); }
+
+    void* object_ = nullptr;
+    Invoke invoke_ = &EmptyThunk;
+    const void* identity_ = nullptr;
+    std::shared_ptr<void> storage_;
+};
+
+} // namespace base

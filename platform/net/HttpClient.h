@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/Task.h"
+#include "platform/net/HttpClientSettings.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpResponse.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace net {
+
+// Runs requests on a small pool of worker threads, one request per worker at a time.
+// A request always completes with a response: transport faults are reported in it, never
+// thrown. Completions run on a worker thread; code that needs the main thread posts there.
+// Destroying the client cancels what is running and completes what is queued as Cancelled.
+class HttpClient {
+public:
+    using CompletionHandler = std::function<void(HttpResponse)>;
+
+    explicit HttpClient(HttpClientSettings settings = {});
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    base::Task<HttpResponse> Send(HttpRequest request);
+    void Send(HttpRequest request, CompletionHandler onCompleted);
+
+    const HttpClientSettings& Settings() const { return settings_; }
+
+private:
+    struct Job {
+        HttpRequest request;
+        CompletionHandler onCompleted;
+    };
+
+    void RunWorker();
+    static void Complete(Job& job, HttpResponse response);
+
+    const HttpClientSettings settings_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> queue_;
+    std::atomic<bool> stopping_{false};
+    std::vector<std::thread> workers_;
+};
+
+} // namespace net

@@ -1,0 +1,103 @@
+#include "base/Delegate.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+struct Counter {
+    int total = 0;
+    void Add(int n) { total += n; }
+    void Sub(int n) { total -= n; }
+    int Get() const { return total; }
+};
+
+int calls = 0;
+void Bump(int n) { calls += n; }
+void Other(int) {}
+
+using IntHandler = base::Delegate<void(int)>;
+
+TEST(DelegateTest, MemberBindingsCompareByObjectAndMethod)
+{
+    Counter a, b;
+    const auto aAdd = IntHandler::Bind<&Counter::Add>(&a);
+    EXPECT_EQ(aAdd, IntHandler::Bind<&Counter::Add>(&a));
+    EXPECT_NE(aAdd, IntHandler::Bind<&Counter::Add>(&b));
+    EXPECT_NE(aAdd, IntHandler::Bind<&Counter::Sub>(&a));
+    EXPECT_EQ(aAdd.Target(), &a);
+
+    aAdd(5);
+    IntHandler::Bind<&Counter::Sub>(&a)(2);
+    EXPECT_EQ(a.total, 3);
+    EXPECT_EQ(b.total, 0);
+}
+
+struct Derived : Counter {
+    void Add(int) {} // hides the base member: a different method
+};
+
+TEST(DelegateTest, BaseAndDerivedPointersToOneObjectBindEqually)
+{
+    Derived d;
+    Counter* asBase = &d;
+    EXPECT_EQ(IntHandler::Bind<&Counter::Add>(&d), IntHandler::Bind<&Counter::Add>(asBase));
+    EXPECT_NE(IntHandler::Bind<&Counter::Add>(&d), IntHandler::Bind<&Derived::Add>(&d));
+}
+
+TEST(DelegateTest, ConstMemberReturnsValue)
+{
+    const Counter c{7};
+    auto get = base::Delegate<int()>::Bind<&Counter::Get>(&c);
+    EXPECT_EQ(get(), 7);
+    EXPECT_EQ(get.Target(), &c);
+}
+
+TEST(DelegateTest, FreeFunctionsCompareByFunction)
+{
+    calls = 0;
+    const auto bump = IntHandler::Bind<&Bump>();
+    EXPECT_EQ(bump, IntHandler::Bind<&Bump>());
+    EXPECT_NE(bump, IntHandler::Bind<&Other>());
+    EXPECT_EQ(bump.Target(), nullptr);
+    bump(4);
+    EXPECT_EQ(calls, 4);
+}
+
+TEST(DelegateTest, EachFromCallHasItsOwnIdentityKeptByCopies)
+{
+    int hits = 0;
+    const auto lambda = [&hits](int n) { hits += n; };
+    const auto first = IntHandler::From(lambda);
+    const auto second = IntHandler::From(lambda);
+    const IntHandler copy = first;
+
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first, copy);
+    EXPECT_EQ(first.Target(), nullptr);
+    copy(2);
+    second(3);
+    EXPECT_EQ(hits, 5);
+}
+
+TEST(DelegateTest, ForwardsArgumentsAndResults)
+{
+    auto join = base::Delegate<std::string(std::string, const std::string&)>::From(
+        [](std::string a, const std::string& b) { return a + b; });
+    EXPECT_EQ(join("ab", "cd"), "abcd");
+}
+
+TEST(DelegateTest, EmptyIsFalseEqualToEmptyAndThrowsWhenCalled)
+{
+    Counter c;
+    const IntHandler empty;
+    EXPECT_FALSE(empty);
+    EXPECT_EQ(empty, IntHandler());
+    EXPECT_NE(empty, IntHandler::Bind<&Counter::Add>(&c));
+    EXPECT_TRUE(IntHandler::Bind<&Counter::Add>(&c));
+    EXPECT_THROW(empty(1), std::bad_function_call);
+}
+
+} // namespace
