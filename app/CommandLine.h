@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What `larkhaven play` was asked to do.
+struct PlayOptions {
+    std::filesystem::path contentDir = "content";
+    std::filesystem::path dataDir;  // empty: a fresh temporary folder
+    int frames = 600;
+    uint64_t seed = 1;
+    bool trace = false;
+};
+
+struct CommandLine {
+    std::optional<PlayOptions> play;
+    std::string error;  // set when the arguments cannot be used
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+std::string Usage();
+
+} // namespace app

@@ -1,0 +1,23 @@
+#include "app/GameTypes.h"
+
+#include "framework/FrameworkTypes.h"
+#include "platform/camera/CameraTypes.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PresentationTypes.h"
+#include "platform/rx/FrameStreams.h"
+#include "platform/spline/SplineTypes.h"
+#include "platform/tween/TweenRunner.h"
+
+namespace app {
+
+void InstallGame(engine::Engine& engine) {
+    engine::ComponentRegistry& registry = engine.GetRegistry();
+    engine::RegisterPresentationTypes(registry);
+    spline::RegisterTypes(registry);
+    camera::RegisterTypes(registry);
+    KV::RegisterFrameworkTypes(registry);
+    tween::Install(engine);
+    rx::Install(engine);
+}
+
+} // namespace app

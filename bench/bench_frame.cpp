@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/Engine.h"
+
+namespace {
+
+class Spinner : public engine::Behaviour {
+public:
+    float angle = 0.0f;
+
+protected:
+    void Update() override { angle += engine::Time().DeltaTime(); }
+};
+
+class Idle : public engine::Behaviour {};
+
+// A scratch folder for the engine's persistent data, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lark-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// One frame with `range(0)` active behaviours doing a trivial update, and as many that
+// override no per-frame hook.
+void BM_Frame(benchmark::State& state) {
+    ScratchFolder scratch;
+    engine::EngineOptions options;
+    options.paths.persistentDataPath = scratch.Path();
+    engine::Engine world(options);
+    engine::Scene& scene = world.GetScenes().CreateScene("Bench");
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        engine::Object& object = scene.CreateObject("Spinner");
+        object.AddComponent<Spinner>();
+        object.AddComponent<Idle>();
+    }
+    world.RunFrame(); // starts them
+    for (auto _ : state) world.RunFrame();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_Frame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace

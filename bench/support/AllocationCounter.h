@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace bench {
+
+// Heap allocations made through operator new since the program started.
+int64_t AllocationCount();
+
+} // namespace bench

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "platform/engine/Engine.h"
+
+namespace KV {
+
+// A component found in the loaded scenes, or made on an object of its own when none exists.
+// T names itself with a static `FullTypeName`.
+template <class T>
+class MonoSingleton : public engine::Behaviour {
+public:
+    static T& Instance() {
+        std::lock_guard lock(m_Lock);
+        if (!m_Instance || m_ShuttingDown) m_Instance = engine::Scenes().FindFirst<T>();
+        if (!m_Instance) {
+            engine::Object& object = engine::Scenes().CreateObject(std::string(T::FullTypeName) + " (Singleton)");
+            m_Instance = &object.AddComponent<T>();
+            m_ShuttingDown = false;
+        }
+        return *m_Instance;
+    }
+
+protected:
+    // Until a new instance is made, every lookup searches the scenes again.
+    void OnDestroy() override { m_ShuttingDown = true; }
+    void OnApplicationQuit() override { m_ShuttingDown = true; }
+
+    static bool ShuttingDown() { return m_ShuttingDown; }
+
+private:
+    static inline bool m_ShuttingDown = false;
+    static inline std::mutex m_Lock;
+    static inline engine::Ref<T> m_Instance;
+};
+
+} // namespace KV

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace KV {
+
+// A scene named by its path, as the scene loader takes it ("Levels/House01").
+struct SceneReference {
+    std::string scenePath;
+
+    const std::string& ScenePath() const { return scenePath; }
+    operator const std::string&() const { return scenePath; }
+};
+
+} // namespace KV

@@ -1,0 +1,12 @@
+#include "kit/core/LoggerConfiguratorService.h"
+
+#include "kit/core/LoggerConfiguratorOutputLoader.h"
+
+namespace Tavelund::FilteredLoggerConfigurator {
+
+std::shared_ptr<Logging::ILoggerOutputConfig> LoggerConfiguratorService::LoggerOutputConfig() const
+{
+    return LoggerConfiguratorOutputLoader::ReadNode();
+}
+
+} // namespace Tavelund::FilteredLoggerConfigurator

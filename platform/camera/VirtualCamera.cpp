@@ -1,0 +1,36 @@
+#include "platform/camera/VirtualCamera.h"
+
+#include "platform/camera/FramingTransposer.h"
+#include "platform/engine/Engine.h"
+
+namespace camera {
+
+namespace {
+uint64_t enableCount = 0;
+} // namespace
+
+void VirtualCamera::OnEnable() { enabledOrder_ = ++enableCount; }
+
+VirtualCamera* VirtualCamera::Live() {
+    VirtualCamera* live = nullptr;
+    for (VirtualCamera* candidate : engine::Scenes().FindAll<VirtualCamera>()) {
+        if (!candidate->IsActiveAndEnabled()) continue;
+        if (!live || candidate->priority_ > live->priority_ ||
+            (candidate->priority_ == live->priority_ && candidate->enabledOrder_ > live->enabledOrder_))
+            live = candidate;
+    }
+    return live;
+}
+
+void VirtualCamera::UpdatePose() {
+    engine::Transform& transform = GetTransform();
+    engine::Transform* follow = follow_.Get();
+    FramingTransposer* framing = GetComponent<FramingTransposer>();
+    if (follow && framing)
+        transform.SetPosition(follow->Position() + framing->TrackedObjectOffset() -
+                              transform.Forward() * framing->CameraDistance());
+    if (engine::Transform* target = lookAt_.Get(); target && target->Position() != transform.Position())
+        transform.LookAt(target->Position());
+}
+
+} // namespace camera

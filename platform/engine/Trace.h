@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <ostream>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// One JSON object a line for each notable event, so that a run can be diffed and checked from
+// outside: {"frame": N, "kind": "...", ...fields}. Off until an output is set.
+class Trace {
+public:
+    using FrameSource = std::function<uint64_t()>;
+
+    explicit Trace(FrameSource frame);
+
+    // Static calls reach the running engine's trace from any thread; without an engine they do
+    // nothing.
+    static bool Enabled();
+    static void Emit(std::string_view kind, const nlohmann::json& fields = nlohmann::json::object());
+
+    void SetOutput(std::ostream* output);
+    bool IsEnabled() const;
+    void Write(std::string_view kind, const nlohmann::json& fields);
+
+private:
+    FrameSource frame_;
+    mutable std::mutex mutex_;
+    std::ostream* output_ = nullptr;
+};
+
+} // namespace engine

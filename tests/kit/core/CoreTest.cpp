@@ -1,0 +1,202 @@
+#include "CoreTestServices.h"
+#include "KitTestSupport.h"
+
+#include "kit/core/ConfigTools.h"
+#include "kit/core/Core.h"
+#include "kit/core/PluginsRemoteConfigHandler.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+namespace {
+
+using namespace Tavelund;
+using CoreTests::Journal;
+using Data::ConfigTools;
+using Logging::Severity;
+using Strings = std::vector<std::string>;
+
+constexpr const char* ManualStart = R"({"servicesFacade":{"initializeCoreAutomatically":false}})";
+
+// The kit runs on a fresh engine whose content folder each test fills.
+class CoreTest : public support::EngineFixture {
+protected:
+    std::filesystem::path ContentDir() const override { return dir.Path() / "content"; }
+
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        CoreTests::EnsureCoreTestTypes();
+        for (auto* event : { &Core::WillInitialize, &Core::InitializationSucceeded, &Core::InitializationFailed,
+                 &Core::WillDeinitialize, &Core::Deinitialized }) {
+            auto handler = base::Delegate<void()>::From([this, event] { Journal().push_back(EventName(event)); });
+            *event += handler;
+            subscriptions.emplace_back(event, handler);
+        }
+    }
+
+    void TearDown() override
+    {
+        if (Core::IsInitialized())
+            Core::Deinitialize();
+        Core::ResetFacade();
+        for (auto& [event, handler] : subscriptions)
+            *event -= handler;
+        ConfigTools::SetStorage({});
+        ConfigTools::ResetConfigCache();
+        Journal().clear();
+        EngineFixture::TearDown();
+    }
+
+    static std::string EventName(const base::Event<>* event)
+    {
+        if (event == &Core::WillInitialize)
+            return "WillInitialize";
+        if (event == &Core::InitializationSucceeded)
+            return "InitializationSucceeded";
+        if (event == &Core::InitializationFailed)
+            return "InitializationFailed";
+        if (event == &Core::WillDeinitialize)
+            return "WillDeinitialize";
+        return "Deinitialized";
+    }
+
+    // The kit as it would find itself at start: this configuration and these service modules.
+    void Prepare(std::string_view configText, std::vector<std::string> modules)
+    {
+        auto file = dir.Path() / "content" / "Resources" / "Core" / "config.json";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << configText;
+        ConfigTools::SetStorage({ nullptr, nullptr, {}, "hash", nullptr });
+        ConfigTools::ResetConfigCache();
+        Core::ResetFacade();
+        Core::SetScannedModules(std::move(modules));
+    }
+
+    // The callback's result; none when the callback was not called.
+    static std::optional<bool> Initialize()
+    {
+        std::optional<bool> result;
+        Core::Initialize([&](bool succeeded) { result = succeeded; });
+        return result;
+    }
+
+    support::TempDir dir;
+    std::vector<std::pair<base::Event<>*, base::Delegate<void()>>> subscriptions;
+};
+
+TEST_F(CoreTest, AnEmptyConfigurationStartsTheDefaultServicesAtFirstTouch)
+{
+    Prepare("", { "Tavelund.Core" });
+    Core::Touch();
+    EXPECT_TRUE(Core::IsInitialized());
+    EXPECT_TRUE(Core::Activity());
+    EXPECT_TRUE(Core::Input());
+    EXPECT_TRUE(Core::BehaviourHost());
+    EXPECT_TRUE(Core::GetService<ActivityService>());
+    EXPECT_FALSE(Core::GetService<IDataService>());
+    EXPECT_FALSE(Core::States());
+    EXPECT_TRUE(std::dynamic_pointer_cast<Initialization::PluginsRemoteConfigHandler>(Core::RemoteConfigHandler()));
+}
+
+TEST_F(CoreTest, StartsInDependencyOrderAndStopsInExactlyTheReverse)
+{
+    Prepare(ManualStart, { "CoreTests.Order" });
+    EXPECT_EQ(Initialize(), true);
+    EXPECT_EQ(Journal(), (Strings { "WillInitialize", "start Alpha", "start Beta", "start Gamma", "InitializationSucceeded" }));
+    EXPECT_TRUE(Core::GetService<CoreTests::IAlpha>());
+
+    Journal().clear();
+    bool stopped = false;
+    Core::Deinitialize([&] { stopped = true; });
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(Journal(), (Strings { "WillDeinitialize", "stop Gamma", "stop Beta", "stop Alpha", "Deinitialized" }));
+    EXPECT_FALSE(Core::GetService<CoreTests::IAlpha>());
+    EXPECT_FALSE(Core::IsInitialized());
+}
+
+TEST_F(CoreTest, InitializeWhileRunningNeitherRestartsNorCallsBack)
+{
+    Prepare(ManualStart, { "CoreTests.Order" });
+    ASSERT_EQ(Initialize(), true);
+    Journal().clear();
+    EXPECT_EQ(Initialize(), std::nullopt);
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(CoreTest, AFailedStartStopsWhatItStartedAndCanBeRetried)
+{
+    Prepare(ManualStart, { "CoreTests.Failing" });
+    kit_test::LogCapture log;
+    EXPECT_EQ(Initialize(), false);
+    EXPECT_EQ(Journal(), (Strings { "WillInitialize", "start Starter", "fail Failing", "stop Starter", "InitializationFailed" }));
+    EXPECT_TRUE(log.Contains(Severity::Error, "Core initialization failed. Service that failed to initialize is 'CoreTests.Failing'"));
+    EXPECT_FALSE(Core::IsInitializing());
+
+    Journal().clear();
+    EXPECT_EQ(Initialize(), false);
+    EXPECT_EQ(Journal(), (Strings { "WillInitialize", "start Starter", "fail Failing", "stop Starter", "InitializationFailed" }));
+}
+
+TEST_F(CoreTest, AnIgnoredFailureDoesNotFailTheStart)
+{
+    Prepare(R"({"servicesFacade":{"initializeCoreAutomatically":false,
+        "ignoredInitializationFailureTypes":["CoreTests.Failing"]}})", { "CoreTests.Failing" });
+    EXPECT_EQ(Initialize(), true);
+}
+
+TEST_F(CoreTest, ACyclicDependencyFailsTheStartInsteadOfEscaping)
+{
+    Prepare(ManualStart, { "CoreTests.Cycle" });
+    kit_test::LogCapture log;
+    EXPECT_EQ(Initialize(), false);
+    EXPECT_FALSE(Core::IsInitializing());
+    EXPECT_TRUE(log.Contains(Severity::Error,
+        "Core initialization failed. Cyclic dependency between services found. Details can be found in inner exception:\n'Cyclic dependency found on item '"));
+    EXPECT_EQ(Journal(), (Strings { "WillInitialize", "InitializationFailed" }));
+    EXPECT_EQ(Initialize(), false);
+}
+
+TEST_F(CoreTest, AHandlerThatThrowsFailsTheStart)
+{
+    Prepare(R"({"servicesFacade":{"initializeCoreAutomatically":false,
+        "remoteConfigHandlerTypeName":"CoreTests.ThrowingHandler","waitForRemoteConfig":true}})", { "CoreTests.Order" });
+    kit_test::LogCapture log;
+    EXPECT_EQ(Initialize(), false);
+    EXPECT_TRUE(log.Contains(Severity::Error, "handler broke"));
+    EXPECT_FALSE(Core::IsInitializing());
+    EXPECT_TRUE(Journal().empty() || Journal().back() == "InitializationFailed");
+    EXPECT_EQ(Initialize(), false);
+}
+
+TEST_F(CoreTest, AConfiguredTypeThatDoesNotExistFailsTheServicesThatNeedIt)
+{
+    Prepare(R"({"servicesFacade":{"initializeCoreAutomatically":false,
+        "servicesConfig":{"widgetServiceType":"CoreTests.NoSuchWidget"}}})", { "CoreTests.Bogus" });
+    kit_test::LogCapture log;
+    EXPECT_EQ(Initialize(), false);
+    EXPECT_TRUE(log.Contains(Severity::Error,
+        "The reflected type CoreTests.NoSuchWidget was not found in Assembly. This might have happened because of namespace change. Please verify your 'Services Facade Config'"));
+    EXPECT_TRUE(log.Contains(Severity::Error,
+        "Cannot Initialize Core. Services required by 'CoreTests.WidgetUser' are not set up correctly.\n"
+        "Missing required services: 'CoreTests.IWidgetService'.\n"
+        "Check Service Facade Config Node, install missing services or remove redundant implementations of services."));
+}
+
+TEST_F(CoreTest, TwoImplementationsOfARequiredInterfaceAreReported)
+{
+    Prepare(ManualStart, { "CoreTests.Redundant" });
+    kit_test::LogCapture log;
+    EXPECT_EQ(Initialize(), false);
+    EXPECT_TRUE(log.Contains(Severity::Error,
+        "Cannot Initialize Core. Services required by 'CoreTests.Needy' are not set up correctly.\n"
+        "Redundant implementations found of required service types:\n"
+        "'CoreTests.IShared': 'CoreTests.SharedOne', 'CoreTests.SharedTwo', \n"
+        "Check Service Facade Config Node"));
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+#include "JsonTestRecords.h"
+#include "KitTestSupport.h"
+
+#include "kit/core/JsonPayload.h"
+#include "kit/core/JsonProperty.h"
+#include "kit/core/JsonUtility.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <functional>
+
+namespace kit_test {
+namespace {
+
+using Tavelund::Data::JsonObjectType;
+using Tavelund::Data::ObjectTypeOf;
+using Tavelund::Data::PropertyTree;
+using Tavelund::Logging::Severity;
+using JsonText = Json::Json;
+using Json::InvalidJsonFormatException;
+using Json::JsonUtility;
+
+class JsonTest : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureTestTypes(); }
+    LogCapture log;
+};
+
+struct GoldenCase {
+    const char* name;
+    std::function<std::string()> write;
+    std::string expected;
+    std::function<std::string(const std::string&)> readBack;
+};
+
+template<class T>
+GoldenCase Golden(const char* name, T value, std::string expected)
+{
+    return { name, [value] { return JsonText::SerializeToString(value); }, std::move(expected),
+        [](const std::string& text) { return JsonText::SerializeToString(*JsonText::DeserializeFromString<T>(text)); } };
+}
+
+TEST_F(JsonTest, GoldenStringsAreWrittenAndReadBack)
+{
+    Scalars scalars;
+    DerivedRecord derived;
+    std::map<Level, int> levels { { Level::Three, 1 } };
+    const std::vector<GoldenCase> cases {
+        Golden("declaration order", Pair {}, R"({"b":2,"a":"x"})"),
+        Golden("own fields before base fields", derived, R"({"ownValue":2,"baseValue":1})"),
+        Golden("alias", Aliased { "u1" }, R"({"id":"u1"})"),
+        Golden("numbers, chars, enums", scalars,
+            R"({"half":0.5,"large":1E+20,"small":1E-07,"flag":true,"letter":65,"level":3,"namedLevel":"Three","negative":-42})"),
+        Golden("nested arrays, lists, dictionary keys", Collections {},
+            R"({"grid":[[1,2],[3,4]],"empty":[],"list":["a","b"],"byNumber":{"1":"x"},"byLevel":{"One":5}})"),
+        Golden("escapes", Aliased { "q\"b\\l\nu\u2028/\t" }, R"({"id":"q\"b\\l\nu\u2028/\t"})"),
+        Golden("nulls", Nullable { nullptr, std::nullopt, "" }, R"({"pair":null,"count":null,"text":""})"),
+        Golden("enum dictionary by name", levels, R"({"Three":1})"),
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string written = c.write();
+        EXPECT_EQ(written, c.expected);
+        EXPECT_EQ(c.readBack(written), c.expected);
+    }
+}
+
+TEST_F(JsonTest, NumbersIgnoreTheProcessLocale)
+{
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(JsonText::SerializeToString(0.5f), "0.5");
+    EXPECT_EQ(JsonText::DeserializeFromString<Scalars>(R"({"half":"0.25"})")->half, 0.25f);
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST_F(JsonTest, AliasIsReadButTheFieldNameWins)
+{
+    EXPECT_EQ(JsonText::DeserializeFromString<Aliased>(R"({"id":"a"})")->identifier, "a");
+    EXPECT_EQ(JsonText::DeserializeFromString<Aliased>(R"({"identifier":"n"})")->identifier, "n");
+    EXPECT_EQ(JsonText::DeserializeFromString<Aliased>(R"({"identifier":"n","id":"a"})")->identifier, "n");
+    EXPECT_EQ(JsonText::DeserializeFromString<Aliased>(R"({"id":"a","identifier":"n"})")->identifier, "n");
+}
+
+TEST_F(JsonTest, ValueRulesAndFailedConversions)
+{
+    auto read = JsonText::DeserializeFromString<Scalars>(
+        R"({"half":"x","flag":"TRUE","letter":"B","level":"One","namedLevel":1,"negative":"12","unknown":5})");
+    EXPECT_EQ(read->half, 0.0f);
+    EXPECT_TRUE(log.Contains(Severity::Error, "Can't parse and match type for field: half with value 'x'"));
+    EXPECT_TRUE(read->flag);
+    EXPECT_EQ(read->letter, u'B');
+    EXPECT_EQ(read->level, Level::One);
+    EXPECT_EQ(read->namedLevel, Level::One);
+    EXPECT_EQ(read->negative, 12);
+
+    auto nulls = JsonText::DeserializeFromString<Nullable>(R"({"pair":null,"count":"null","text":null})");
+    EXPECT_EQ(nulls->pair, nullptr);
+    EXPECT_FALSE(nulls->count.has_value());
+    EXPECT_EQ(nulls->text, "");
+}
+
+TEST_F(JsonTest, DictionaryWithRecordKeysWritesNull)
+{
+    struct Key {
+        int k = 0;
+        bool operator<(const Key& other) const { return k < other.k; }
+        static void DescribeJson(Json::Fields<Key>& f) { f.Add("k", &Key::k); }
+    };
+    std::map<Key, int> map { { Key {}, 1 } };
+    EXPECT_EQ(JsonText::SerializeToString(map), "null");
+    EXPECT_TRUE(log.Contains(Severity::Error, "can't be used as a key in serialized dictionary!"));
+}
+
+TEST_F(JsonTest, ReaderKeepsKindsAndWritesScalarsFirst)
+{
+    auto tree = JsonText::GetPropertyTreeFromJson(R"({"a":1,"b":[true,null,"x"]})");
+    EXPECT_EQ(ObjectTypeOf(*tree->GetProperty("a")), JsonObjectType::Number);
+    auto b = tree->GetPropertyTree("b");
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->HasSequentialLayout);
+    EXPECT_EQ(ObjectTypeOf(*b->GetProperty("0")), JsonObjectType::Boolean);
+    EXPECT_EQ(ObjectTypeOf(*b->GetProperty("1")), JsonObjectType::Null);
+    EXPECT_EQ(ObjectTypeOf(*b->GetProperty("2")), JsonObjectType::String);
+    EXPECT_EQ(JsonText::GetJsonFromPropertyTree(*tree), R"({"a":1,"b":[true,null,"x"]})");
+
+    auto reordered = JsonText::GetPropertyTreeFromJson(" {\"b\" : {\"c\":1},\n \"a\":2} ");
+    EXPECT_EQ(JsonText::GetJsonFromPropertyTree(*reordered), R"({"a":2,"b":{"c":1}})");
+    EXPECT_EQ(JsonText::GetJsonFromPropertyTree(*JsonText::GetPropertyTreeFromJson("")), "{}");
+}
+
+TEST_F(JsonTest, UnquotedNonJsonValuesAreKeptAsTextWithAnError)
+{
+    for (const char* value : { "abc", "1e+", "01" }) {
+        SCOPED_TRACE(value);
+        auto tree = JsonText::GetPropertyTreeFromJson(std::string("{\"v\":") + value + "}");
+        EXPECT_EQ(ObjectTypeOf(*tree->GetProperty("v")), JsonObjectType::String);
+        EXPECT_EQ(tree->GetProperty("v")->Value(), value);
+        EXPECT_TRUE(log.Contains(Severity::Error, std::string("The value ") + value + " is not a proper unescaped value"));
+    }
+    for (const char* number : { "0", "-0.5", "1e5", "2E-3", "10" })
+        EXPECT_TRUE(JsonUtility::IsValidJsonNumber(number)) << number;
+    for (const char* notNumber : { "", "-", "1.", ".5", "+1", "1e", "00" })
+        EXPECT_FALSE(JsonUtility::IsValidJsonNumber(notNumber)) << notNumber;
+}
+
+TEST_F(JsonTest, UnicodeEscapesAndSurrogates)
+{
+    auto tree = JsonText::GetPropertyTreeFromJson(R"(["\u00e9\/", "\ud83d\ude00", "\ud83d!", "\ude00"])");
+    EXPECT_EQ(tree->GetProperty("0")->Value(), "\u00e9/");
+    EXPECT_EQ(tree->GetProperty("1")->Value(), "\U0001F600");
+    EXPECT_EQ(tree->GetProperty("2")->Value(), "\uFFFD!");
+    EXPECT_EQ(tree->GetProperty("3")->Value(), "\uFFFD");
+}
+
+struct FormatErrorCase {
+    const char* text;
+    const char* message;
+};
+
+TEST_F(JsonTest, MalformedTextRaisesFormatErrors)
+{
+    const std::vector<FormatErrorCase> cases {
+        { "{:", "JSON error at '1' '{:': Read a ':' character, but there is no key before it." },
+        { "{\"a\":1,{}}", "Read a '{' character, but because currently not parsing neither key, nor value" },
+        { "{\"a\":ab\"c\"}", "Read a '\"' character, but currently parsing unenquoted value, this is not allowed!" },
+        { "{\"a\":\"\\q\"}", "The incoming character 'q' (113) is not a valid escaped character!" },
+        { "{\"a\":\"\\u12G4\"}", "The incoming unicode sequence '0x12G4' can not be parsed to an integer!" },
+        { "{\"a\":\"open", "The text ends inside a string." },
+        { "{\"a\":[1,2", "The text ends inside an object or array." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            JsonText::GetPropertyTreeFromJson(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const InvalidJsonFormatException& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(JsonTest, ExcerptIsThirtyCharactersFromTenBefore)
+{
+    std::string text = "{\"key0123456789\":1,\"b\" \"c\":2, \"padding-padding-padding\":3}";
+    try {
+        JsonText::GetPropertyTreeFromJson(text);
+        FAIL();
+    } catch (const InvalidJsonFormatException& error) {
+        size_t at = text.find("\"c\"");
+        std::string expected = "JSON error at '" + std::to_string(at) + "' '" + text.substr(at - 10, 30) + "'";
+        EXPECT_EQ(std::string(error.what()).substr(0, expected.size()), expected);
+    }
+}
+
+TEST_F(JsonTest, DeepNestingIsAFormatErrorNotAStackOverflow)
+{
+    std::string deep(100000, '[');
+    EXPECT_THROW(JsonText::GetPropertyTreeFromJson(deep), InvalidJsonFormatException);
+    std::string fine = std::string(99, '[') + std::string(99, ']');
+    EXPECT_NO_THROW(JsonText::GetPropertyTreeFromJson(fine));
+}
+
+TEST_F(JsonTest, PrettyPrinterIndentsOutsideStrings)
+{
+    auto pretty = JsonUtility::PrettyPrintJson(R"({"a":[1,2],"b":"x,{\"y\":1}"})");
+    EXPECT_EQ(pretty, "{\n\t\"a\": [\n\t\t1,\n\t\t2\n\t],\n\t\"b\": \"x,{\\\"y\\\":1}\"\n}");
+    EXPECT_EQ(JsonText::SerializeToString(Pair {}, true), "{\n\t\"b\": 2,\n\t\"a\": \"x\"\n}");
+}
+
+TEST_F(JsonTest, TypeTagsRoundTripThroughAbstractFields)
+{
+    Shelter shelter;
+    auto dog = std::make_shared<Dog>();
+    dog->name = "Rex";
+    dog->barks = 3;
+    shelter.resident = dog;
+    shelter.waiting = { std::make_shared<Cat>() };
+    std::string text = JsonText::SerializeToString(shelter);
+    EXPECT_EQ(text, R"({"resident":{"core_InstanceType":"KitTests.Dog, KitTests","barks":3,"name":"Rex"},)"
+                    R"("waiting":[{"core_InstanceType":"KitTests.Cat, KitTests","name":""}],"dog":null})");
+
+    auto read = JsonText::DeserializeFromString<Shelter>(text);
+    ASSERT_TRUE(read->resident);
+    EXPECT_EQ(read->resident->Sound(), "woof");
+    EXPECT_EQ(std::dynamic_pointer_cast<Dog>(read->resident)->barks, 3);
+    ASSERT_EQ(read->waiting.size(), 1u);
+    EXPECT_EQ(read->waiting[0]->Sound(), "meow");
+}
+
+TEST_F(JsonTest, TagsNamingOtherTypesAreIgnored)
+{
+    auto read = JsonText::DeserializeFromString<Shelter>(
+        R"({"resident":{"core_InstanceType":"KitTests.Unrelated, KitTests","touched":true},)"
+        R"("dog":{"core_InstanceType":"KitTests.Cat, KitTests","barks":2},)"
+        R"("waiting":[{"core_InstanceType":"Nowhere.Type, Nowhere"},{"core_InstanceType":"KitTests.Kitten, KitTests, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null"}]})");
+    EXPECT_EQ(read->resident, nullptr);
+    ASSERT_TRUE(read->dog);
+    EXPECT_EQ(read->dog->Sound(), "woof");
+    EXPECT_EQ(read->dog->barks, 2);
+    ASSERT_EQ(read->waiting.size(), 2u);
+    EXPECT_EQ(read->waiting[0], nullptr);
+    ASSERT_TRUE(read->waiting[1]);
+    EXPECT_EQ(read->waiting[1]->Sound(), "meow");
+    EXPECT_TRUE(log.Contains(Severity::Warning, "The type tag 'KitTests.Unrelated, KitTests' does not name"));
+    EXPECT_TRUE(log.Contains(Severity::Warning, "The type tag 'KitTests.Cat, KitTests' does not name"));
+
+    auto top = JsonText::DeserializeFromString<Pair>(R"({"core_InstanceType":"KitTests.Dog, KitTests","b":7})");
+    EXPECT_EQ(top->b, 7);
+}
+
+TEST_F(JsonTest, PostReadCallbackSeesEveryField)
+{
+    EXPECT_EQ(JsonText::DeserializeFromString<Checked>(R"({"value":9})")->seenByCallback, 9);
+    EXPECT_EQ(JsonText::SerializeToString(Wrapper { Custom("a") }), R"({"custom":{"v":"a"}})");
+    auto wrapped = JsonText::DeserializeFromString<Wrapper>(R"({"custom":{"v":"a"}})");
+    EXPECT_EQ(wrapped->custom.text, "read:a");
+}
+
+TEST_F(JsonTest, TypeErasedReadHonoursTheRegistry)
+{
+    const auto* animal = Tavelund::Utility::ReflectionUtility::GetType("KitTests.Animal");
+    auto instance = JsonText::DeserializeFromString(R"({"core_InstanceType":"KitTests.Dog, KitTests","name":"a"})", animal);
+    auto asAnimal = instance.As<Animal>();
+    ASSERT_TRUE(asAnimal);
+    EXPECT_EQ(asAnimal->Sound(), "woof");
+    EXPECT_EQ(asAnimal->name, "a");
+}
+
+TEST_F(JsonTest, PayloadHoldsCompactText)
+{
+    auto payload = Json::JsonPayload::CreatePostFromObject(Pair {});
+    EXPECT_EQ(payload.Payload(), R"({"b":2,"a":"x"})");
+    EXPECT_EQ(payload.BinaryData().size(), payload.Payload().size());
+    EXPECT_EQ(Json::JsonPayload::ContentType, "application/json");
+}
+
+} // namespace
+} // namespace kit_test
