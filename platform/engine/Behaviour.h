@@ -29,6 +29,9 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, and its object is active in a loaded scene.
     bool IsActiveAndEnabled() const { return enabledActive_; }
+    // How many times it has been disabled: lets a subscription see a disable it was not
+    // checked across, even when the behaviour was enabled again since.
+    uint32_t DisableCount() const { return disableCount_; }
 
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& routine);
@@ -103,6 +106,7 @@ private:
     bool enabled_ = true;
     bool awake_ = false;
     bool enabledActive_ = false;
+    uint32_t disableCount_ = 0;
     bool started_ = false;
     bool pendingStart_ = false;
     uint8_t hooks_ = 0b111; // visited everywhere unless PrepareHooks knows better

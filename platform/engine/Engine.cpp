@@ -56,6 +56,7 @@ void Engine::RunFrame() {
     routines_.ResumeDue();
     frameLoop_.RunSteppers(FramePhase::Animation);
     frameLoop_.RunLateUpdate();
+    frameLoop_.RunSteppers(FramePhase::Late);
     routines_.ResumeEndOfFrame();
     scenes_->EndOfFrame();
 }

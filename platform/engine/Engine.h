@@ -46,7 +46,8 @@ public:
     // One frame on the virtual clock, in this order: advance clocks; Input steppers (pointer
     // input) and messages to named objects; Start of behaviours enabled since the last frame;
     // each fixed step's FixedUpdate then Physics steppers (triggers); Update; routines, then
-    // Animation steppers (tweens, streams); LateUpdate; end-of-frame routines, scene load and
+    // Animation steppers (tweens, streams); LateUpdate, then Late steppers (late-frame
+    // streams); end-of-frame routines, scene load and
     // unload steps, destructions.
     void RunFrame();
     void RunFrames(int count);

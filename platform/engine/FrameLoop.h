@@ -15,7 +15,10 @@ enum class FramePhase {
     Input,     // before messages to named objects are delivered
     Physics,   // after FixedUpdate, once per fixed step: triggers are delivered here
     Animation, // after routines, before LateUpdate
+    Late,      // after LateUpdate: late-frame streams
 };
+
+inline constexpr size_t FramePhaseCount = 4;
 
 // The behaviours visited by one per-frame hook. Entries added while the list is being visited
 // wait for the next visit; removed ones leave a hole that is closed after it.
@@ -77,7 +80,7 @@ private:
     std::array<BehaviourList, Behaviour::HookCount> lists_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Behaviour>> startBatch_;
-    std::array<std::vector<Entry>, 3> steppers_;
+    std::array<std::vector<Entry>, FramePhaseCount> steppers_;
 };
 
 } // namespace engine

@@ -30,6 +30,7 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
         Guarded(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
     } else if (!wanted && behaviour.enabledActive_) {
         behaviour.enabledActive_ = false;
+        ++behaviour.disableCount_;
         loop.Disabled(behaviour);
         Guarded(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
         behaviour.StopAllRoutines();

@@ -9,18 +9,16 @@ bool SubscriptionState::Live() {
     if (tiedToComponent_ && (!destroyComponent_ || destroyComponent_->IsDestroying())) disposed_ = true;
     if (tiedToDisable_) {
         engine::Behaviour* behaviour = disableOwner_.Get();
-        if (!behaviour || behaviour->IsDestroying()) disposed_ = true;
-        // Made before the owner was first enabled (in Awake, say): it ends at the disable
-        // that follows that enable, not at once.
-        else if (behaviour->IsActiveAndEnabled()) ownerSeenEnabled_ = true;
-        else if (ownerSeenEnabled_) disposed_ = true;
+        // Any disable since the subscription ends it; one made before the owner was first
+        // enabled (in Awake, say) ends at the disable that follows that enable.
+        if (!behaviour || behaviour->IsDestroying() || behaviour->DisableCount() != ownerDisableCount_) disposed_ = true;
     }
     return !disposed_;
 }
 
 void SubscriptionState::EndOnDisable(engine::Behaviour& behaviour) {
     disableOwner_ = engine::Ref<engine::Behaviour>(behaviour);
-    ownerSeenEnabled_ = behaviour.IsActiveAndEnabled();
+    ownerDisableCount_ = behaviour.DisableCount();
     tiedToDisable_ = true;
 }
 

@@ -26,7 +26,7 @@ private:
     bool disposed_ = false;
     std::shared_ptr<SubscriptionState> owner_;
     engine::Ref<engine::Behaviour> disableOwner_;
-    bool ownerSeenEnabled_ = false;
+    uint32_t ownerDisableCount_ = 0;
     bool tiedToDisable_ = false;
     engine::Ref<engine::Object> destroyObject_;
     bool tiedToObject_ = false;

@@ -134,7 +134,7 @@ void Install(engine::Engine& engine) {
     Installed()->Update(clock.GameTime(), clock.RealTime());
     using Stepper = engine::FrameLoop::Stepper;
     engine.GetFrameLoop().AddStepper(engine::FramePhase::Animation, Stepper::Bind<&StepUpdate>(), 1);
-    engine.GetFrameLoop().AddStepper(engine::FramePhase::Animation, Stepper::Bind<&StepLateUpdate>(), 2);
+    engine.GetFrameLoop().AddStepper(engine::FramePhase::Late, Stepper::Bind<&StepLateUpdate>());
 }
 
 }  // namespace rx

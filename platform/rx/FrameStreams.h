@@ -63,9 +63,9 @@ private:
 // The streams the factories subscribe to.
 FrameStreams& Streams();
 
-// Gives `engine` fresh streams, driven in its animation phase after the tweens: first the
-// timers and per-frame ticks, then the late-frame ticks. Call once per engine, after making
-// it; subscriptions of an earlier engine are dropped.
+// Gives `engine` fresh streams: the timers and per-frame ticks run in its animation phase after
+// the tweens, the late-frame ticks after LateUpdate. Call once per engine, after making it;
+// subscriptions of an earlier engine are dropped.
 void Install(engine::Engine& engine);
 
 // Runs a subscriber's callback; an exception is logged and the other subscribers go on.

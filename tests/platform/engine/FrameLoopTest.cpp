@@ -44,7 +44,7 @@ protected:
         EngineTest::SetUp();
         Engine().GetRegistry().AddComponent<PhaseRecorder>("PhaseRecorder").Method<&PhaseRecorder::Hello>("Hello");
         for (auto [phase, name] : {std::pair{engine::FramePhase::Input, "Input"}, std::pair{engine::FramePhase::Physics, "Physics"},
-                                   std::pair{engine::FramePhase::Animation, "Animation"}})
+                                   std::pair{engine::FramePhase::Animation, "Animation"}, std::pair{engine::FramePhase::Late, "Late"}})
             Engine().GetFrameLoop().AddStepper(phase, engine::FrameLoop::Stepper::From([name = std::string(name)] { Note(name); }));
     }
 };
@@ -55,14 +55,14 @@ TEST_F(FrameLoopTest, PhasesRunInTheirFixedOrder) {
     engine::Messages::Send("Phases", "Hello", "first");
     RunFrames(1);
     EXPECT_THAT(Journal(), ElementsAre("Input", "Message first", "Start", "Routine", "FixedUpdate", "Physics", "Update",
-                                       "Animation", "LateUpdate", "EndOfFrame"));
+                                       "Animation", "LateUpdate", "Late", "EndOfFrame"));
 
     Journal().clear();
     engine::Destroy(*engine::Scenes().FindObject("Doomed"));
     engine::Messages::Send("Phases", "Hello", "second");
     RunFrames(1);
     EXPECT_THAT(Journal(), ElementsAre("Input", "Message second", "FixedUpdate", "Physics", "Update", "Routine",
-                                       "Animation", "LateUpdate", "EndOfFrame", "Destroyed"));
+                                       "Animation", "LateUpdate", "Late", "EndOfFrame", "Destroyed"));
 }
 
 TEST_F(FrameLoopTest, SteppersRunByOrderThenAdditionAndCanBeRemoved) {
@@ -74,13 +74,13 @@ TEST_F(FrameLoopTest, SteppersRunByOrderThenAdditionAndCanBeRemoved) {
     loop.AddStepper(engine::FramePhase::Animation, failing, -5);
     loop.AddStepper(engine::FramePhase::Animation, early, -1);
     RunFrames(1);
-    EXPECT_THAT(Journal(), ElementsAre("Input", "Physics", "early", "Animation", "late"));
+    EXPECT_THAT(Journal(), ElementsAre("Input", "Physics", "early", "Animation", "late", "Late"));
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "stepper failure"));
 
     Journal().clear();
     loop.RemoveStepper(engine::FramePhase::Animation, early);
     RunFrames(1);
-    EXPECT_THAT(Journal(), ElementsAre("Input", "Physics", "Animation", "late"));
+    EXPECT_THAT(Journal(), ElementsAre("Input", "Physics", "Animation", "late", "Late"));
 }
 
 struct ClockCase {

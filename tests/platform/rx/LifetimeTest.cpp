@@ -38,6 +38,16 @@ TEST_F(LifetimeTest, SubscriptionTiedToAComponentEndsWhenItIsDisabled) {
     EXPECT_TRUE(frames.IsDisposed());
 }
 
+TEST_F(LifetimeTest, ADisableUndoneBeforeTheNextTickStillEndsTheSubscription) {
+    int ticks = 0;
+    rx::EveryUpdate().Subscribe([&] { ++ticks; }).EndOnDisable(*owner);
+    RunFrames(1);
+    owner->SetEnabled(false);
+    owner->SetEnabled(true);
+    RunFrames(2);
+    EXPECT_EQ(ticks, 1);
+}
+
 TEST_F(LifetimeTest, ObjectDeactivationAndDestructionEndTheirSubscriptions) {
     int onDisable = 0;
     int onDestroy = 0;
