@@ -3,6 +3,7 @@
 #include "kit/core/BoundServiceInterfaces.h"
 #include "kit/core/CoreInitializer.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Trace.h"
 
 #include <unordered_map>
@@ -44,6 +45,7 @@ public:
     std::shared_ptr<Data::Config> config;
     std::shared_ptr<IRemoteConfigHandler> remoteConfigHandler;
     std::unordered_map<const TypeInfo*, Instance> slots;
+    engine::Ref<engine::Scene> scene;
     bool isDeinitializing = false;
     bool isShuttingDown = false;
 };
@@ -113,12 +115,30 @@ void Core::Initialize(std::function<void(bool)> callback)
     });
 }
 
+engine::Scene& Core::Scene()
+{
+    auto& scene = Current().scene;
+    if (!scene || !scene->IsLoaded())
+        scene = engine::Ref<engine::Scene>(engine::Scenes().CreateScene("Core"));
+    return *scene;
+}
+
+void Core::DestroyKitObjects()
+{
+    auto& scene = Current().scene;
+    if (!scene || !scene->IsLoaded())
+        return;
+    for (size_t i = 0; i < scene->RootCount(); ++i)
+        engine::Destroy(scene->RootAt(i));
+}
+
 void Core::Deinitialize(std::function<void()> callback)
 {
     auto& facade = Current();
     Raise(WillDeinitialize, "WillDeinitialize");
     facade.isDeinitializing = true;
     auto proceed = [callback = std::move(callback)] {
+        DestroyKitObjects();
         Current().container.Deinitialize(true, [callback] { FinishStop(callback); });
     };
     if (auto states = States())

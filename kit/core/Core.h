@@ -10,6 +10,10 @@
 
 #include "base/Event.h"
 
+namespace engine {
+class Scene;
+}
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +61,16 @@ public:
     static std::shared_ptr<IPluginsService> Plugins() { return Slot<IPluginsService>(); }
     static std::shared_ptr<Initialization::IRemoteConfigHandler> RemoteConfigHandler();
 
+    template<class T>
+    [[deprecated("GetModule is obsolete. Use GetService instead.")]] static std::shared_ptr<T> GetModule()
+    {
+        return GetService<T>();
+    }
+
+    // The kit's own engine scene "Core": made when first asked for, and again when the one made
+    // before is no longer loaded.
+    static engine::Scene& Scene();
+
     // The typed property of a service interface, filled by the container.
     template<class T>
     static std::shared_ptr<T> Slot()
@@ -75,6 +89,7 @@ public:
     static void ResetFacade();
 
 private:
+    static void DestroyKitObjects();
     static Utility::Instance FindService(const Utility::TypeInfo* type);
     static Utility::Instance SlotOf(const Utility::TypeInfo* type);
 };

@@ -119,6 +119,24 @@ TEST_F(CoreTest, StartsInDependencyOrderAndStopsInExactlyTheReverse)
     EXPECT_FALSE(Core::IsInitialized());
 }
 
+TEST_F(CoreTest, TheKitSceneIsMadeOnceWhileLoadedAndItsObjectsGoAtDeinitialize)
+{
+    Prepare(ManualStart, { "CoreTests.Order" });
+    engine::Scene& scene = Core::Scene();
+    EXPECT_EQ(scene.Name(), "Core");
+    EXPECT_EQ(&Core::Scene(), &scene);
+    engine::Ref<engine::Object> kept(scene.CreateObject("KitRoot"));
+
+    EXPECT_EQ(Initialize(), true);
+    Core::Deinitialize();
+    RunFrames(1);
+    EXPECT_FALSE(kept);
+
+    engine::Scenes().UnloadSceneAsync("Core");
+    RunFrames(3);
+    EXPECT_TRUE(Core::Scene().IsLoaded());
+}
+
 TEST_F(CoreTest, InitializeWhileRunningNeitherRestartsNorCallsBack)
 {
     Prepare(ManualStart, { "CoreTests.Order" });
