@@ -14,6 +14,7 @@ using Managers::Events::EventRunner;
 void GameManager::OnSceneLoadComplete() {
     MainManager& hub = MainManager::Instance();
     UI().Initialize();
+    Input().Initialize();
     hub.SetGameManager(this);
     auto& bus = hub.EventManager();
     bus.Register(EventTypes::LevelSuccess, BusCallback::Bind<&GameManager::LevelSuccess>(this), true);
@@ -37,6 +38,11 @@ void GameManager::LevelSuccess(Managers::Events::EventArgs*) {
 }
 
 void GameManager::Home() { MainManager::Instance().LevelManager().LoadMenuLevel(); }
+
+KV::InputManager& GameManager::Input() const {
+    if (!inputManager) throw std::logic_error("GameManager: 'inputManager' is not set");
+    return *inputManager;
+}
 
 KV::UIManager& GameManager::UI() const {
     if (!uiManager) throw std::logic_error("GameManager: 'uiManager' is not set");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/EventArgs.h"
+#include "framework/InputManager.h"
 #include "framework/KVSceneBehaviour.h"
 #include "framework/UIManager.h"
 
@@ -17,7 +18,9 @@ public:
     void Home();
 
     KV::UIManager& UI() const;
+    KV::InputManager& Input() const;
 
+    engine::Ref<KV::InputManager> inputManager;
     engine::Ref<KV::UIManager> uiManager;
 };
 

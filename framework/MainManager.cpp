@@ -3,8 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/AssetManager.h"
+#include "framework/AudioManager.h"
+#include "framework/CurrencyDropManager.h"
 #include "framework/GameManager.h"
 #include "framework/LevelManager.h"
+#include "framework/PoolingManager.h"
 #include "framework/SettingsManager.h"
 
 namespace KV {
@@ -35,7 +39,7 @@ void MainManager::Awake() {
 
 void MainManager::Initialize() {
     // Managers that are not part of this build yet are named so the log shows the gap.
-    SkipStep("assetManager");
+    StartStep(assetManager, "assetManager", &KV::AssetManager::Initialize);
     _eventManager = std::make_unique<Managers::Events::EventManager>();
     _eventManager->Initialize();
     StartStep(currencyManager, "currencyManager", &ICurrencyStore::Initialize);
@@ -43,15 +47,21 @@ void MainManager::Initialize() {
     SkipStep("pelloraAdsManager");
     SkipStep("sdkManager");
     SkipStep("remoteConfigManager");
-    SkipStep("audioManager");
+    StartStep(audioManager, "audioManager", &KV::AudioManager::Initialize);
     SkipStep("shopManager");
-    SkipStep("poolingManager");
+    StartStep(poolingManager, "poolingManager", &KV::PoolingManager::Initialize);
     StartStep(levelManager, "levelManager", &KV::LevelManager::Initialize);
     SkipStep("AndroidRatePanel");
 }
 
 KV::EditorGameSettings& MainManager::EditorGameSettings() const { return Required(editorGameSettings, "editorGameSettings"); }
 ICurrencyStore& MainManager::CurrencyManager() const { return Required(currencyManager, "currencyManager"); }
+KV::AssetManager& MainManager::AssetManager() const { return Required(assetManager, "assetManager"); }
+KV::AudioManager& MainManager::AudioManager() const { return Required(audioManager, "audioManager"); }
+KV::PoolingManager& MainManager::PoolingManager() const { return Required(poolingManager, "poolingManager"); }
+KV::CurrencyDropManager& MainManager::CurrencyDropManager() const {
+    return Required(currencyDropManager, "currencyDropManager");
+}
 KV::SettingsManager& MainManager::SettingsManager() const { return Required(settingsManager, "settingsManager"); }
 KV::LevelManager& MainManager::LevelManager() const { return Required(levelManager, "levelManager"); }
 

@@ -10,8 +10,12 @@
 
 namespace KV {
 
+class AssetManager;
+class AudioManager;
+class CurrencyDropManager;
 class GameManager;
 class LevelManager;
+class PoolingManager;
 class SettingsManager;
 class UIManager;
 
@@ -27,8 +31,14 @@ public:
     KV::EditorGameSettings& EditorGameSettings() const;
     ICurrencyStore& CurrencyManager() const;
     bool HasCurrencyManager() const { return static_cast<bool>(currencyManager); }
+    KV::AssetManager& AssetManager() const;
+    KV::AudioManager& AudioManager() const;
+    bool HasAudioManager() const { return static_cast<bool>(audioManager); }
     KV::SettingsManager& SettingsManager() const;
+    bool HasSettingsManager() const { return static_cast<bool>(settingsManager); }
     KV::LevelManager& LevelManager() const;
+    KV::PoolingManager& PoolingManager() const;
+    KV::CurrencyDropManager& CurrencyDropManager() const;
     Managers::Events::EventManager& EventManager() const;
 
     // The game-control scene's root while a level is loaded.
@@ -39,8 +49,12 @@ public:
 
     engine::Ref<KV::EditorGameSettings> editorGameSettings;
     engine::Ref<ICurrencyStore> currencyManager;
+    engine::Ref<KV::AssetManager> assetManager;
+    engine::Ref<KV::AudioManager> audioManager;
     engine::Ref<KV::SettingsManager> settingsManager;
     engine::Ref<KV::LevelManager> levelManager;
+    engine::Ref<KV::PoolingManager> poolingManager;
+    engine::Ref<KV::CurrencyDropManager> currencyDropManager;
 
 protected:
     void Awake() override;

@@ -5,7 +5,7 @@
 namespace KV {
 
 // The player's switches, kept in "VibrationState", "SoundFxState" and "MusicState" (1 on, 0 off;
-// missing is on). The mixer fades come with the audio manager.
+// missing is on). Sound and music switches fade their mixer group through the audio manager.
 class SettingsManager : public engine::Behaviour {
 public:
     void Initialize();
@@ -16,6 +16,8 @@ public:
     void SetSoundFx(bool on);
     bool Music() const { return music; }
     void SetMusic(bool on);
+    // Mutes (false) or restores (true) only the channels the player has on; saves nothing.
+    void SetSoundWithoutSave(bool value);
 
 private:
     bool vibOn = true;

@@ -1,18 +1,34 @@
 #pragma once
 
 #include "framework/EventArgs.h"
+#include "framework/GamePanel.h"
+#include "framework/PanelManager.h"
 #include "platform/engine/Behaviour.h"
 
 namespace KV {
 
-// The in-level interface of the game-control scene. Its panels arrive with the panels.
+// The in-level interface of the game-control scene: its panels, started once per level.
 class UIManager : public engine::Behaviour {
 public:
     void Initialize();
+    // Hides the settings button at once and swaps the in-level panel for the success panel
+    // after the configured delay.
     void LevelSuccess(Managers::Events::EventArgs* args);
 
     bool IsInitialized() const { return _isInitialized; }
     bool YouWin() const { return _youWin; }
+
+    KV::GamePanel& GamePanel() const;
+    PanelManager* SuccessPanel() const { return successPanel.Get(); }
+    PanelManager* StepCompletePanel() const { return stepCompletePanel.Get(); }
+    PanelManager* IncPanel() const { return incPanel.Get(); }
+
+    engine::Ref<KV::GamePanel> gamePanel;
+    // Panels whose own types belong to other parts of the game.
+    engine::Ref<PanelManager> tutorialPanel;
+    engine::Ref<PanelManager> incPanel;
+    engine::Ref<PanelManager> successPanel;
+    engine::Ref<PanelManager> stepCompletePanel;
 
 private:
     bool _isInitialized = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "framework/FrameworkTypes.h"
 #include "framework/MainManager.h"
 #include "platform/engine/PresentationTypes.h"
+#include "platform/rx/FrameStreams.h"
 #include "platform/tween/TweenRunner.h"
 #include "tests/support/EngineFixture.h"
 
@@ -28,14 +30,16 @@ protected:
         Prepare();
     }
 
-    // A hub in the test scene with its bus up; nothing else wired.
-    KV::MainManager& Hub(KV::ControllerType controller = KV::ControllerType::None) {
+    // A hub in the test scene with its bus up; `wire` sets its managers before it starts them.
+    KV::MainManager& Hub(KV::ControllerType controller = KV::ControllerType::None,
+                         const std::function<void(KV::MainManager&)>& wire = {}) {
         auto& settings = static_cast<KV::EditorGameSettings&>(
             Engine().GetAssets().Add("TestEditorGameSettings", std::make_unique<KV::EditorGameSettings>()));
         settings.controllerType = controller;
         engine::Object& object = Engine().GetScenes().CreateObject("Hub");
         auto& hub = object.AddComponent<KV::MainManager>();
         hub.editorGameSettings = &settings;
+        if (wire) wire(hub);
         hub.Initialize();
         return hub;
     }
@@ -66,6 +70,7 @@ protected:
 private:
     void Prepare() {
         tween::Install(Engine());
+        rx::Install(Engine());
         if (!Engine().GetRegistry().Find("Image")) engine::RegisterPresentationTypes(Engine().GetRegistry());
         KV::RegisterFrameworkTypes(Engine().GetRegistry());
         trace_.str("");

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace KV::Utility {
+
+class UtilityManager {
+public:
+    void Initialize() {}
+};
+
+} // namespace KV::Utility
