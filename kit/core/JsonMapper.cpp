@@ -27,11 +27,11 @@ const FieldDescriptor* FieldForMember(
 
 void AppendKey(std::string& out, std::string_view key)
 {
-    if (key.find('"') != std::string_view::npos)
-        out += key;
-    else
-        out += JsonUtility::Enquote(key);
-    out += ':';
+    bool enquote = key.find('"') == std::string_view::npos;
+    if (enquote)
+        out += '"';
+    out += key;
+    out += enquote ? "\":" : ":";
 }
 
 void WriteRecordBody(const void* object, const RecordDescriptor& descriptor, const Utility::TypeInfo* type,
@@ -51,7 +51,9 @@ void WriteRecordBody(const void* object, const RecordDescriptor& descriptor, con
     if (tagDue) {
         if (type) {
             AppendKey(out, EncodedTypeKey);
-            out += '"' + JsonUtility::Escape(type->QualifiedName()) + '"';
+            out += '"';
+            JsonUtility::AppendEscaped(out, type->QualifiedName());
+            out += '"';
             first = false;
         } else {
             Log::Error("A type tag is due for a type that is not registered; it is written without one");

@@ -179,12 +179,19 @@ void WriteValue(const T& value, const FieldDescriptor* field, SerializationArgs&
         JsonUtility::AppendEscaped(out, value);
         out += '"';
     } else if constexpr (std::is_enum_v<T>) {
-        if (asString || EnumWrittenAsString<T>())
-            out += '"' + JsonUtility::Escape(ScalarText(value)) + '"';
-        else
+        if (asString || EnumWrittenAsString<T>()) {
+            out += '"';
+            JsonUtility::AppendEscaped(out, ScalarText(value));
+            out += '"';
+        } else {
             out += std::to_string(static_cast<int64_t>(value));
+        }
     } else if constexpr (std::is_arithmetic_v<T>) {
-        out += asString ? '"' + ScalarText(value) + '"' : ScalarText(value);
+        if (asString)
+            out += '"';
+        out += ScalarText(value);
+        if (asString)
+            out += '"';
     } else if constexpr (std::is_same_v<T, std::shared_ptr<PropertyTree>>) {
         if (value)
             JsonParser::AppendJson(out, *value);
@@ -215,7 +222,9 @@ void WriteValue(const T& value, const FieldDescriptor* field, SerializationArgs&
                 if (!first)
                     out += ',';
                 first = false;
-                out += '"' + ScalarText(key) + "\":";
+                out += '"';
+                out += ScalarText(key);
+                out += "\":";
                 WriteValue(element, nullptr, args, false);
             }
             out += '}';

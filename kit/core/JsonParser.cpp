@@ -23,6 +23,21 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// Characters that end an unquoted value.
+bool EndsUnquoted(char c)
+{
+    switch (c) {
+    case '"':
+    case ':':
+    case '{':
+    case '[':
+    case ',':
+    case '}':
+    case ']': return true;
+    default: return IsSpace(c);
+    }
+}
+
 int HexValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -94,13 +109,16 @@ size_t Reader::ReadString(size_t quote, std::string& out) const
 {
     out.clear();
     for (size_t i = quote + 1; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '"')
+        // Plain runs go in whole, so a string without escapes is built with one allocation.
+        size_t plainEnd = i;
+        while (plainEnd < text.size() && text[plainEnd] != '"' && text[plainEnd] != '\\')
+            ++plainEnd;
+        out.append(text.data() + i, plainEnd - i);
+        i = plainEnd;
+        if (i >= text.size())
+            break;
+        if (text[i] == '"')
             return i;
-        if (c != '\\') {
-            out += c;
-            continue;
-        }
         if (++i >= text.size())
             break;
         switch (char escaped = text[i]) {
@@ -224,13 +242,18 @@ std::shared_ptr<PropertyTree> Reader::ParseContainer(size_t start, size_t& end, 
                 return tree;
             }
             break;
-        default:
+        default: {
             if (haveToken && !inUnquoted)
                 FailMisplaced(i, c);
-            token += c;
+            size_t valueEnd = i + 1;
+            while (valueEnd < text.size() && !EndsUnquoted(text[valueEnd]))
+                ++valueEnd;
+            token.append(text.data() + i, valueEnd - i);
+            i = valueEnd - 1;
             haveToken = inUnquoted = true;
             quoted = false;
             break;
+        }
         }
     }
     Fail(text.size(), "The text ends inside an object or array.");

@@ -9,7 +9,7 @@ namespace Tavelund::Data {
 enum class JsonObjectType { String = 0, Object = 1, Number = 2, Boolean = 3, Array = 4, Null = 5 };
 
 // A text property made by the JSON reader; it remembers what kind of value the text was.
-class JsonProperty : public SmartProperty<std::string> {
+class JsonProperty final : public SmartProperty<std::string> {
 public:
     JsonProperty(std::string value, JsonObjectType type) : SmartProperty(std::move(value)), objectType(type) {}
 

@@ -52,11 +52,24 @@ void AppendUnicodeEscape(std::string& out, char32_t c)
         out += hex[(c >> shift) & 0xF];
 }
 
+// Printable ASCII that is written as it is.
+bool IsPlain(char c)
+{
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+}
+
 } // namespace
 
 void JsonUtility::AppendEscaped(std::string& out, std::string_view text)
 {
     for (size_t at = 0; at < text.size();) {
+        size_t plainEnd = at;
+        while (plainEnd < text.size() && IsPlain(text[plainEnd]))
+            ++plainEnd;
+        out.append(text.data() + at, plainEnd - at);
+        at = plainEnd;
+        if (at == text.size())
+            break;
         char c = text[at];
         switch (c) {
         case '\b': out += "\\b"; ++at; continue;
@@ -164,33 +177,55 @@ std::string JsonUtility::NumberText(double value, bool singlePrecision)
     if (negative)
         text.remove_prefix(1);
     auto e = text.find('e');
-    std::string digits;
+    char digitBuffer[32];
+    size_t count = 0;
     for (char c : text.substr(0, e)) {
         if (c != '.')
-            digits += c;
+            digitBuffer[count++] = c;
     }
-    int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    auto exponentText = text.substr(e + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    while (count > 1 && digitBuffer[count - 1] == '0')
+        --count;
+    std::string_view digits(digitBuffer, count);
 
-    std::string out = negative ? "-" : "";
+    std::string out;
+    out.reserve(32);
+    if (negative)
+        out += '-';
     int threshold = singlePrecision ? 7 : 15;
     if (exponent >= threshold || exponent < -5) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += "." + digits.substr(1);
+        out += digits.front();
+        if (digits.size() > 1) {
+            out += '.';
+            out += digits.substr(1);
+        }
         out += exponent < 0 ? "E-" : "E+";
         int magnitude = std::abs(exponent);
         if (magnitude < 10)
             out += '0';
-        return out + std::to_string(magnitude);
+        out += std::to_string(magnitude);
+        return out;
     }
-    if (exponent < 0)
-        return out + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out += digits;
+        return out;
+    }
     auto integerDigits = static_cast<size_t>(exponent) + 1;
-    if (digits.size() <= integerDigits)
-        return out + digits + std::string(integerDigits - digits.size(), '0');
-    return out + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+    if (digits.size() <= integerDigits) {
+        out += digits;
+        out.append(integerDigits - digits.size(), '0');
+        return out;
+    }
+    out += digits.substr(0, integerDigits);
+    out += '.';
+    out += digits.substr(integerDigits);
+    return out;
 }
 
 } // namespace Tavelund::Serialization::Json

@@ -5,6 +5,7 @@
 #include "kit/core/Log.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 namespace Tavelund::Data {
 
@@ -12,41 +13,99 @@ using Logging::Log;
 
 JsonObjectType ObjectTypeOf(const SmartProperty<std::string>& property)
 {
-    const auto* json = dynamic_cast<const JsonProperty*>(&property);
-    return json ? json->ObjectType() : JsonObjectType::String;
+    // JsonProperty is final, so a type compare does what a dynamic_cast would, at a fraction of the cost.
+    if (typeid(property) != typeid(JsonProperty))
+        return JsonObjectType::String;
+    return static_cast<const JsonProperty&>(property).ObjectType();
 }
 
 template<class V>
-void PropertyTree::Insert(Members<V>& members, std::unordered_map<std::string, size_t>& index, std::string key,
-    std::shared_ptr<V> value)
+const typename PropertyTree::Members<V>::value_type* PropertyTree::KeyIndex::Find(
+    const Members<V>& members, std::string_view key) const
 {
-    index.emplace(key, members.size());
-    members.emplace_back(std::move(key), std::move(value));
+    if (slots.empty()) {
+        for (const auto& member : members) {
+            if (member.first == key)
+                return &member;
+        }
+        return nullptr;
+    }
+    size_t hash = std::hash<std::string_view>()(key);
+    size_t mask = slots.size() - 1;
+    for (size_t i = hash & mask; slots[i].position != 0; i = (i + 1) & mask) {
+        if (slots[i].tag != Tag(hash))
+            continue;
+        const auto& member = members[slots[i].position - 1];
+        if (member.first == key)
+            return &member;
+    }
+    return nullptr;
 }
 
 template<class V>
-bool PropertyTree::Erase(Members<V>& members, std::unordered_map<std::string, size_t>& index, std::string_view key)
+void PropertyTree::KeyIndex::Added(const Members<V>& members)
 {
-    auto found = index.find(std::string(key));
-    if (found == index.end())
-        return false;
-    members.erase(members.begin() + static_cast<std::ptrdiff_t>(found->second));
-    index.clear();
+    // Half full at most, so probe runs stay short.
+    if (members.size() * 2 > slots.size())
+        Rebuild(members);
+    else
+        Place(members.back().first, members.size() - 1);
+}
+
+template<class V>
+void PropertyTree::KeyIndex::Rebuild(const Members<V>& members)
+{
+    slots.clear();
+    if (members.size() <= ScanLimit)
+        return;
+    size_t size = 64;
+    while (size < members.size() * 2)
+        size *= 2;
+    slots.assign(size, Slot {});
     for (size_t i = 0; i < members.size(); ++i)
-        index.emplace(members[i].first, i);
+        Place(members[i].first, i);
+}
+
+void PropertyTree::KeyIndex::Place(std::string_view key, size_t position)
+{
+    size_t hash = std::hash<std::string_view>()(key);
+    size_t mask = slots.size() - 1;
+    size_t i = hash & mask;
+    while (slots[i].position != 0)
+        i = (i + 1) & mask;
+    slots[i] = { static_cast<uint32_t>(position + 1), Tag(hash) };
+}
+
+template<class V>
+void PropertyTree::Insert(Members<V>& members, KeyIndex& index, std::string key, std::shared_ptr<V> value)
+{
+    if (members.empty())
+        members.reserve(4);
+    members.emplace_back(std::move(key), std::move(value));
+    index.Added(members);
+}
+
+template<class V>
+bool PropertyTree::Erase(Members<V>& members, KeyIndex& index, std::string_view key)
+{
+    const auto* found = index.Find(members, key);
+    if (!found)
+        return false;
+    members.erase(members.begin() + (found - members.data()));
+    index.Rebuild(members);
     return true;
 }
 
 const std::shared_ptr<PropertyTree::Property>* PropertyTree::FindOwnProperty(std::string_view key) const
 {
-    auto found = propertyIndex.find(std::string(key));
-    return found == propertyIndex.end() ? nullptr : &properties[found->second].second;
+    const auto* found = propertyIndex.Find(properties, key);
+    return found ? &found->second : nullptr;
 }
 
 const std::shared_ptr<PropertyTree>* PropertyTree::FindOwnTree(std::string_view key) const
 {
-    auto found = treeIndex.find(std::string(key));
-    return found == treeIndex.end() ? nullptr : &propertyTrees[found->second].second;
+    const auto* found = treeIndex.Find(propertyTrees, key);
+    return found ? &found->second : nullptr;
 }
 
 std::pair<const PropertyTree*, std::string_view> PropertyTree::Resolve(std::string_view path, bool warn) const

@@ -3,10 +3,11 @@
 #include "base/Event.h"
 #include "kit/core/SmartProperty.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_map> // kept for includers that relied on it
 #include <utility>
 #include <vector>
 
@@ -59,11 +60,36 @@ protected:
     virtual void OnObjectChanged();
 
 private:
+    // Member positions by key in an open-addressed table. Small trees keep it empty: scanning a
+    // few keys is cheaper than hashing, and most trees read from JSON are small.
+    class KeyIndex {
+    public:
+        template<class V>
+        const typename Members<V>::value_type* Find(const Members<V>& members, std::string_view key) const;
+        // After `members` grew by one at the back.
+        template<class V>
+        void Added(const Members<V>& members);
+        template<class V>
+        void Rebuild(const Members<V>& members);
+
+    private:
+        static constexpr size_t ScanLimit = 16;
+
+        struct Slot {
+            uint32_t position = 0; // member position + 1; 0 is free
+            uint32_t tag = 0; // high hash bits, so most mismatches skip reading the member's key
+        };
+
+        static uint32_t Tag(size_t hash) { return static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32); }
+        void Place(std::string_view key, size_t position);
+
+        std::vector<Slot> slots;
+    };
+
     template<class V>
-    static void Insert(Members<V>& members, std::unordered_map<std::string, size_t>& index, std::string key,
-        std::shared_ptr<V> value);
+    static void Insert(Members<V>& members, KeyIndex& index, std::string key, std::shared_ptr<V> value);
     template<class V>
-    static bool Erase(Members<V>& members, std::unordered_map<std::string, size_t>& index, std::string_view key);
+    static bool Erase(Members<V>& members, KeyIndex& index, std::string_view key);
 
     const std::shared_ptr<Property>* FindOwnProperty(std::string_view key) const;
     const std::shared_ptr<PropertyTree>* FindOwnTree(std::string_view key) const;
@@ -75,8 +101,8 @@ private:
 
     Members<Property> properties;
     Members<PropertyTree> propertyTrees;
-    std::unordered_map<std::string, size_t> propertyIndex;
-    std::unordered_map<std::string, size_t> treeIndex;
+    KeyIndex propertyIndex;
+    KeyIndex treeIndex;
     bool disableEvents = false;
 };
 

@@ -47,9 +47,11 @@ void PropertyTree::Update(const PropertyTree& patch)
                     Logging::Log::Warning("The change from PropertyTree to Property is not supported for values other than 'null'!");
                 }
             } else if (const auto* own = FindOwnProperty(key)) {
-                std::string previous = (*own)->Value();
-                if ((*own)->Update(patchProperty->Value()))
+                if ((*own)->Value() != patchProperty->Value()) {
+                    std::string previous = (*own)->Value();
+                    (*own)->Update(patchProperty->Value());
                     changed.emplace_back(*own, std::move(previous));
+                }
             } else {
                 AddProperty(key, patchProperty);
             }
