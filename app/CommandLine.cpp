@@ -39,12 +39,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         else if (name == "--data-dir") options.dataDir = value;
         else if (name == "--frames") ok = ReadNumber(value, options.frames);
         else if (name == "--seed") ok = ReadNumber(value, options.seed);
+        else if (name == "--consent") {
+            ok = value == "grant" || value == "deny";
+            options.grantConsent = value == "grant";
+        }
         else {
             result.error = "unknown option " + name;
             return result;
         }
         if (!ok) {
-            result.error = name + " needs a non-negative whole number, not \"" + value + "\"";
+            const char* expected = name == "--consent" ? "grant or deny" : "a non-negative whole number";
+            result.error = name + " needs " + expected + ", not \"" + value + "\"";
             return result;
         }
     }
@@ -53,7 +58,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--seed N] [--trace]\n";
+    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--seed N] [--consent grant|deny] [--trace]\n";
 }
 
 } // namespace app

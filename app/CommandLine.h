@@ -15,6 +15,7 @@ struct PlayOptions {
     int frames = 600;
     uint64_t seed = 1;
     bool trace = false;
+    bool grantConsent = true;  // how the consent screens are answered
 };
 
 struct CommandLine {

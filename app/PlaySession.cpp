@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "app/GameTypes.h"
+#include "app/KitStart.h"
 #include "base/NumberText.h"
-#include "kit/core/Application.h"
 #include "kit/core/Core.h"
 #include "platform/engine/Engine.h"
 
@@ -55,7 +55,7 @@ int PlaySession::Run() {
     engine.GetConsole().AddSink(console);
     if (options_.trace) engine.GetTrace().SetOutput(&out_);
     InstallGame(engine);
-    Tavelund::Host::Application::CacheRuntimeValues();
+    PrepareKit(options_.grantConsent);
 
     // The kit is touched once the first scene is in, as the engine would on its first load.
     auto boot = engine.GetScenes().LoadSceneAsync(FirstScene);

@@ -3,6 +3,7 @@
 #include "kit/core/ActivityService.h"
 #include "kit/core/BoundServiceInterfaces.h"
 #include "kit/core/Config.h"
+#include "kit/core/IAssetsService.h"
 #include "kit/core/IBehaviourHostService.h"
 #include "kit/core/InputService.h"
 #include "kit/core/IRemoteConfigHandler.h"
@@ -59,6 +60,7 @@ public:
     static std::shared_ptr<IAudioService> Audio() { return Slot<IAudioService>(); }
     static std::shared_ptr<IAdvertsService> Adverts() { return Slot<IAdvertsService>(); }
     static std::shared_ptr<IPluginsService> Plugins() { return Slot<IPluginsService>(); }
+    static std::shared_ptr<::Tavelund::Assets::IAssetsService> Assets() { return Slot<::Tavelund::Assets::IAssetsService>(); }
     static std::shared_ptr<Initialization::IRemoteConfigHandler> RemoteConfigHandler();
 
     template<class T>

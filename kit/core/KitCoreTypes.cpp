@@ -1,4 +1,6 @@
 #include "kit/core/KitCoreTypes.h"
+#include "kit/core/KitServiceTypes.h"
+#include "kit/core/WebAndAssetsTypes.h"
 
 #include "kit/core/BehaviourHostService.h"
 #include "kit/core/ConsoleOutput.h"
@@ -64,6 +66,8 @@ void RegisterKitCoreTypes(Utility::TypeRegistry& registry)
     RegisterCoreServiceTypes(registry);
     RegisterLoggingTypes(registry);
     RegisterHostTypes(registry);
+    RegisterKitServiceTypes(registry);
+    RegisterWebAndAssetsTypes(registry);
 }
 
 } // namespace Tavelund

@@ -1,0 +1,76 @@
+#include "kit/privacy/ConsentStatusController.h"
+
+#include "kit/core/Core.h"
+#include "kit/core/Log.h"
+#include "kit/core/ReflectionUtility.h"
+
+namespace Tavelund::Privacy::Data {
+
+using AdvertisingId::IAdvertisingIdService;
+using Utility::ReflectionUtility;
+
+namespace {
+
+using AdvertisingIdHandler = base::Delegate<void(ConsentStatus)>;
+
+base::Task<> WaitFor(std::shared_ptr<IAdvertisingIdService> advertisingId, std::shared_ptr<IConsentStatusData> store)
+{
+    if (advertisingId)
+        co_await advertisingId->GetAdvertisingIdInfoAsync();
+    if (store)
+        co_await store->WaitForInitialization();
+}
+
+} // namespace
+
+ConsentStatusController::ConsentStatusController(const std::string& typeName)
+{
+    if (const auto* type = ReflectionUtility::GetTypeIncludingFormerNames(typeName))
+        consentStatusData = ReflectionUtility::CreateInstance<IConsentStatusData>(type);
+    if (!consentStatusData) {
+        Logging::Log::ErrorFormat("{0} could not create instance of '{1}'. Consent statuses won't be saved. Check '{2}'",
+            "ConsentStatusController", typeName, "ConsentConfigNode");
+    }
+    if (auto service = Core::GetService<IAdvertisingIdService>()) {
+        advertisingIdService = service;
+        service->ConsentStatusChanged() += AdvertisingIdHandler::Bind<&ConsentStatusController::OnAdvertisingIdStatusChanged>(this);
+    }
+}
+
+ConsentStatusController::~ConsentStatusController()
+{
+    if (auto service = advertisingIdService.lock())
+        service->ConsentStatusChanged() -= AdvertisingIdHandler::Bind<&ConsentStatusController::OnAdvertisingIdStatusChanged>(this);
+}
+
+base::Task<> ConsentStatusController::WaitForInitialization()
+{
+    return WaitFor(advertisingIdService.lock(), consentStatusData);
+}
+
+ConsentStatus ConsentStatusController::GetConsentStatus(ConsentType type)
+{
+    if (type == ConsentType::AdvertisingIdentifier) {
+        auto service = advertisingIdService.lock();
+        return service ? service->GetCachedConsentStatus() : ConsentStatus::Unknown;
+    }
+    return consentStatusData ? consentStatusData->GetConsentStatus(type) : ConsentStatus::Unknown;
+}
+
+void ConsentStatusController::SetConsentStatus(ConsentType type, ConsentStatus status)
+{
+    if (consentStatusData)
+        consentStatusData->SetConsentStatus(type, status);
+}
+
+base::Task<bool> ConsentStatusController::SaveConsentStatuses()
+{
+    return consentStatusData ? consentStatusData->SaveConsentStatuses() : base::Task<bool>::FromResult(false);
+}
+
+void ConsentStatusController::OnAdvertisingIdStatusChanged(ConsentStatus status)
+{
+    ConsentStatusChanged.Raise(ConsentType::AdvertisingIdentifier, status);
+}
+
+} // namespace Tavelund::Privacy::Data

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "kit/core/ConsentStatus.h"
+#include "kit/core/ConsentType.h"
+
+#include "base/Task.h"
+
+namespace Tavelund::Privacy::Data {
+
+// Where the statuses are kept.
+class IConsentStatusData {
+public:
+    virtual ~IConsentStatusData() = default;
+    virtual base::Task<> WaitForInitialization() = 0;
+    virtual ConsentStatus GetConsentStatus(ConsentType type) = 0;
+    virtual void SetConsentStatus(ConsentType type, ConsentStatus status) = 0;
+    // True when saved.
+    virtual base::Task<bool> SaveConsentStatuses() = 0;
+};
+
+} // namespace Tavelund::Privacy::Data

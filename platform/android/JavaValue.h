@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/android/JavaException.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace android {
+
+class JavaObject;
+
+// A value crossing the bridge: null, a Java primitive, a string or an object. An identifier
+// is marked masked, so traces never show it in the clear.
+class JavaValue {
+public:
+    using Variant = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string,
+        std::shared_ptr<JavaObject>>;
+
+    JavaValue() = default;
+    JavaValue(bool value) : value(value) {}
+    JavaValue(int32_t value) : value(value) {}
+    JavaValue(int64_t value) : value(value) {}
+    JavaValue(float value) : value(value) {}
+    JavaValue(double value) : value(value) {}
+    JavaValue(std::string value) : value(std::move(value)) {}
+    JavaValue(const char* value) : value(std::string(value)) {}
+    template<class T>
+        requires std::is_base_of_v<JavaObject, T>
+    JavaValue(std::shared_ptr<T> object)
+    {
+        if (object)
+            value = std::shared_ptr<JavaObject>(std::move(object));
+    }
+
+    static JavaValue Masked(std::string identifier)
+    {
+        JavaValue made(std::move(identifier));
+        made.masked = true;
+        return made;
+    }
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
+    bool IsMasked() const { return masked; }
+    const Variant& Raw() const { return value; }
+
+    // The value as T; a value of another kind is a ClassCastException, as in Java.
+    template<class T>
+    T As() const
+    {
+        if constexpr (std::is_same_v<T, std::shared_ptr<JavaObject>>) {
+            if (IsNull())
+                return nullptr;
+        }
+        if (const T* held = std::get_if<T>(&value))
+            return *held;
+        throw JavaException("java.lang.ClassCastException", TypeName() + " is not the requested type");
+    }
+
+    // The Java type name of the value.
+    std::string TypeName() const;
+    // Its trace form: masked identifiers masked, objects by class name.
+    nlohmann::json ToTrace() const;
+
+private:
+    Variant value;
+    bool masked = false;
+};
+
+using JavaArgs = std::vector<JavaValue>;
+
+nlohmann::json ToTrace(const JavaArgs& args);
+
+} // namespace android
