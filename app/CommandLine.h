@@ -12,7 +12,8 @@ namespace app {
 struct PlayOptions {
     std::filesystem::path contentDir = "content";
     std::filesystem::path dataDir;  // empty: a fresh temporary folder
-    int frames = 600;
+    int frames = 6000;  // the run ends earlier, shortly after the house is finished
+    std::filesystem::path script;  // timed touches instead of the autopilot
     uint64_t seed = 1;
     bool trace = false;
     bool grantConsent = true;  // how the consent screens are answered

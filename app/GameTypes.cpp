@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "framework/FrameworkTypes.h"
+#include "game/GameTypes.h"
 #include "platform/camera/CameraTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PresentationTypes.h"
@@ -16,6 +17,7 @@ void InstallGame(engine::Engine& engine) {
     spline::RegisterTypes(registry);
     camera::RegisterTypes(registry);
     KV::RegisterFrameworkTypes(registry);
+    Game::RegisterGameTypes(registry);
     tween::Install(engine);
     rx::Install(engine);
 }

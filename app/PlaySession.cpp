@@ -1,11 +1,17 @@
 #include "app/PlaySession.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iostream>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
+#include "app/Autopilot.h"
 #include "app/GameTypes.h"
 #include "app/KitStart.h"
+#include "app/PlayReport.h"
+#include "app/TouchScript.h"
 #include "base/NumberText.h"
 #include "kit/core/Core.h"
 #include "platform/engine/Engine.h"
@@ -18,6 +24,9 @@ namespace {
 
 // The scene the application starts in, as an engine's build list would name it first.
 constexpr const char* FirstScene = "Boot";
+
+// Frames played on after the house is finished, so the win is saved and shown.
+constexpr int FramesAfterTheHouse = 120;
 
 } // namespace
 
@@ -41,6 +50,16 @@ fs::path PlaySession::PrepareDataDir() {
 }
 
 int PlaySession::Run() {
+    std::optional<TouchScript> script;
+    if (!options_.script.empty()) {
+        std::string error;
+        script = TouchScript::Load(options_.script, error);
+        if (!script) {
+            out_.flush();
+            std::cerr << "larkhaven: " << error << "\n";
+            return 2;
+        }
+    }
     fs::path dataDir = PrepareDataDir();
     engine::EngineOptions engineOptions;
     engineOptions.contentDir = options_.contentDir;
@@ -57,12 +76,26 @@ int PlaySession::Run() {
     InstallGame(engine);
     PrepareKit(options_.grantConsent);
 
+    Autopilot autopilot;
+    PlayReport report(options_.trace ? nullptr : &out_);
+    auto play = [&] {
+        if (script) script->Play(engine.GetClock().RealTime());
+        else autopilot.Drive();
+        engine.RunFrame();
+        report.Observe();
+    };
+
     // The kit is touched once the first scene is in, as the engine would on its first load.
     auto boot = engine.GetScenes().LoadSceneAsync(FirstScene);
     int frame = 0;
-    for (; frame < options_.frames && !boot.IsDone(); ++frame) engine.RunFrame();
+    for (; frame < options_.frames && !boot.IsDone(); ++frame) play();
     if (!boot.Failed()) Tavelund::Core::Touch();
-    for (; frame < options_.frames; ++frame) engine.RunFrame();
+    int last = options_.frames;
+    for (; frame < last; ++frame) {
+        play();
+        if (report.HouseFinished() && last == options_.frames) last = std::min(last, frame + FramesAfterTheHouse);
+    }
+    std::string built = report.Summary();  // reads the balance from the hub, which quitting takes down
     engine.Quit();
     Tavelund::Core::ShutDown(true);
 
@@ -70,6 +103,7 @@ int PlaySession::Run() {
         engine.GetConsole().RemoveSink(console);
         return 1;
     }
+    out_ << "summary: " << built << "\n";
     out_ << "summary: frames " << engine.GetClock().FrameCount() << ", game time "
          << base::ToFixed(engine.GetClock().GameTime(), 2) << " s, real time "
          << base::ToFixed(engine.GetClock().RealTime(), 2) << " s\n";

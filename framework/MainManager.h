@@ -38,6 +38,7 @@ public:
     bool HasSettingsManager() const { return static_cast<bool>(settingsManager); }
     KV::LevelManager& LevelManager() const;
     KV::PoolingManager& PoolingManager() const;
+    bool HasPoolingManager() const { return static_cast<bool>(poolingManager); }
     KV::CurrencyDropManager& CurrencyDropManager() const;
     Managers::Events::EventManager& EventManager() const;
 

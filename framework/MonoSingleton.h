@@ -23,6 +23,12 @@ public:
         return *m_Instance;
     }
 
+    // The live instance, never made on demand: for code that runs while scenes are torn down.
+    static T* Existing() {
+        std::lock_guard lock(m_Lock);
+        return m_ShuttingDown ? nullptr : m_Instance.Get();
+    }
+
 protected:
     // Until a new instance is made, every lookup searches the scenes again.
     void OnDestroy() override { m_ShuttingDown = true; }

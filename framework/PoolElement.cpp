@@ -15,15 +15,19 @@ void PoolElement::GoBackToPool() { MainManager::Instance().PoolingManager().GoBa
 void PoolElement::Deactivator() { GetObject().SetActive(false); }
 
 void PoolElement::OnDisable() {
-    // Objects torn down with the application do not return.
+    // Objects torn down with the application do not return, nor do those whose pools are
+    // already gone while the scenes are torn down.
     if (isApplicationQuitting || !goBackOnDisable) return;
-    GoBackToPool();
+    MainManager* hub = MainManager::Existing();
+    if (hub && hub->HasPoolingManager()) hub->PoolingManager().GoBackToPool(*this);
 }
 
 void PoolElement::OnApplicationQuit() { isApplicationQuitting = true; }
 
 void PoolElement::OnTransformParentChanged() {
-    PoolingManager& pools = MainManager::Instance().PoolingManager();
+    MainManager* hub = MainManager::Existing();
+    if (!hub || !hub->HasPoolingManager()) return;
+    PoolingManager& pools = hub->PoolingManager();
     if (GetTransform().Parent() != pools.PoolParent()) pools.PoolElementParentChanged(*this);
 }
 

@@ -67,12 +67,16 @@ protected:
         return names;
     }
 
+    // Libraries above the framework register their types here, for content that names them.
+    virtual void RegisterMoreTypes(engine::ComponentRegistry&) {}
+
 private:
     void Prepare() {
         tween::Install(Engine());
         rx::Install(Engine());
         if (!Engine().GetRegistry().Find("Image")) engine::RegisterPresentationTypes(Engine().GetRegistry());
         KV::RegisterFrameworkTypes(Engine().GetRegistry());
+        RegisterMoreTypes(Engine().GetRegistry());
         trace_.str("");
         Engine().GetTrace().SetOutput(&trace_);
         (void)TestScene();

@@ -8,6 +8,9 @@
 #include "framework/LevelLoader.h"
 #include "framework/LevelManager.h"
 #include "framework/LevelSettings.h"
+#include "game/GameTypes.h"
+#include "platform/camera/CameraTypes.h"
+#include "platform/spline/SplineTypes.h"
 #include "tests/framework/FrameworkFixture.h"
 
 using namespace KV;
@@ -15,9 +18,15 @@ using namespace KV::Managers::Events;
 
 namespace {
 
-// Boots the shipped content from a fresh data folder.
+// Boots the shipped content, whose level is the game's, from a fresh data folder.
 class LevelFlowTest : public frameworktest::FrameworkFixture {
 protected:
+    void RegisterMoreTypes(engine::ComponentRegistry& registry) override {
+        spline::RegisterTypes(registry);
+        camera::RegisterTypes(registry);
+        Game::RegisterGameTypes(registry);
+    }
+
     LevelSettings& Settings() { return *engine::Assets().Get<LevelSettings>("LevelSettings"); }
     EditorGameSettings& GameSettings() { return *engine::Assets().Get<EditorGameSettings>("EditorGameSettings"); }
 

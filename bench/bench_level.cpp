@@ -1,0 +1,119 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "framework/FloatVariable.h"
+#include "framework/FrameworkTypes.h"
+#include "framework/KVSceneBehaviour.h"
+#include "framework/MainManager.h"
+#include "game/ConstructionManager.h"
+#include "game/GameTypes.h"
+#include "game/VehicleCharacter.h"
+#include "platform/camera/CameraTypes.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PointerInput.h"
+#include "platform/engine/PresentationTypes.h"
+#include "platform/engine/Screen.h"
+#include "platform/rx/FrameStreams.h"
+#include "platform/spline/SplineTypes.h"
+#include "platform/tween/TweenRunner.h"
+
+namespace {
+
+constexpr double FrameBudgetMs = 1000.0 / 60.0;
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lark-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::filesystem::path ContentDir() {
+    const char* content = std::getenv("LARK_CONTENT_DIR");
+    return content ? content : "content";
+}
+
+bool Load(engine::Engine& world, const char* scene) {
+    auto operation = world.GetScenes().LoadSceneAsync(scene);
+    for (int frame = 0; frame < 600 && !operation.IsDone(); ++frame) world.RunFrame();
+    return operation.IsDone() && !operation.Failed();
+}
+
+Game::VehicleCharacter* RunningDriver(engine::Engine& world) {
+    auto* construction = world.GetScenes().FindFirst<Game::ConstructionManager>();
+    Game::FloorController* floor = construction ? construction->CurrentFloor() : nullptr;
+    Game::FloorStep* step = floor ? floor->CurrentStep() : nullptr;
+    return step ? dynamic_cast<Game::VehicleCharacter*>(step->character.Get()) : nullptr;
+}
+
+// One frame of House01 restored at its last step, so every floor and step is in the scene and
+// active, with the painting vehicle driving for as long as the benchmark runs.
+void BM_House01Frame(benchmark::State& state) {
+    ScratchFolder scratch;
+    engine::EngineOptions options;
+    options.contentDir = ContentDir();
+    options.paths.dataPath = options.contentDir;
+    options.paths.persistentDataPath = scratch.Path();
+    engine::Engine world(options);
+    engine::ComponentRegistry& registry = world.GetRegistry();
+    engine::RegisterPresentationTypes(registry);
+    spline::RegisterTypes(registry);
+    camera::RegisterTypes(registry);
+    KV::RegisterFrameworkTypes(registry);
+    Game::RegisterGameTypes(registry);
+    tween::Install(world);
+    rx::Install(world);
+    world.GetPreferences().SetInt("CurrentFloor", 1);
+    world.GetPreferences().SetInt("CurrentStep", 2);
+    // Unlimited drive: the benchmark measures driving, not resting.
+    if (auto* cost = world.GetAssets().Get<KV::FloatVariable>("StaminaCostPerSecond")) cost->value = 0.0f;
+
+    if (!Load(world, "ManagerScene")) {
+        state.SkipWithError("the manager scene did not load");
+        return;
+    }
+    KV::MainManager::Instance().Initialize();
+    if (!Load(world, "GameControl") || !Load(world, "Levels/House01")) {
+        state.SkipWithError("the level scenes did not load");
+        return;
+    }
+    KV::KVSceneBehaviour::Initialize();
+    Game::VehicleCharacter* driver = RunningDriver(world);
+    if (!driver) {
+        state.SkipWithError("no step is driving: are the character and vehicle pools listed in the pool asset?");
+        return;
+    }
+    engine::PointerInput::Press({engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f});
+    world.RunFrames(60);
+
+    auto started = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        // Back to the start before the end volume completes the step.
+        if (driver->GetProgress() > 0.8f) driver->follower->Restart(0.0);
+        world.RunFrame();
+    }
+    std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - started;
+    double frameMs = state.iterations() ? spent.count() / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["frame_ms"] = frameMs;
+    state.counters["budget_ms"] = FrameBudgetMs;
+    state.counters["budget_used_pct"] = 100.0 * frameMs / FrameBudgetMs;
+    // Pooled objects leave their pools alone once the game has quit.
+    world.Quit();
+}
+
+BENCHMARK(BM_House01Frame)->Unit(benchmark::kMicrosecond);
+
+} // namespace

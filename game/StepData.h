@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Game {
+
+// What the progress bar and the step events show of a step or a city level.
+class StepData {
+public:
+    std::string stepName;
+    std::string stepNameLocalizeID;
+    std::string stepIcon;
+    bool hideProgressIcon = false;
+    bool showInProgress = false;
+};
+
+} // namespace Game

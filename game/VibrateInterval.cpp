@@ -1,0 +1,44 @@
+#include "game/VibrateInterval.h"
+
+#include "framework/HapticControllerKV.h"
+#include "game/Bus.h"
+#include "platform/engine/Engine.h"
+#include "platform/rx/Observable.h"
+
+namespace Game {
+
+void VibrateInterval::Initialize() {
+    Bus::RegisterForLevel(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&VibrateInterval::OnPointerDown>(this));
+    Bus::RegisterForLevel(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&VibrateInterval::OnPointerUp>(this));
+    _vibrateUpdater.Dispose();
+    _vibrateUpdater = rx::EveryUpdate().Subscribe([this] {
+        if (needInput) TryVibrate();
+        else TryVibrateWithoutInput();
+    });
+    _vibrateUpdater.EndOnDisable(*this);
+}
+
+void VibrateInterval::UnRegister() {
+    _vibrateUpdater.Dispose();
+    Bus::Unregister(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&VibrateInterval::OnPointerDown>(this));
+    Bus::Unregister(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&VibrateInterval::OnPointerUp>(this));
+    _canVibrate = false;
+    _pointerDowned = false;
+}
+
+void VibrateInterval::TryVibrate() {
+    if (_pointerDowned) TryVibrateWithoutInput();
+}
+
+void VibrateInterval::TryVibrateWithoutInput() {
+    double now = engine::Time().GameTime();
+    if (!_canVibrate || now < _nextHaptic) return;
+    KV::HapticControllerKV::Instance().Vibrate(engine::HapticPreset::Selection);
+    _nextHaptic = now + hapticInterval;
+}
+
+void VibrateInterval::OnPointerDown(KV::Managers::Events::EventArgs*) { _pointerDowned = true; }
+
+void VibrateInterval::OnPointerUp(KV::Managers::Events::EventArgs*) { _pointerDowned = false; }
+
+} // namespace Game

@@ -1,0 +1,46 @@
+#include "game/WallBuilder.h"
+
+#include "game/Bus.h"
+#include "game/Feedback.h"
+#include "platform/engine/Engine.h"
+#include "platform/rx/Observable.h"
+
+namespace Game {
+
+void WallBuilder::Initialize(StepArgs* args) {
+    ConstructionVehicle::Initialize(args);
+    InitializeVibration(vibrateInterval.Get());
+}
+
+void WallBuilder::StartVehicle() {
+    if (wallBuildTrigger) wallBuildTrigger->SetEnabled(true);
+    StartVibration(vibrateInterval.Get());
+    if (!haveSound) return;
+    Bus::RegisterForLevel(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&WallBuilder::OnPointerDown>(this));
+    Bus::RegisterForLevel(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&WallBuilder::OnPointerUp>(this));
+}
+
+void WallBuilder::StopVehicle() {
+    ConstructionVehicle::StopVehicle();
+    if (wallBuildTrigger) wallBuildTrigger->SetEnabled(false);
+    StopVibration(vibrateInterval.Get());
+    if (!haveSound) return;
+    Bus::Unregister(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&WallBuilder::OnPointerDown>(this));
+    Bus::Unregister(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&WallBuilder::OnPointerUp>(this));
+}
+
+void WallBuilder::OnPointerDown(KV::Managers::Events::EventArgs*) {
+    if (engine::Time().GameTime() >= _nextTime) PlayBuildSound();
+    _soundInterval.Dispose();
+    _soundInterval = rx::Interval(soundRate).Subscribe([this] { PlayBuildSound(); });
+    _soundInterval.EndOnDisable(*this);
+}
+
+void WallBuilder::OnPointerUp(KV::Managers::Events::EventArgs*) { _soundInterval.Dispose(); }
+
+void WallBuilder::PlayBuildSound() {
+    _nextTime = engine::Time().GameTime() + soundRate;
+    Feedback::PlayAudio(soundId);
+}
+
+} // namespace Game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/ConstructionManager.h"
+#include "game/VehicleCharacter.h"
+#include "tests/support/EngineFixture.h"
+
+namespace gametest {
+
+// An engine with every type registered, on the small test house of tests/game/content: a hub
+// with pools and currencies, a level interface with touch input, and a two-floor house.
+class GameFixture : public support::EngineFixture {
+protected:
+    std::filesystem::path ContentDir() const override;
+    void SetUp() override;
+    // Quits first, as the game does: pooled objects then stay out of the pools' way.
+    void TearDown() override;
+
+    // A new engine on the same saved data, as after closing the game.
+    void Restart();
+
+    void LoadHub();
+    // The interface and the house, then the scene starts as after a level load.
+    void LoadLevel();
+    void Boot() {
+        LoadHub();
+        LoadLevel();
+    }
+
+    void Press();
+    void Release();
+    void Hold(double seconds);
+
+    Game::ConstructionManager& Construction();
+    Game::FloorController& Floor(int index);
+    Game::FloorStep& Step(int floor, int step);
+    // The driving character of the running step.
+    Game::VehicleCharacter& Driver();
+    engine::Object& Find(const std::string& path);
+
+    int SavedInt(const std::string& key, int fallback = -1);
+    std::vector<std::string> BusEvents() const;
+    std::vector<nlohmann::json> BusLines(const std::string& event) const;
+    void ClearTrace() { trace_.str(""); }
+
+private:
+    void Prepare();
+
+    std::ostringstream trace_;
+};
+
+} // namespace gametest

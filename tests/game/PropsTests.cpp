@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "framework/MainManager.h"
+#include "game/ChapterProgressBar.h"
+#include "game/HiddenObject.h"
+#include "game/PaintVehicle.h"
+#include "game/ProgressWithObjects.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/Engine.h"
+#include "tests/game/GameFixture.h"
+
+namespace gametest {
+namespace {
+
+class PropsTest : public GameFixture {
+protected:
+    engine::Object& Make(const std::string& name, engine::Transform* parent = nullptr) {
+        return Engine().GetScenes().CreateObject(name, parent);
+    }
+};
+
+TEST_F(PropsTest, APropRestoredBeforeItWasEverActiveKeepsItsEndPose) {
+    engine::Object& prop = Make("Chimney");
+    prop.SetActive(false);
+    prop.GetTransform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+    auto& hidden = prop.AddComponent<Game::HiddenObject>();
+    hidden.fallAnimation = true;
+    hidden.height = 5.0f;
+    hidden.startScale = 0.0f;
+    hidden.ShowDirectly();
+    prop.SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(prop.GetTransform().LocalPosition(), glm::vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(prop.GetTransform().LocalScale(), glm::vec3(1.0f));
+    hidden.Show();
+    RunSeconds(0.5);
+    EXPECT_EQ(prop.GetTransform().LocalPosition(), glm::vec3(1.0f, 2.0f, 3.0f));
+}
+
+TEST_F(PropsTest, ARevealFallsIntoPlaceAndGrowsToItsScale) {
+    engine::Object& prop = Make("Brick");
+    prop.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto& hidden = prop.AddComponent<Game::HiddenObject>();
+    hidden.fallAnimation = true;
+    hidden.height = 2.0f;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(prop.GetTransform().LocalPosition().y, 1.0f);
+}
+
+struct GaugeCase {
+    float max;
+    float progress;
+    int shown;
+};
+
+class GaugeTest : public PropsTest, public ::testing::WithParamInterface<GaugeCase> {};
+
+TEST_P(GaugeTest, ShowsItsShareOfTheObjects) {
+    engine::Object& root = Make("Gauge");
+    auto& gauge = root.AddComponent<Game::ProgressWithObjects>();
+    for (int i = 0; i < 10; ++i) {
+        engine::Object& child = Make("Stone" + std::to_string(i), &root.GetTransform());
+        gauge.objects.emplace_back(&child.AddComponent<Game::ProgressObject>());
+    }
+    RunFrames(1);
+    gauge.maxValue = GetParam().max;
+    gauge.SetProgress(GetParam().progress);
+    EXPECT_EQ(gauge.ObjectCount(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, GaugeTest,
+                         ::testing::Values(GaugeCase{7.0f, 3.5f, 5}, GaugeCase{7.0f, 8.0f, 10}, GaugeCase{7.0f, -1.0f, 0},
+                                           GaugeCase{0.0f, 3.0f, 0}));
+
+TEST_F(PropsTest, LoweringAGaugeHidesTheTopObjectsAndRaisingItShowsThemAgain) {
+    engine::Object& root = Make("Gauge");
+    auto& gauge = root.AddComponent<Game::ProgressWithObjects>();
+    for (int i = 0; i < 10; ++i)
+        gauge.objects.emplace_back(&Make("Stone", &root.GetTransform()).AddComponent<Game::ProgressObject>());
+    gauge.maxValue = 10.0f;
+    gauge.ResetProgress();
+    gauge.SetProgress(6.0f);
+    gauge.SetProgress(2.0f);
+    RunSeconds(0.6);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(gauge.objects[static_cast<size_t>(i)]->GetObject().ActiveSelf(), i < 2);
+    gauge.SetProgress(4.0f);
+    RunSeconds(0.6);
+    EXPECT_TRUE(gauge.objects[3]->GetObject().ActiveSelf());
+    EXPECT_EQ(gauge.objects[3]->GetTransform().LocalScale(), glm::vec3(1.0f));
+}
+
+class ChapterBarTest : public PropsTest {
+protected:
+    Game::ChapterProgressBar& Bar(int icons) {
+        engine::Object& root = Make("Bar");
+        auto& bar = root.AddComponent<Game::ChapterProgressBar>();
+        for (int i = 0; i < icons; ++i) {
+            engine::Object& icon = Make("Icon", &root.GetTransform());
+            auto& progress = icon.AddComponent<Game::StepProgress>();
+            progress.stepIcon = &icon.AddComponent<engine::Image>();
+            progress.completedIcon = "Done";
+            bar.stepsProgresses.emplace_back(&progress);
+        }
+        return bar;
+    }
+
+    std::vector<Game::StepData> records_ = std::vector<Game::StepData>(4);
+
+    std::vector<const Game::StepData*> Records(std::vector<bool> shown) {
+        std::vector<const Game::StepData*> list;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            records_[i].showInProgress = shown[i];
+            list.push_back(&records_[i]);
+        }
+        return list;
+    }
+};
+
+TEST_F(ChapterBarTest, IconsCompleteWhenTheFillPassesTheirShare) {
+    auto& bar = Bar(3);
+    bar.SetSteps(Records({true, false, true, true}), false);
+    auto completed = [&] {
+        std::vector<bool> done;
+        for (const auto& icon : bar.stepsProgresses) done.push_back(icon->ShowsCompleted());
+        return done;
+    };
+    bar.SetFill(0.34f);
+    EXPECT_EQ(completed(), (std::vector<bool>{true, false, false}));
+    bar.SetFill(0.7f);
+    bar.SetFill(1.0f);
+    // "Bigger" never passes 1.
+    EXPECT_EQ(completed(), (std::vector<bool>{true, true, false}));
+    bar.stepsProgresses[2]->compareType = Game::StepProgress::CompareType::Approximately;
+    bar.SetFill(1.0f);
+    EXPECT_TRUE(completed()[2]);
+}
+
+TEST_F(ChapterBarTest, OnlyTheLastSetOfStepsListens) {
+    auto& bar = Bar(3);
+    bar.SetSteps(Records({true, true, true}), false);
+    bar.SetSteps(Records({true}), false);
+    EXPECT_EQ(bar.OnSetFill.Count(), 1u);
+    EXPECT_FALSE(bar.stepsProgresses[1]->GetObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(bar.stepsProgresses[0]->Percent(), 1.0f);
+}
+
+TEST_F(ChapterBarTest, MoreShownStepsThanIconsAreReportedAndSkipped) {
+    auto& bar = Bar(1);
+    bar.SetSteps(Records({true, true}), false);
+    EXPECT_EQ(bar.OnSetFill.Count(), 1u);
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "2 shown steps but only 1 icons"));
+}
+
+TEST_F(PropsTest, PaintSpraysWhileHeldAndAMomentAfterWithoutAGapOnAQuickPressAgain) {
+    LoadHub();
+    engine::Object& vehicle = Make("Painter");
+    auto& spray = vehicle.AddComponent<engine::ParticleSystem>();
+    auto& painter = vehicle.AddComponent<Game::PaintVehicle>();
+    painter.sprayFx = &spray;
+    RunFrames(1);
+    painter.Initialize(nullptr);
+    painter.StartVehicle();
+    auto& bus = KV::MainManager::Instance().EventManager();
+    EXPECT_FALSE(spray.IsEmitting());
+    bus.InvokeEvent(EventTypes::OnHoldStart, nullptr);
+    EXPECT_TRUE(spray.IsEmitting());
+    bus.InvokeEvent(EventTypes::OnHoldFinish, nullptr);
+    RunSeconds(0.2);
+    EXPECT_TRUE(spray.IsEmitting());
+    bus.InvokeEvent(EventTypes::OnHoldStart, nullptr);
+    RunSeconds(0.5);
+    EXPECT_TRUE(spray.IsEmitting());
+    bus.InvokeEvent(EventTypes::OnHoldFinish, nullptr);
+    RunSeconds(0.4);
+    EXPECT_FALSE(spray.IsEmitting());
+    painter.StopVehicle();
+    bus.InvokeEvent(EventTypes::OnHoldStart, nullptr);
+    EXPECT_FALSE(spray.IsEmitting());
+}
+
+} // namespace
+} // namespace gametest
