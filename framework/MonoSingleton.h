@@ -14,19 +14,18 @@ class MonoSingleton : public engine::Behaviour {
 public:
     static T& Instance() {
         std::lock_guard lock(m_Lock);
-        if (!m_Instance || m_ShuttingDown) m_Instance = engine::Scenes().FindFirst<T>();
-        if (!m_Instance) {
-            engine::Object& object = engine::Scenes().CreateObject(std::string(T::FullTypeName) + " (Singleton)");
-            m_Instance = &object.AddComponent<T>();
-            m_ShuttingDown = false;
-        }
+        if (T* found = Find()) return *found;
+        engine::Object& object = engine::Scenes().CreateObject(std::string(T::FullTypeName) + " (Singleton)");
+        m_Instance = &object.AddComponent<T>();
+        m_ShuttingDown = false;
         return *m_Instance;
     }
 
-    // The live instance, never made on demand: for code that runs while scenes are torn down.
+    // The instance in the loaded scenes, never made on demand: for code that runs while scenes
+    // are torn down.
     static T* Existing() {
         std::lock_guard lock(m_Lock);
-        return m_ShuttingDown ? nullptr : m_Instance.Get();
+        return Find();
     }
 
 protected:
@@ -37,6 +36,12 @@ protected:
     static bool ShuttingDown() { return m_ShuttingDown; }
 
 private:
+    // The lock is held.
+    static T* Find() {
+        if (!m_Instance || m_ShuttingDown) m_Instance = engine::Scenes().FindFirst<T>();
+        return m_Instance.Get();
+    }
+
     static inline bool m_ShuttingDown = false;
     static inline std::mutex m_Lock;
     static inline engine::Ref<T> m_Instance;

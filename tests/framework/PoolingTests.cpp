@@ -126,5 +126,17 @@ TEST_F(PoolingTest, DeactivationDuringQuitDoesNotQueue) {
     EXPECT_EQ(pools.QueuedCount(PoolID::Currency), 0u);
 }
 
+// Scenes torn down with their pools (a level unloaded after the manager, an engine shut down
+// without quitting) leave out elements that have nowhere to go back to.
+TEST_F(PoolingTest, AnElementOutWhenItsPoolIsGoneIsDisabledQuietly) {
+    auto& pools = Pools({Entry("Currency", 1, true)});
+    engine::Object* coin = pools.GetObjectById(PoolID::Currency);
+    coin->GetTransform().SetParent(nullptr, true);
+    engine::Destroy(pools.GetObject());
+    RunFrames(1);
+    coin->SetActive(false);
+    EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
+}
+
 } // namespace
 } // namespace frameworktest
