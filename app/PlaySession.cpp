@@ -1,11 +1,9 @@
 #include "app/PlaySession.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <ostream>
-#include <system_error>
 
 #include "app/Autopilot.h"
 #include "app/GameTypes.h"
@@ -32,21 +30,15 @@ constexpr int FramesAfterTheHouse = 120;
 
 PlaySession::PlaySession(PlayOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {}
 
-PlaySession::~PlaySession() {
-    if (temporaryDataDir_.empty()) return;
-    std::error_code ignored;
-    fs::remove_all(temporaryDataDir_, ignored);
-}
+PlaySession::~PlaySession() = default;
 
 fs::path PlaySession::PrepareDataDir() {
     if (!options_.dataDir.empty()) {
         fs::create_directories(options_.dataDir);
         return options_.dataDir;
     }
-    std::string pattern = (fs::temp_directory_path() / "larkhaven-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "cannot make a data folder");
-    temporaryDataDir_ = pattern;
-    return temporaryDataDir_;
+    temporaryDataDir_.emplace();
+    return temporaryDataDir_->Path();
 }
 
 int PlaySession::Run() {

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 
 #include "app/CommandLine.h"
+#include "base/TemporaryFolder.h"
 
 namespace app {
 
@@ -21,7 +23,7 @@ private:
 
     PlayOptions options_;
     std::ostream& out_;
-    std::filesystem::path temporaryDataDir_;  // removed at the end; empty when the caller named one
+    std::optional<base::TemporaryFolder> temporaryDataDir_;  // when the caller named no data folder
 };
 
 } // namespace app

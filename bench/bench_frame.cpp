@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "base/TemporaryFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -18,27 +20,10 @@ protected:
 
 class Idle : public engine::Behaviour {};
 
-// A scratch folder for the engine's persistent data, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lark-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // One frame with `range(0)` active behaviours doing a trivial update, and as many that
 // override no per-frame hook.
 void BM_Frame(benchmark::State& state) {
-    ScratchFolder scratch;
+    base::TemporaryFolder scratch;
     engine::EngineOptions options;
     options.paths.persistentDataPath = scratch.Path();
     engine::Engine world(options);

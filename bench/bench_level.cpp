@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "base/TemporaryFolder.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -25,22 +27,6 @@ namespace {
 
 constexpr double FrameBudgetMs = 1000.0 / 60.0;
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lark-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 std::filesystem::path ContentDir() {
     const char* content = std::getenv("LARK_CONTENT_DIR");
     return content ? content : "content";
@@ -62,7 +48,7 @@ Game::VehicleCharacter* RunningDriver(engine::Engine& world) {
 // One frame of House01 restored at its last step, so every floor and step is in the scene and
 // active, with the painting vehicle driving for as long as the benchmark runs.
 void BM_House01Frame(benchmark::State& state) {
-    ScratchFolder scratch;
+    base::TemporaryFolder scratch;
     engine::EngineOptions options;
     options.contentDir = ContentDir();
     options.paths.dataPath = options.contentDir;
