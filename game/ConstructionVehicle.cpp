@@ -56,13 +56,11 @@ void ConstructionVehicle::StartHoldSound(engine::AudioSource* sound) {
         sound->Play();
         sound->Pause();
     }
-    Bus::RegisterForLevel(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&ConstructionVehicle::HoldSoundOn>(this));
-    Bus::RegisterForLevel(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&ConstructionVehicle::HoldSoundOff>(this));
+    Bus::RegisterHoldForLevel<&ConstructionVehicle::HoldSoundOn, &ConstructionVehicle::HoldSoundOff>(this);
 }
 
 void ConstructionVehicle::StopHoldSound() {
-    Bus::Unregister(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&ConstructionVehicle::HoldSoundOn>(this));
-    Bus::Unregister(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&ConstructionVehicle::HoldSoundOff>(this));
+    Bus::UnregisterHold<&ConstructionVehicle::HoldSoundOn, &ConstructionVehicle::HoldSoundOff>(this);
     if (engine::AudioSource* sound = holdSound_.Get()) sound->Stop();
 }
 

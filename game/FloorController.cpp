@@ -142,13 +142,11 @@ void FloorController::UnregisterEvents() {
 }
 
 void FloorController::SetupIncrementalControl() {
-    Bus::RegisterForLevel(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&FloorController::OnPointerDown>(this));
-    Bus::RegisterForLevel(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&FloorController::OnPointerUp>(this));
+    Bus::RegisterHoldForLevel<&FloorController::OnPointerDown, &FloorController::OnPointerUp>(this);
 }
 
 void FloorController::DisposeIncrementalControl() {
-    Bus::Unregister(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&FloorController::OnPointerDown>(this));
-    Bus::Unregister(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&FloorController::OnPointerUp>(this));
+    Bus::UnregisterHold<&FloorController::OnPointerDown, &FloorController::OnPointerUp>(this);
 }
 
 void FloorController::OnPointerDown(KV::Managers::Events::EventArgs*) {

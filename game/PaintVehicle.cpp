@@ -19,14 +19,12 @@ void PaintVehicle::StartVehicle() {
         sound->Play();
         sound->Pause();
     }
-    Bus::RegisterForLevel(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&PaintVehicle::OnPointerDown>(this));
-    Bus::RegisterForLevel(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&PaintVehicle::OnPointerUp>(this));
+    Bus::RegisterHoldForLevel<&PaintVehicle::OnPointerDown, &PaintVehicle::OnPointerUp>(this);
 }
 
 void PaintVehicle::StopVehicle() {
     ConstructionVehicle::StopVehicle();
-    Bus::Unregister(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&PaintVehicle::OnPointerDown>(this));
-    Bus::Unregister(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&PaintVehicle::OnPointerUp>(this));
+    Bus::UnregisterHold<&PaintVehicle::OnPointerDown, &PaintVehicle::OnPointerUp>(this);
     if (sound) sound->Stop();
     StopVibration(vibrate.Get());
 }

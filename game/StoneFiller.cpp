@@ -23,8 +23,7 @@ void StoneFiller::StartVehicle() {
         playing->Play();
         playing->Pause();
     }
-    Bus::RegisterForLevel(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&StoneFiller::OnPointerDown>(this));
-    Bus::RegisterForLevel(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&StoneFiller::OnPointerUp>(this));
+    Bus::RegisterHoldForLevel<&StoneFiller::OnPointerDown, &StoneFiller::OnPointerUp>(this);
     _raycaster.Dispose();
     _raycaster = rx::EveryLateUpdate().Subscribe([this] { Fill(); });
     _raycaster.EndOnDisable(*this);
@@ -58,8 +57,7 @@ void StoneFiller::StopVehicle() {
     ConstructionVehicle::StopVehicle();
     _raycaster.Dispose();
     StopVibration(vibrate.Get());
-    Bus::Unregister(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&StoneFiller::OnPointerDown>(this));
-    Bus::Unregister(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&StoneFiller::OnPointerUp>(this));
+    Bus::UnregisterHold<&StoneFiller::OnPointerDown, &StoneFiller::OnPointerUp>(this);
     if (sound) sound->Stop();
 }
 

@@ -84,16 +84,14 @@ void VehicleCharacter::StartCharacter() {
     SplineCharacter::StartCharacter();
     if (_incomer) _incomer->StartIncome();
     if (vehicle) vehicle->StartVehicle();
-    Bus::RegisterForLevel(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&VehicleCharacter::OnPointerDown>(this));
-    Bus::RegisterForLevel(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&VehicleCharacter::OnPointerUp>(this));
+    Bus::RegisterHoldForLevel<&VehicleCharacter::OnPointerDown, &VehicleCharacter::OnPointerUp>(this);
 }
 
 void VehicleCharacter::StopCharacter() {
     SplineCharacter::StopCharacter();
     if (_incomer) _incomer->Stop();
     if (vehicle) vehicle->StopVehicle();
-    Bus::Unregister(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&VehicleCharacter::OnPointerDown>(this));
-    Bus::Unregister(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&VehicleCharacter::OnPointerUp>(this));
+    Bus::UnregisterHold<&VehicleCharacter::OnPointerDown, &VehicleCharacter::OnPointerUp>(this);
 }
 
 float VehicleCharacter::SpeedShare() const {

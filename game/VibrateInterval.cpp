@@ -8,8 +8,7 @@
 namespace Game {
 
 void VibrateInterval::Initialize() {
-    Bus::RegisterForLevel(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&VibrateInterval::OnPointerDown>(this));
-    Bus::RegisterForLevel(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&VibrateInterval::OnPointerUp>(this));
+    Bus::RegisterHoldForLevel<&VibrateInterval::OnPointerDown, &VibrateInterval::OnPointerUp>(this);
     _vibrateUpdater.Dispose();
     _vibrateUpdater = rx::EveryUpdate().Subscribe([this] {
         if (needInput) TryVibrate();
@@ -20,8 +19,7 @@ void VibrateInterval::Initialize() {
 
 void VibrateInterval::UnRegister() {
     _vibrateUpdater.Dispose();
-    Bus::Unregister(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&VibrateInterval::OnPointerDown>(this));
-    Bus::Unregister(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&VibrateInterval::OnPointerUp>(this));
+    Bus::UnregisterHold<&VibrateInterval::OnPointerDown, &VibrateInterval::OnPointerUp>(this);
     _canVibrate = false;
     _pointerDowned = false;
 }

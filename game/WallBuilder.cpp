@@ -16,8 +16,7 @@ void WallBuilder::StartVehicle() {
     if (wallBuildTrigger) wallBuildTrigger->SetEnabled(true);
     StartVibration(vibrateInterval.Get());
     if (!haveSound) return;
-    Bus::RegisterForLevel(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&WallBuilder::OnPointerDown>(this));
-    Bus::RegisterForLevel(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&WallBuilder::OnPointerUp>(this));
+    Bus::RegisterHoldForLevel<&WallBuilder::OnPointerDown, &WallBuilder::OnPointerUp>(this);
 }
 
 void WallBuilder::StopVehicle() {
@@ -25,8 +24,7 @@ void WallBuilder::StopVehicle() {
     if (wallBuildTrigger) wallBuildTrigger->SetEnabled(false);
     StopVibration(vibrateInterval.Get());
     if (!haveSound) return;
-    Bus::Unregister(EventTypes::OnHoldStart, Bus::BusCallback::Bind<&WallBuilder::OnPointerDown>(this));
-    Bus::Unregister(EventTypes::OnHoldFinish, Bus::BusCallback::Bind<&WallBuilder::OnPointerUp>(this));
+    Bus::UnregisterHold<&WallBuilder::OnPointerDown, &WallBuilder::OnPointerUp>(this);
 }
 
 void WallBuilder::OnPointerDown(KV::Managers::Events::EventArgs*) {
