@@ -6,11 +6,11 @@
 #include <ostream>
 
 #include "app/Autopilot.h"
-#include "app/GameTypes.h"
 #include "app/KitStart.h"
 #include "app/PlayReport.h"
 #include "app/TouchScript.h"
 #include "base/NumberText.h"
+#include "game/GameInstall.h"
 #include "kit/core/Core.h"
 #include "platform/engine/Engine.h"
 
@@ -65,7 +65,7 @@ int PlaySession::Run() {
     engine::Engine engine(engineOptions);
     engine.GetConsole().AddSink(console);
     if (options_.trace) engine.GetTrace().SetOutput(&out_);
-    InstallGame(engine);
+    Game::InstallGame(engine);
     PrepareKit(options_.grantConsent);
 
     Autopilot autopilot;

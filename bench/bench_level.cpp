@@ -8,20 +8,14 @@
 #include <string>
 
 #include "framework/FloatVariable.h"
-#include "framework/FrameworkTypes.h"
 #include "framework/KVSceneBehaviour.h"
 #include "framework/MainManager.h"
 #include "game/ConstructionManager.h"
-#include "game/GameTypes.h"
+#include "game/GameInstall.h"
 #include "game/VehicleCharacter.h"
-#include "platform/camera/CameraTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PointerInput.h"
-#include "platform/engine/PresentationTypes.h"
 #include "platform/engine/Screen.h"
-#include "platform/rx/FrameStreams.h"
-#include "platform/spline/SplineTypes.h"
-#include "platform/tween/TweenRunner.h"
 
 namespace {
 
@@ -54,14 +48,7 @@ void BM_House01Frame(benchmark::State& state) {
     options.paths.dataPath = options.contentDir;
     options.paths.persistentDataPath = scratch.Path();
     engine::Engine world(options);
-    engine::ComponentRegistry& registry = world.GetRegistry();
-    engine::RegisterPresentationTypes(registry);
-    spline::RegisterTypes(registry);
-    camera::RegisterTypes(registry);
-    KV::RegisterFrameworkTypes(registry);
-    Game::RegisterGameTypes(registry);
-    tween::Install(world);
-    rx::Install(world);
+    Game::InstallGame(world);
     world.GetPreferences().SetInt("CurrentFloor", 1);
     world.GetPreferences().SetInt("CurrentStep", 2);
     // Unlimited drive: the benchmark measures driving, not resting.

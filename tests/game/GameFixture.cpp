@@ -3,17 +3,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "framework/FrameworkTypes.h"
 #include "framework/KVSceneBehaviour.h"
 #include "framework/MainManager.h"
-#include "game/GameTypes.h"
-#include "platform/camera/CameraTypes.h"
+#include "game/GameInstall.h"
 #include "platform/engine/PointerInput.h"
-#include "platform/engine/PresentationTypes.h"
 #include "platform/engine/Screen.h"
-#include "platform/rx/FrameStreams.h"
-#include "platform/spline/SplineTypes.h"
-#include "platform/tween/TweenRunner.h"
 
 namespace gametest {
 
@@ -40,14 +34,7 @@ void GameFixture::Restart() {
 }
 
 void GameFixture::Prepare() {
-    engine::ComponentRegistry& registry = Engine().GetRegistry();
-    engine::RegisterPresentationTypes(registry);
-    spline::RegisterTypes(registry);
-    camera::RegisterTypes(registry);
-    KV::RegisterFrameworkTypes(registry);
-    Game::RegisterGameTypes(registry);
-    tween::Install(Engine());
-    rx::Install(Engine());
+    Game::InstallGame(Engine());
     trace_.str("");
     Engine().GetTrace().SetOutput(&trace_);
 }

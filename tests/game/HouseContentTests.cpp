@@ -3,15 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/EditorGameSettings.h"
-#include "framework/FrameworkTypes.h"
 #include "framework/MainManager.h"
 #include "game/ConstructionManager.h"
-#include "game/GameTypes.h"
-#include "platform/camera/CameraTypes.h"
-#include "platform/engine/PresentationTypes.h"
-#include "platform/rx/FrameStreams.h"
-#include "platform/spline/SplineTypes.h"
-#include "platform/tween/TweenRunner.h"
+#include "game/GameInstall.h"
 #include "tests/support/EngineFixture.h"
 
 namespace gametest {
@@ -22,14 +16,7 @@ class HouseContentTest : public support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::ComponentRegistry& registry = Engine().GetRegistry();
-        engine::RegisterPresentationTypes(registry);
-        spline::RegisterTypes(registry);
-        camera::RegisterTypes(registry);
-        KV::RegisterFrameworkTypes(registry);
-        Game::RegisterGameTypes(registry);
-        tween::Install(Engine());
-        rx::Install(Engine());
+        Game::InstallGame(Engine());
         // A bare hub: the level's components reach the bus once they start.
         auto& settings = Engine().GetAssets().Add("BareSettings", std::make_unique<KV::EditorGameSettings>());
         auto& hub = TestScene().CreateObject("Hub").AddComponent<KV::MainManager>();

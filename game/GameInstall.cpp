@@ -1,4 +1,4 @@
-#include "app/GameTypes.h"
+#include "game/GameInstall.h"
 
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
@@ -9,7 +9,7 @@
 #include "platform/spline/SplineTypes.h"
 #include "platform/tween/TweenRunner.h"
 
-namespace app {
+namespace Game {
 
 void InstallGame(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.GetRegistry();
@@ -17,9 +17,9 @@ void InstallGame(engine::Engine& engine) {
     spline::RegisterTypes(registry);
     camera::RegisterTypes(registry);
     KV::RegisterFrameworkTypes(registry);
-    Game::RegisterGameTypes(registry);
+    RegisterGameTypes(registry);
     tween::Install(engine);
     rx::Install(engine);
 }
 
-} // namespace app
+} // namespace Game
