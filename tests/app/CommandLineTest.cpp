@@ -1,0 +1,43 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BadArguments {
+    std::vector<std::string> arguments;
+    std::string error;
+};
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    auto command = app::ParseCommandLine({"play", "--content", "c", "--data-dir", "d", "--frames", "12", "--seed", "7",
+                                          "--consent", "deny", "--script", "s.txt", "--trace"});
+    ASSERT_TRUE(command.play) << command.error;
+    EXPECT_EQ(command.play->contentDir, "c");
+    EXPECT_EQ(command.play->dataDir, "d");
+    EXPECT_EQ(command.play->frames, 12);
+    EXPECT_EQ(command.play->seed, 7u);
+    EXPECT_FALSE(command.play->grantConsent);
+    EXPECT_EQ(command.play->script, "s.txt");
+    EXPECT_TRUE(command.play->trace);
+}
+
+TEST(CommandLineTest, RefusesWhatItCannotUse) {
+    const std::vector<BadArguments> cases = {
+        {{}, "no command given"},
+        {{"build"}, "unknown command \"build\""},
+        {{"play", "--frames"}, "--frames needs a value"},
+        {{"play", "--frames", "-3"}, "--frames needs a non-negative whole number, not \"-3\""},
+        {{"play", "--seed", "1e3"}, "--seed needs a non-negative whole number, not \"1e3\""},
+        {{"play", "--consent", "maybe"}, "--consent needs grant or deny, not \"maybe\""},
+        {{"play", "--fast", "1"}, "unknown option --fast"},
+        {{"play", "stray"}, "unexpected argument \"stray\""},
+    };
+    for (const auto& c : cases) {
+        auto command = app::ParseCommandLine(c.arguments);
+        EXPECT_FALSE(command.play);
+        EXPECT_EQ(command.error, c.error);
+    }
+}
+
+} // namespace
