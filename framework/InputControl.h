@@ -1,12 +1,17 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/PointerHandlers.h"
 
 namespace KV {
 
 // A touch control of the in-level input area. What it senses reaches the game only as
-// OnHoldStart, drag samples on the stationary channel, and OnHoldFinish.
-class InputControl : public engine::Behaviour {
+// OnHoldStart, drag samples on the stationary channel, and OnHoldFinish, from the finger's
+// press, drag and release on the input area.
+class InputControl : public engine::Behaviour,
+                     public engine::PointerDownHandler,
+                     public engine::DragHandler,
+                     public engine::PointerUpHandler {
 public:
     virtual void Initialize() {}
     virtual void SetInput(bool /*enabled*/) {}

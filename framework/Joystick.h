@@ -14,10 +14,7 @@ namespace KV {
 
 // A floating stick: its centre is where the finger went down, its output the offset of the
 // finger from there, normalised by `handlerRange`.
-class Joystick : public InputControl,
-                 public engine::PointerDownHandler,
-                 public engine::DragHandler,
-                 public engine::PointerUpHandler {
+class Joystick : public InputControl {
 public:
     void Initialize() override;
     void SetInput(bool enabled) override;

@@ -12,10 +12,7 @@ namespace KV {
 // Relative drag: each drag sample is the finger's move since the last one, as a share of the
 // screen width times the configured sensitivity. One record serves every event it raises, so
 // listeners must read it during the call.
-class SwerveInput : public InputControl,
-                    public engine::PointerDownHandler,
-                    public engine::DragHandler,
-                    public engine::PointerUpHandler {
+class SwerveInput : public InputControl {
 public:
     void Initialize() override;
     void SetInput(bool enabled) override;
