@@ -1,11 +1,11 @@
 #include "app/Autopilot.h"
 
-#include "game/ConstructionManager.h"
-#include "game/VehicleCharacter.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/PointerInput.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Trace.h"
+#include "game/construction/ConstructionManager.h"
+#include "game/character/VehicleCharacter.h"
+#include "platform/engine/loop/Engine.h"
+#include "platform/engine/input/PointerInput.h"
+#include "platform/engine/ui/Screen.h"
+#include "platform/engine/loop/Trace.h"
 
 namespace app {
 

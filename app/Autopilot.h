@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/objects/Ref.h"
 
 namespace Game {
 class ConstructionManager;

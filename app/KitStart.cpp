@@ -1,9 +1,9 @@
 #include "app/KitStart.h"
 
-#include "kit/core/Application.h"
-#include "kit/core/ReflectionUtility.h"
-#include "kit/core/SystemLocaleProvider.h"
-#include "kit/core/ThreadUtility.h"
+#include "kit/core/services/Application.h"
+#include "kit/core/reflection/ReflectionUtility.h"
+#include "kit/core/utility/SystemLocaleProvider.h"
+#include "kit/core/threads/ThreadUtility.h"
 #include "kit/privacy/PrivacyTypes.h"
 #include "kit/privacy/ScriptedConsentView.h"
 #include "platform/android/JavaFakes.h"

@@ -3,10 +3,10 @@
 #include <ostream>
 
 #include "base/NumberText.h"
-#include "framework/MainManager.h"
-#include "game/ConstructionManager.h"
-#include "game/HouseFinisher.h"
-#include "platform/engine/Engine.h"
+#include "framework/boot/MainManager.h"
+#include "game/construction/ConstructionManager.h"
+#include "game/construction/HouseFinisher.h"
+#include "platform/engine/loop/Engine.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/objects/Ref.h"
 
 namespace KV {
 class MainManager;

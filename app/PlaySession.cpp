@@ -11,8 +11,8 @@
 #include "app/TouchScript.h"
 #include "base/NumberText.h"
 #include "game/GameInstall.h"
-#include "kit/core/Core.h"
-#include "platform/engine/Engine.h"
+#include "kit/core/container/Core.h"
+#include "platform/engine/loop/Engine.h"
 
 namespace app {
 

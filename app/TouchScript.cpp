@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "base/NumberText.h"
-#include "platform/engine/PointerInput.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/input/PointerInput.h"
+#include "platform/engine/ui/Screen.h"
+#include "platform/engine/loop/Trace.h"
 
 namespace app {
 

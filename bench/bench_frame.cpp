@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/loop/Engine.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Parse and write throughput of the kit's JSON against nlohmann-json on the same documents.
-#include "kit/core/Json.h"
+#include "kit/core/json/Json.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

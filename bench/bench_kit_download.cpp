@@ -2,7 +2,7 @@
 // from a loopback server, against the curl command-line tool fetching the same body.
 
 #include "bench/support/DownloadRace.h"
-#include "kit/core/FileDownloadRequest.h"
+#include "kit/core/downloads/FileDownloadRequest.h"
 
 #include <future>
 

@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/FloatVariable.h"
-#include "framework/KVSceneBehaviour.h"
-#include "framework/MainManager.h"
-#include "game/ConstructionManager.h"
+#include "framework/utility/FloatVariable.h"
+#include "framework/boot/KVSceneBehaviour.h"
+#include "framework/boot/MainManager.h"
+#include "game/construction/ConstructionManager.h"
 #include "game/GameInstall.h"
-#include "game/VehicleCharacter.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/PointerInput.h"
-#include "platform/engine/Screen.h"
+#include "game/character/VehicleCharacter.h"
+#include "platform/engine/loop/Engine.h"
+#include "platform/engine/input/PointerInput.h"
+#include "platform/engine/ui/Screen.h"
 
 namespace {
 

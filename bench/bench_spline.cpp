@@ -1,4 +1,4 @@
-#include "platform/engine/Engine.h"
+#include "platform/engine/loop/Engine.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplinePath.h"
 

@@ -1,8 +1,19 @@
-# One library per folder: every .cpp under the folder (not in its subfolders that are
-# libraries of their own) belongs to it. Headers are included as "folder/File.h" from the root.
+# One library per folder: every .cpp in the folder and its module subfolders belongs to it,
+# except subfolders with a CMakeLists.txt of their own, which are libraries themselves.
+# Headers are included from the root by their full path ("kit/core/json/Json.h").
+function(lark_sources out dir)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
+  foreach(list IN LISTS nested)
+    get_filename_component(sub ${list} DIRECTORY)
+    list(FILTER all EXCLUDE REGEX "^${sub}/")
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
 function(lark_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  lark_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -14,11 +25,9 @@ function(lark_library name)
   endif()
 endfunction()
 
-# One test executable per library folder, run by ctest. Tests run with the project root
-# as working directory so that content/ is found.
 function(lark_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  lark_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT sources)
     return()
   endif()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/core/ConfigNode.h"
-#include "kit/core/ConsentType.h"
-#include "kit/core/JsonMapper.h"
+#include "kit/core/config/ConfigNode.h"
+#include "kit/core/consent/ConsentType.h"
+#include "kit/core/json/JsonMapper.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "kit/privacy/ConsentListeners.h"
 
-#include "kit/core/Log.h"
+#include "kit/core/logging/Log.h"
 
 #include <algorithm>
 

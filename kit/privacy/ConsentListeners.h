@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/core/IConsentService.h"
+#include "kit/core/consent/IConsentService.h"
 
 #include <memory>
 #include <mutex>

@@ -1,11 +1,11 @@
 #include "kit/privacy/ConsentService.h"
 
-#include "kit/core/Core.h"
-#include "kit/core/Log.h"
-#include "kit/core/ReflectionUtility.h"
-#include "kit/core/ResumeOnMainThread.h"
+#include "kit/core/container/Core.h"
+#include "kit/core/logging/Log.h"
+#include "kit/core/reflection/ReflectionUtility.h"
+#include "kit/core/threads/ResumeOnMainThread.h"
 
-#include "platform/engine/Trace.h"
+#include "platform/engine/loop/Trace.h"
 
 #include <algorithm>
 

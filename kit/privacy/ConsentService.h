@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/core/CoreService.h"
-#include "kit/core/IConsentService.h"
-#include "kit/core/TypeRegistry.h"
+#include "kit/core/container/CoreService.h"
+#include "kit/core/consent/IConsentService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/privacy/ConsentConfigNode.h"
 #include "kit/privacy/ConsentListeners.h"
 #include "kit/privacy/ConsentStatusController.h"

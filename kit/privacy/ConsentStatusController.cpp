@@ -1,8 +1,8 @@
 #include "kit/privacy/ConsentStatusController.h"
 
-#include "kit/core/Core.h"
-#include "kit/core/Log.h"
-#include "kit/core/ReflectionUtility.h"
+#include "kit/core/container/Core.h"
+#include "kit/core/logging/Log.h"
+#include "kit/core/reflection/ReflectionUtility.h"
 
 namespace Tavelund::Privacy::Data {
 

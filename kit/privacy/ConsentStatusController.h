@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/core/IAdvertisingIdService.h"
+#include "kit/core/services/IAdvertisingIdService.h"
 #include "kit/privacy/IConsentStatusData.h"
 
 #include "base/Event.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/core/ConsentType.h"
+#include "kit/core/consent/ConsentType.h"
 
 #include <string>
 

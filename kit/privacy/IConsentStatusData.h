@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/core/ConsentStatus.h"
-#include "kit/core/ConsentType.h"
+#include "kit/core/consent/ConsentStatus.h"
+#include "kit/core/consent/ConsentType.h"
 
 #include "base/Task.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/core/ConsentViewResult.h"
+#include "kit/core/consent/ConsentViewResult.h"
 
 #include "base/Task.h"
 

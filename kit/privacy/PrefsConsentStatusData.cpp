@@ -1,9 +1,9 @@
 #include "kit/privacy/PrefsConsentStatusData.h"
 
-#include "kit/core/Log.h"
+#include "kit/core/logging/Log.h"
 #include "kit/privacy/ConsentStatusDataUtility.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/loop/Engine.h"
 
 namespace Tavelund::Privacy::Data {
 

@@ -1,7 +1,7 @@
 #include "kit/privacy/PrivacyTypes.h"
 
-#include "kit/core/JsonMapper.h"
-#include "kit/core/ServiceAttributes.h"
+#include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/ServiceAttributes.h"
 #include "kit/privacy/ConsentService.h"
 #include "kit/privacy/PrefsConsentStatusData.h"
 #include "kit/privacy/ScriptedConsentView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/core/TypeRegistry.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 namespace Tavelund::Privacy {
 

@@ -1,7 +1,7 @@
 #include "platform/android/JavaClass.h"
 
 #include "platform/android/JavaRuntime.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/loop/Trace.h"
 
 namespace android {
 

@@ -1,6 +1,6 @@
 #include "platform/android/JavaProxy.h"
 
-#include "platform/engine/Trace.h"
+#include "platform/engine/loop/Trace.h"
 
 namespace android {
 

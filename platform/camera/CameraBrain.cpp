@@ -1,7 +1,7 @@
 #include "platform/camera/CameraBrain.h"
 
 #include "platform/camera/VirtualCamera.h"
-#include "platform/engine/Camera.h"
+#include "platform/engine/render/Camera.h"
 
 namespace camera {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 namespace camera {
 

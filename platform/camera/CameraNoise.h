@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/camera/CameraTypes.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 namespace camera {
 

@@ -4,7 +4,7 @@
 #include "platform/camera/CameraNoise.h"
 #include "platform/camera/FramingTransposer.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace camera {
 

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/camera/CameraTypes.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 namespace camera {
 

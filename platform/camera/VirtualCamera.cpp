@@ -1,7 +1,7 @@
 #include "platform/camera/VirtualCamera.h"
 
 #include "platform/camera/FramingTransposer.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/loop/Engine.h"
 
 namespace camera {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/camera/CameraTypes.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace camera {
 

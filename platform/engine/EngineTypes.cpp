@@ -1,6 +1,6 @@
 #include "platform/engine/EngineTypes.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace engine {
 

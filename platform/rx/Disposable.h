@@ -1,9 +1,9 @@
 #pragma once
 
 // Object.h first: it brings in Behaviour.h in the order the engine headers need.
-#include "platform/engine/Object.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/Ref.h"
 
 #include <memory>
 

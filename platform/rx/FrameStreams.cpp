@@ -1,7 +1,7 @@
 #include "platform/rx/FrameStreams.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/ErrorBoundary.h"
+#include "platform/engine/loop/Engine.h"
+#include "platform/engine/objects/ErrorBoundary.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Collider.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/rx/Subject.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Event.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/Ref.h"
 #include "platform/spline/SplinePath.h"
 
 namespace spline {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Ref.h"
 #include "platform/spline/SplinePath.h"
 
 namespace spline {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/spline/Path.h"
 
 #include <glm/vec3.hpp>

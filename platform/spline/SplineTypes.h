@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace spline {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/scenes/FieldCodec.h"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/render/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 
 #include <memory>

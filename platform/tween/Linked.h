@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/objects/Ref.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 

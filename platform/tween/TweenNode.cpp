@@ -1,6 +1,6 @@
 #include "platform/tween/TweenNode.h"
 
-#include "platform/engine/ErrorBoundary.h"
+#include "platform/engine/objects/ErrorBoundary.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "platform/tween/TweenRunner.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/loop/Engine.h"
 
 #include <iterator>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/CanvasGroup.h"
-#include "platform/engine/Graphic.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Tween.h"
 
 #include <glm/vec2.hpp>

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "framework/AudioManager.h"
-#include "framework/EventRunner.h"
-#include "framework/SettingsManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/events/EventRunner.h"
+#include "framework/boot/SettingsManager.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace frameworktest {

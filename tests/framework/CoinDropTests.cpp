@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "framework/CurrencyDropElementController.h"
-#include "framework/CurrencyDropManager.h"
-#include "framework/CurrencyDropText.h"
-#include "framework/CurrencyManager.h"
-#include "framework/EventRunner.h"
-#include "framework/GameManager.h"
-#include "framework/GamePanel.h"
-#include "framework/PoolElement.h"
-#include "framework/PoolingManager.h"
-#include "platform/engine/Camera.h"
+#include "framework/currencies/CurrencyDropElementController.h"
+#include "framework/currencies/CurrencyDropManager.h"
+#include "framework/currencies/CurrencyDropText.h"
+#include "framework/currencies/CurrencyManager.h"
+#include "framework/events/EventRunner.h"
+#include "framework/boot/GameManager.h"
+#include "framework/panels/GamePanel.h"
+#include "framework/pools/PoolElement.h"
+#include "framework/pools/PoolingManager.h"
+#include "platform/engine/render/Camera.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace frameworktest {

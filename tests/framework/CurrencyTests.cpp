@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/CurrencyManager.h"
-#include "framework/CurrencyUI.h"
-#include "framework/EventRunner.h"
-#include "framework/WholeNumberText.h"
+#include "framework/currencies/CurrencyManager.h"
+#include "framework/currencies/CurrencyUI.h"
+#include "framework/events/EventRunner.h"
+#include "framework/widgets/WholeNumberText.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace frameworktest {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/EventManager.h"
+#include "framework/events/EventManager.h"
 
 using namespace KV::Managers::Events;
 

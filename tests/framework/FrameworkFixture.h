@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/EditorGameSettings.h"
+#include "framework/boot/EditorGameSettings.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/MainManager.h"
-#include "platform/engine/PresentationTypes.h"
+#include "framework/boot/MainManager.h"
+#include "platform/engine/render/PresentationTypes.h"
 #include "platform/rx/FrameStreams.h"
 #include "platform/tween/TweenRunner.h"
 #include "tests/support/EngineFixture.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/EventRunner.h"
-#include "framework/ICurrencyStore.h"
-#include "framework/KVSceneBehaviour.h"
-#include "framework/SettingsManager.h"
+#include "framework/events/EventRunner.h"
+#include "framework/currencies/ICurrencyStore.h"
+#include "framework/boot/KVSceneBehaviour.h"
+#include "framework/boot/SettingsManager.h"
 #include "tests/framework/FrameworkFixture.h"
 
 using namespace KV;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "framework/EventRunner.h"
-#include "framework/Joystick.h"
-#include "framework/SwerveInput.h"
-#include "platform/engine/PointerInput.h"
-#include "platform/engine/Screen.h"
+#include "framework/events/EventRunner.h"
+#include "framework/input/Joystick.h"
+#include "framework/input/SwerveInput.h"
+#include "platform/engine/input/PointerInput.h"
+#include "platform/engine/ui/Screen.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace frameworktest {

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "base/TaskCompletionSource.h"
-#include "framework/LevelLoader.h"
-#include "framework/LoadingScreen.h"
+#include "framework/loading/LevelLoader.h"
+#include "framework/loading/LoadingScreen.h"
 #include "tests/framework/FrameworkFixture.h"
 
 using namespace KV;

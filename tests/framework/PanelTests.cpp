@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "framework/EventRunner.h"
-#include "framework/FailPanel.h"
-#include "framework/LoadingPanel.h"
+#include "framework/events/EventRunner.h"
+#include "framework/panels/FailPanel.h"
+#include "framework/panels/LoadingPanel.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace frameworktest {

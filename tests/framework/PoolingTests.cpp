@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "framework/EventRunner.h"
-#include "framework/PoolElement.h"
-#include "framework/PoolingManager.h"
+#include "framework/events/EventRunner.h"
+#include "framework/pools/PoolElement.h"
+#include "framework/pools/PoolingManager.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace frameworktest {

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/ComponentExtension.h"
-#include "framework/KVMathf.h"
-#include "framework/ListExtension.h"
-#include "framework/PoolElement.h"
-#include "framework/RigidbodyExtension.h"
-#include "framework/SceneLoader.h"
-#include "framework/SceneObjectExtensions.h"
-#include "framework/Triangulator.h"
-#include "framework/UITimerController.h"
+#include "framework/utility/ComponentExtension.h"
+#include "framework/utility/KVMathf.h"
+#include "framework/utility/ListExtension.h"
+#include "framework/pools/PoolElement.h"
+#include "framework/utility/RigidbodyExtension.h"
+#include "framework/loading/SceneLoader.h"
+#include "framework/utility/SceneObjectExtensions.h"
+#include "framework/utility/Triangulator.h"
+#include "framework/widgets/UITimerController.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace frameworktest {

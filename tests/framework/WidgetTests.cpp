@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "framework/AssetManager.h"
-#include "framework/Delayer.h"
-#include "framework/FillPanel.h"
-#include "framework/IncrementText.h"
-#include "framework/KVButton.h"
-#include "framework/KVToggle.h"
-#include "framework/SettingsManager.h"
-#include "framework/TriggerEnterHandler.h"
-#include "platform/engine/Haptics.h"
-#include "platform/engine/RectTransform.h"
+#include "framework/loading/AssetManager.h"
+#include "framework/utility/Delayer.h"
+#include "framework/panels/FillPanel.h"
+#include "framework/widgets/IncrementText.h"
+#include "framework/widgets/KVButton.h"
+#include "framework/widgets/KVToggle.h"
+#include "framework/boot/SettingsManager.h"
+#include "framework/input/TriggerEnterHandler.h"
+#include "platform/engine/input/Haptics.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace frameworktest {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/MainManager.h"
-#include "game/HiddenObject.h"
-#include "game/StepProgress.h"
-#include "platform/engine/CanvasGroup.h"
-#include "platform/engine/Slider.h"
+#include "framework/boot/MainManager.h"
+#include "game/props/HiddenObject.h"
+#include "game/construction/StepProgress.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Slider.h"
 #include "tests/game/GameFixture.h"
 
 namespace gametest {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "framework/MainManager.h"
-#include "game/IncomeWithSpline.h"
-#include "game/IronPlacer.h"
-#include "game/Level.h"
-#include "game/VibrateInterval.h"
-#include "game/StepAnimation.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Haptics.h"
+#include "framework/boot/MainManager.h"
+#include "game/character/IncomeWithSpline.h"
+#include "game/vehicles/IronPlacer.h"
+#include "game/level/Level.h"
+#include "game/effects/VibrateInterval.h"
+#include "game/construction/StepAnimation.h"
+#include "platform/engine/loop/Engine.h"
+#include "platform/engine/input/Haptics.h"
 #include "tests/game/GameFixture.h"
 
 namespace gametest {

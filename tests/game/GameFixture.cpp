@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "framework/KVSceneBehaviour.h"
-#include "framework/MainManager.h"
+#include "framework/boot/KVSceneBehaviour.h"
+#include "framework/boot/MainManager.h"
 #include "game/GameInstall.h"
-#include "platform/engine/PointerInput.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/input/PointerInput.h"
+#include "platform/engine/ui/Screen.h"
 
 namespace gametest {
 

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/ConstructionManager.h"
-#include "game/VehicleCharacter.h"
+#include "game/construction/ConstructionManager.h"
+#include "game/character/VehicleCharacter.h"
 #include "tests/support/EngineFixture.h"
 
 namespace gametest {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/EditorGameSettings.h"
-#include "framework/MainManager.h"
-#include "game/ConstructionManager.h"
+#include "framework/boot/EditorGameSettings.h"
+#include "framework/boot/MainManager.h"
+#include "game/construction/ConstructionManager.h"
 #include "game/GameInstall.h"
 #include "tests/support/EngineFixture.h"
 

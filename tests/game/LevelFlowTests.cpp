@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/EventRunner.h"
-#include "framework/GameManager.h"
-#include "framework/LevelLoader.h"
-#include "framework/LevelManager.h"
-#include "framework/LevelSettings.h"
+#include "framework/events/EventRunner.h"
+#include "framework/boot/GameManager.h"
+#include "framework/loading/LevelLoader.h"
+#include "framework/level/LevelManager.h"
+#include "framework/level/LevelSettings.h"
 #include "game/GameTypes.h"
 #include "platform/camera/CameraTypes.h"
 #include "platform/spline/SplineTypes.h"

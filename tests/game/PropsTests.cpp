@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "framework/MainManager.h"
-#include "game/ChapterProgressBar.h"
-#include "game/HiddenObject.h"
-#include "game/PaintVehicle.h"
-#include "game/ProgressWithObjects.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/Engine.h"
+#include "framework/boot/MainManager.h"
+#include "game/level/ChapterProgressBar.h"
+#include "game/props/HiddenObject.h"
+#include "game/vehicles/PaintVehicle.h"
+#include "game/props/ProgressWithObjects.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/loop/Engine.h"
 #include "tests/game/GameFixture.h"
 
 namespace gametest {

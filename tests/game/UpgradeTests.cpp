@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "framework/DataBase.h"
-#include "framework/EventRunner.h"
-#include "framework/UpgradeItemData.h"
-#include "platform/engine/Engine.h"
+#include "framework/boot/DataBase.h"
+#include "framework/events/EventRunner.h"
+#include "framework/upgrades/UpgradeItemData.h"
+#include "platform/engine/loop/Engine.h"
 #include "tests/game/GameFixture.h"
 
 namespace gametest {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Console.h"
+#include "platform/engine/loop/Console.h"
 
 namespace support {
 

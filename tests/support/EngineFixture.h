@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/loop/Engine.h"
 #include "tests/support/ConsoleCapture.h"
 #include "tests/support/TempDir.h"
 

@@ -2,7 +2,7 @@
 #include "AnalyticsTestConsentService.h"
 #include "KitTestSupport.h"
 
-#include "kit/core/IAdvertisingIdService.h"
+#include "kit/core/services/IAdvertisingIdService.h"
 
 #include <gtest/gtest.h>
 

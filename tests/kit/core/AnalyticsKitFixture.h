@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kit/core/ConfigTools.h"
-#include "kit/core/Core.h"
-#include "kit/core/FirebaseWrapper.h"
-#include "kit/core/ThreadUtility.h"
+#include "kit/core/config/ConfigTools.h"
+#include "kit/core/container/Core.h"
+#include "kit/core/services/FirebaseWrapper.h"
+#include "kit/core/threads/ThreadUtility.h"
 #include "platform/android/JavaFakes.h"
 #include "platform/android/JavaRuntime.h"
 #include "tests/support/EngineFixture.h"

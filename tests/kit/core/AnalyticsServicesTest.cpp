@@ -1,10 +1,10 @@
 #include "AnalyticsKitFixture.h"
 #include "AnalyticsTestConsentService.h"
 
-#include "kit/core/AndroidFirebase.h"
-#include "kit/core/IFirebaseCrashlyticsService.h"
-#include "kit/core/IFirebaseRemoteConfigService.h"
-#include "kit/core/IFirebaseService.h"
+#include "kit/core/services/AndroidFirebase.h"
+#include "kit/core/services/IFirebaseCrashlyticsService.h"
+#include "kit/core/services/IFirebaseRemoteConfigService.h"
+#include "kit/core/services/IFirebaseService.h"
 #include "platform/android/JavaBundle.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kit/core/CoreService.h"
-#include "kit/core/IConsentService.h"
-#include "kit/core/KitServiceTypes.h"
-#include "kit/core/ReflectionUtility.h"
+#include "kit/core/container/CoreService.h"
+#include "kit/core/consent/IConsentService.h"
+#include "kit/core/container/KitServiceTypes.h"
+#include "kit/core/reflection/ReflectionUtility.h"
 
 #include "base/Event.h"
 

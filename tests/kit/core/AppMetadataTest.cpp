@@ -1,9 +1,9 @@
 #include "AnalyticsKitFixture.h"
 #include "AnalyticsTestConsentService.h"
 
-#include "kit/core/ApplicationMetadataConfigNode.h"
-#include "kit/core/IApplicationMetadataService.h"
-#include "kit/core/SystemLocaleProvider.h"
+#include "kit/core/services/ApplicationMetadataConfigNode.h"
+#include "kit/core/services/IApplicationMetadataService.h"
+#include "kit/core/utility/SystemLocaleProvider.h"
 
 #include <gtest/gtest.h>
 

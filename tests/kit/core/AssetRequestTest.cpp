@@ -1,9 +1,9 @@
 #include "WebTestSupport.h"
 
-#include "kit/core/AssetFileDownloadRequest.h"
-#include "kit/core/AssetsRequestStatusCode.h"
-#include "kit/core/BundleRequest.h"
-#include "kit/core/TextureRequest.h"
+#include "kit/core/assets/AssetFileDownloadRequest.h"
+#include "kit/core/assets/AssetsRequestStatusCode.h"
+#include "kit/core/assets/BundleRequest.h"
+#include "kit/core/assets/TextureRequest.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace kit_test {

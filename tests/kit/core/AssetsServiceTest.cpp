@@ -1,13 +1,13 @@
 #include "WebTestSupport.h"
 
-#include "kit/core/AssetsRequestStatusCode.h"
-#include "kit/core/AssetsService.h"
-#include "kit/core/Texture2D.h"
-#include "kit/core/AssetsUtility.h"
-#include "kit/core/ConfigTools.h"
-#include "kit/core/Core.h"
-#include "kit/core/ReflectionUtility.h"
-#include "kit/core/WebAndAssetsTypes.h"
+#include "kit/core/assets/AssetsRequestStatusCode.h"
+#include "kit/core/assets/AssetsService.h"
+#include "kit/core/assets/Texture2D.h"
+#include "kit/core/assets/AssetsUtility.h"
+#include "kit/core/config/ConfigTools.h"
+#include "kit/core/container/Core.h"
+#include "kit/core/reflection/ReflectionUtility.h"
+#include "kit/core/web/WebAndAssetsTypes.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <fcntl.h>

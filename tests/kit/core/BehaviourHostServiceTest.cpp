@@ -1,8 +1,8 @@
 #include "KitTestSupport.h"
 
-#include "kit/core/Application.h"
-#include "kit/core/BehaviourHostService.h"
-#include "kit/core/ThreadUtility.h"
+#include "kit/core/services/Application.h"
+#include "kit/core/threads/BehaviourHostService.h"
+#include "kit/core/threads/ThreadUtility.h"
 #include "tests/support/EngineFixture.h"
 
 #include <thread>

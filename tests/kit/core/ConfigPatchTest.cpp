@@ -1,10 +1,10 @@
 #include "KitTestSupport.h"
 
-#include "kit/core/ConfigTools.h"
-#include "kit/core/CryptographyUtility.h"
-#include "kit/core/JsonMapper.h"
-#include "platform/engine/Preferences.h"
-#include "platform/engine/Resources.h"
+#include "kit/core/config/ConfigTools.h"
+#include "kit/core/utility/CryptographyUtility.h"
+#include "kit/core/json/JsonMapper.h"
+#include "platform/engine/loop/Preferences.h"
+#include "platform/engine/scenes/Resources.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

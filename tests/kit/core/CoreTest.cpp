@@ -1,9 +1,9 @@
 #include "CoreTestServices.h"
 #include "KitTestSupport.h"
 
-#include "kit/core/ConfigTools.h"
-#include "kit/core/Core.h"
-#include "kit/core/PluginsRemoteConfigHandler.h"
+#include "kit/core/config/ConfigTools.h"
+#include "kit/core/container/Core.h"
+#include "kit/core/services/PluginsRemoteConfigHandler.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 

@@ -1,8 +1,8 @@
 #include "CoreTestServices.h"
 
 #include "KitTestSupport.h"
-#include "kit/core/ReflectionUtility.h"
-#include "kit/core/ServiceAttributes.h"
+#include "kit/core/reflection/ReflectionUtility.h"
+#include "kit/core/reflection/ServiceAttributes.h"
 
 #include <mutex>
 

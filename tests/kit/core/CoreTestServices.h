@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/core/AsyncCoreService.h"
-#include "kit/core/CoreService.h"
-#include "kit/core/IRemoteConfigHandler.h"
+#include "kit/core/container/AsyncCoreService.h"
+#include "kit/core/container/CoreService.h"
+#include "kit/core/services/IRemoteConfigHandler.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #include "WebTestSupport.h"
 
-#include "kit/core/FileDownloadRequest.h"
-#include "kit/core/RequestProcessor.h"
+#include "kit/core/downloads/FileDownloadRequest.h"
+#include "kit/core/web/RequestProcessor.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestCertificates.h"
 

@@ -1,7 +1,7 @@
 #include "WebTestSupport.h"
 
-#include "kit/core/Application.h"
-#include "kit/core/FileUtility.h"
+#include "kit/core/services/Application.h"
+#include "kit/core/downloads/FileUtility.h"
 
 #include <atomic>
 

@@ -1,9 +1,9 @@
 #include "JsonTestRecords.h"
 #include "KitTestSupport.h"
 
-#include "kit/core/JsonPayload.h"
-#include "kit/core/JsonProperty.h"
-#include "kit/core/JsonUtility.h"
+#include "kit/core/json/JsonPayload.h"
+#include "kit/core/json/JsonProperty.h"
+#include "kit/core/json/JsonUtility.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/core/Json.h"
+#include "kit/core/json/Json.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "KitTestSupport.h"
 
 #include "JsonTestRecords.h"
-#include "kit/core/ReflectionUtility.h"
+#include "kit/core/reflection/ReflectionUtility.h"
 
 namespace kit_test {
 

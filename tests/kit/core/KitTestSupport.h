@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/core/ILoggerOutput.h"
-#include "kit/core/ILoggerOutputConfig.h"
-#include "kit/core/Log.h"
+#include "kit/core/logging/ILoggerOutput.h"
+#include "kit/core/logging/ILoggerOutputConfig.h"
+#include "kit/core/logging/Log.h"
 
 #include <memory>
 #include <mutex>

@@ -1,8 +1,8 @@
 #include "KitTestSupport.h"
 
-#include "kit/core/ExtensionMethods.h"
-#include "kit/core/FontUtility.h"
-#include "kit/core/NativeProxyUtility.h"
+#include "kit/core/utility/ExtensionMethods.h"
+#include "kit/core/utility/FontUtility.h"
+#include "kit/core/utility/NativeProxyUtility.h"
 #include "tests/support/EngineFixture.h"
 
 namespace kit_test {

@@ -1,7 +1,7 @@
 #include "KitTestSupport.h"
 
-#include "kit/core/Exceptions.h"
-#include "kit/core/PropertyTree.h"
+#include "kit/core/logging/Exceptions.h"
+#include "kit/core/json/PropertyTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "KitTestSupport.h"
 
-#include "kit/core/ConfigTools.h"
-#include "kit/core/JsonParser.h"
+#include "kit/core/config/ConfigTools.h"
+#include "kit/core/json/JsonParser.h"
 
 #include <gtest/gtest.h>
 

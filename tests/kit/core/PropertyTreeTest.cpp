@@ -1,4 +1,4 @@
-#include "kit/core/PropertyTree.h"
+#include "kit/core/json/PropertyTree.h"
 
 #include <gtest/gtest.h>
 

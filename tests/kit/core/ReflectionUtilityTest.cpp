@@ -1,8 +1,8 @@
 #include "JsonTestRecords.h"
 #include "KitTestSupport.h"
 
-#include "kit/core/Exceptions.h"
-#include "kit/core/ReflectionUtility.h"
+#include "kit/core/logging/Exceptions.h"
+#include "kit/core/reflection/ReflectionUtility.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "WebTestSupport.h"
 
-#include "kit/core/AssetsUtility.h"
-#include "kit/core/Cache.h"
+#include "kit/core/assets/AssetsUtility.h"
+#include "kit/core/assets/Cache.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #include "KitTestSupport.h"
 
-#include "kit/core/CryptographyUtility.h"
-#include "kit/core/Exceptions.h"
-#include "kit/core/TextUtility.h"
+#include "kit/core/utility/CryptographyUtility.h"
+#include "kit/core/logging/Exceptions.h"
+#include "kit/core/utility/TextUtility.h"
 
 #include <gtest/gtest.h>
 

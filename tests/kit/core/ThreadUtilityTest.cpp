@@ -1,7 +1,7 @@
 #include "KitTestSupport.h"
 
 #include "base/TaskCompletionSource.h"
-#include "kit/core/ThreadUtility.h"
+#include "kit/core/threads/ThreadUtility.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "WebTestSupport.h"
 
-#include "kit/core/JsonRequestPayload.h"
-#include "kit/core/UrlEncodedPayload.h"
-#include "kit/core/WebRequest.h"
+#include "kit/core/json/JsonRequestPayload.h"
+#include "kit/core/web/UrlEncodedPayload.h"
+#include "kit/core/web/WebRequest.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace kit_test {

@@ -1,8 +1,8 @@
 #include "WebTestSupport.h"
 
-#include "kit/core/Application.h"
-#include "kit/core/RequestProcessor.h"
-#include "kit/core/ThreadUtility.h"
+#include "kit/core/services/Application.h"
+#include "kit/core/web/RequestProcessor.h"
+#include "kit/core/threads/ThreadUtility.h"
 
 #include <sys/resource.h>
 

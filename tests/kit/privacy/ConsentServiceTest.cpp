@@ -1,6 +1,6 @@
 #include "tests/kit/core/AnalyticsKitFixture.h"
 
-#include "kit/core/IAdvertisingIdService.h"
+#include "kit/core/services/IAdvertisingIdService.h"
 #include "kit/privacy/ConsentService.h"
 #include "kit/privacy/ConsentStatusDataUtility.h"
 #include "kit/privacy/PrefsConsentStatusData.h"

@@ -6,9 +6,9 @@
 #include "platform/camera/CameraTypes.h"
 #include "platform/camera/FramingTransposer.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/PresentationTypes.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/loop/Engine.h"
+#include "platform/engine/render/PresentationTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/render/AnimationCurve.h"
+#include "platform/engine/render/Animator.h"
+#include "platform/engine/loop/Engine.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/engine/Haptics.h"
+#include "platform/engine/input/Haptics.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

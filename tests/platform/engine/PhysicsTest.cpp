@@ -6,11 +6,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/Rigidbody.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/loop/Engine.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

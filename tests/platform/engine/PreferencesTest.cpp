@@ -1,4 +1,4 @@
-#include "platform/engine/Preferences.h"
+#include "platform/engine/loop/Preferences.h"
 
 #include "tests/support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "platform/engine/Resources.h"
+#include "platform/engine/scenes/Resources.h"
 
 #include "tests/support/TempDir.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/RopeParticles.h"
+#include "platform/engine/loop/Engine.h"
+#include "platform/engine/render/RopeParticles.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/loop/Engine.h"
 #include "tests/support/EngineFixture.h"
 
 namespace enginetest {

@@ -4,16 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/engine/Button.h"
-#include "platform/engine/CanvasGroup.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Gradient.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/PointerInput.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Slider.h"
-#include "platform/engine/Toggle.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/loop/Engine.h"
+#include "platform/engine/render/Gradient.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/input/PointerInput.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Screen.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Toggle.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/VideoPlayer.h"
+#include "platform/engine/loop/Engine.h"
+#include "platform/engine/audio/VideoPlayer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

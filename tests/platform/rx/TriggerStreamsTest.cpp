@@ -1,5 +1,5 @@
-#include "platform/engine/Collider.h"
-#include "platform/engine/Rigidbody.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "platform/rx/TriggerStreams.h"
 #include "tests/support/EngineFixture.h"
 

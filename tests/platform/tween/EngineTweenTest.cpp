@@ -1,4 +1,4 @@
-#include "platform/engine/CanvasGroup.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"

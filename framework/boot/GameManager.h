@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/events/EventArgs.h"
+#include "framework/input/InputManager.h"
+#include "framework/boot/KVSceneBehaviour.h"
+#include "framework/panels/UIManager.h"
+
+namespace KV {
+
+// Root of the game-control scene: starts the level's interface and the level itself.
+class GameManager : public KVSceneBehaviour {
+public:
+    void OnSceneLoadComplete() override;
+    // Raises LevelStart at the first touch, once.
+    void StartGame(Managers::Events::EventArgs* args);
+    // Counts the finished level in the saved "Level".
+    void LevelSuccess(Managers::Events::EventArgs* args);
+    void Home();
+
+    KV::UIManager& UI() const;
+    KV::InputManager& Input() const;
+
+    engine::Ref<KV::InputManager> inputManager;
+    engine::Ref<KV::UIManager> uiManager;
+};
+
+} // namespace KV

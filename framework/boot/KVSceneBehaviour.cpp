@@ -1,0 +1,25 @@
+#include "framework/boot/KVSceneBehaviour.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/loop/Engine.h"
+
+namespace KV {
+
+void KVSceneBehaviour::Initialize() {
+    std::vector<KVSceneBehaviour*> found = engine::Scenes().FindAll<KVSceneBehaviour>(true);
+    std::sort(found.begin(), found.end(), KVSceneComparer{});
+    SceneBehaviours.assign(found.begin(), found.end());
+    // Held by handle: a component's start may destroy another one.
+    for (const engine::Ref<KVSceneBehaviour>& behaviour : SceneBehaviours) {
+        KVSceneBehaviour* target = behaviour.Get();
+        if (!target) continue;
+        if (LoggingOn)
+            engine::Console::Info("Initializing :... " + target->Name() + "-Priority:" +
+                                  std::to_string(target->priorityLevel));
+        target->OnSceneLoadComplete();
+    }
+}
+
+} // namespace KV

@@ -1,0 +1,77 @@
+#include "framework/boot/MainManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "framework/loading/AssetManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/currencies/CurrencyDropManager.h"
+#include "framework/boot/GameManager.h"
+#include "framework/level/LevelManager.h"
+#include "framework/pools/PoolingManager.h"
+#include "framework/boot/SettingsManager.h"
+
+namespace KV {
+namespace {
+
+template <class T>
+T& Required(const engine::Ref<T>& reference, std::string_view field) {
+    if (T* target = reference.Get()) return *target;
+    throw std::logic_error("MainManager: '" + std::string(field) + "' is not set");
+}
+
+void SkipStep(std::string_view field) {
+    engine::Console::Info("MainManager: '" + std::string(field) + "' is not wired; its start-up step is skipped");
+}
+
+template <class T>
+void StartStep(const engine::Ref<T>& manager, std::string_view field, void (T::*initialize)()) {
+    if (T* target = manager.Get()) (target->*initialize)();
+    else SkipStep(field);
+}
+
+} // namespace
+
+void MainManager::Awake() {
+    engine::Time().SetTargetFrameRate(60);
+    engine::Time().SetVSyncCount(0);
+}
+
+void MainManager::Initialize() {
+    // Managers that are not part of this build yet are named so the log shows the gap.
+    StartStep(assetManager, "assetManager", &KV::AssetManager::Initialize);
+    _eventManager = std::make_unique<Managers::Events::EventManager>();
+    _eventManager->Initialize();
+    StartStep(currencyManager, "currencyManager", &ICurrencyStore::Initialize);
+    StartStep(settingsManager, "settingsManager", &KV::SettingsManager::Initialize);
+    SkipStep("pelloraAdsManager");
+    SkipStep("sdkManager");
+    SkipStep("remoteConfigManager");
+    StartStep(audioManager, "audioManager", &KV::AudioManager::Initialize);
+    SkipStep("shopManager");
+    StartStep(poolingManager, "poolingManager", &KV::PoolingManager::Initialize);
+    StartStep(levelManager, "levelManager", &KV::LevelManager::Initialize);
+    SkipStep("AndroidRatePanel");
+}
+
+KV::EditorGameSettings& MainManager::EditorGameSettings() const { return Required(editorGameSettings, "editorGameSettings"); }
+ICurrencyStore& MainManager::CurrencyManager() const { return Required(currencyManager, "currencyManager"); }
+KV::AssetManager& MainManager::AssetManager() const { return Required(assetManager, "assetManager"); }
+KV::AudioManager& MainManager::AudioManager() const { return Required(audioManager, "audioManager"); }
+KV::PoolingManager& MainManager::PoolingManager() const { return Required(poolingManager, "poolingManager"); }
+KV::CurrencyDropManager& MainManager::CurrencyDropManager() const {
+    return Required(currencyDropManager, "currencyDropManager");
+}
+KV::SettingsManager& MainManager::SettingsManager() const { return Required(settingsManager, "settingsManager"); }
+KV::LevelManager& MainManager::LevelManager() const { return Required(levelManager, "levelManager"); }
+
+Managers::Events::EventManager& MainManager::EventManager() const {
+    if (!_eventManager) throw std::logic_error("MainManager: the event bus does not exist before Initialize");
+    return *_eventManager;
+}
+
+KV::GameManager& MainManager::GameManager() const { return Required(gameManager, "GameManager"); }
+void MainManager::SetGameManager(KV::GameManager* manager) { gameManager = manager; }
+KV::UIManager& MainManager::UIManager() const { return GameManager().UI(); }
+
+} // namespace KV

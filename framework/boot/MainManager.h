@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/boot/EditorGameSettings.h"
+#include "framework/events/EventManager.h"
+#include "framework/currencies/ICurrencyStore.h"
+#include "framework/boot/MonoSingleton.h"
+
+namespace KV {
+
+class AssetManager;
+class AudioManager;
+class CurrencyDropManager;
+class GameManager;
+class LevelManager;
+class PoolingManager;
+class SettingsManager;
+class UIManager;
+
+// The manager hub of the manager scene. Managers are reached through it; an accessor whose
+// reference is not set throws std::logic_error naming the field.
+class MainManager : public MonoSingleton<MainManager> {
+public:
+    static constexpr std::string_view FullTypeName = "KV::MainManager";
+
+    // Starts the managers in their fixed order; a step whose manager is not wired is skipped.
+    void Initialize();
+
+    KV::EditorGameSettings& EditorGameSettings() const;
+    ICurrencyStore& CurrencyManager() const;
+    bool HasCurrencyManager() const { return static_cast<bool>(currencyManager); }
+    KV::AssetManager& AssetManager() const;
+    KV::AudioManager& AudioManager() const;
+    bool HasAudioManager() const { return static_cast<bool>(audioManager); }
+    KV::SettingsManager& SettingsManager() const;
+    bool HasSettingsManager() const { return static_cast<bool>(settingsManager); }
+    KV::LevelManager& LevelManager() const;
+    KV::PoolingManager& PoolingManager() const;
+    bool HasPoolingManager() const { return static_cast<bool>(poolingManager); }
+    KV::CurrencyDropManager& CurrencyDropManager() const;
+    Managers::Events::EventManager& EventManager() const;
+
+    // The game-control scene's root while a level is loaded.
+    KV::GameManager& GameManager() const;
+    void SetGameManager(KV::GameManager* gameManager);
+    // Only valid while a game scene is loaded.
+    KV::UIManager& UIManager() const;
+
+    engine::Ref<KV::EditorGameSettings> editorGameSettings;
+    engine::Ref<ICurrencyStore> currencyManager;
+    engine::Ref<KV::AssetManager> assetManager;
+    engine::Ref<KV::AudioManager> audioManager;
+    engine::Ref<KV::SettingsManager> settingsManager;
+    engine::Ref<KV::LevelManager> levelManager;
+    engine::Ref<KV::PoolingManager> poolingManager;
+    engine::Ref<KV::CurrencyDropManager> currencyDropManager;
+
+protected:
+    void Awake() override;
+
+private:
+    std::unique_ptr<Managers::Events::EventManager> _eventManager;
+    engine::Ref<KV::GameManager> gameManager;
+};
+
+} // namespace KV

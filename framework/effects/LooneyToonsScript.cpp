@@ -1,0 +1,37 @@
+#include "framework/effects/LooneyToonsScript.h"
+
+#include "framework/events/EventRunner.h"
+#include "platform/tween/Tweens.h"
+
+namespace KV {
+
+using Managers::Events::EventRunner;
+
+void LooneyToonsScript::Awake() {
+    if (looneyToonsTransition) _ltTransitionWidth = looneyToonsTransition->LocalRect().width;
+}
+
+tween::Tween LooneyToonsScript::WidthTo(float width, float duration) {
+    _currentTransitionTween.Kill();
+    engine::Ref<engine::RectTransform> element = looneyToonsTransition;
+    auto alive = [element] { return static_cast<bool>(element); };
+    _currentTransitionTween = tween::To<float>(
+        [element] { return element->LocalRect().width; },
+        [element](const float& value) {
+            element->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, value);
+        },
+        width, duration);
+    _currentTransitionTween.SetAlive(alive).SetTimeMode(tween::TimeMode::Unscaled);
+    return _currentTransitionTween;
+}
+
+void LooneyToonsScript::CloseTheCircle(float appearTime, bool finishGame) {
+    WidthTo(0.0f, appearTime).OnComplete([finishGame] {
+        if (finishGame) EventRunner::LevelFinish();
+        else EventRunner::LevelRestart();
+    });
+}
+
+void LooneyToonsScript::OpenTheCircle(float disappearTime) { WidthTo(_ltTransitionWidth, disappearTime); }
+
+} // namespace KV

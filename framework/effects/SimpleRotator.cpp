@@ -1,0 +1,14 @@
+#include "framework/effects/SimpleRotator.h"
+
+#include "platform/engine/loop/Engine.h"
+#include "platform/engine/scenes/FieldCodec.h"
+
+namespace KV::Utility {
+
+void SimpleRotator::Update() {
+    engine::Transform& transform = GetTransform();
+    transform.SetLocalRotation(transform.LocalRotation() *
+                               engine::RotationFromEuler(rotationSpeed * engine::Time().DeltaTime()));
+}
+
+} // namespace KV::Utility

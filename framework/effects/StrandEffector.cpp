@@ -1,0 +1,9 @@
+#include "framework/effects/StrandEffector.h"
+
+#include "platform/engine/render/Shader.h"
+
+namespace KV::Utility {
+
+void StrandEffector::Update() { engine::Shader::SetGlobalVector("EffectorPosition", glm::vec4(GetTransform().Position(), 0.0f)); }
+
+} // namespace KV::Utility

@@ -1,0 +1,63 @@
+#include "framework/events/EventManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "framework/events/BusTrace.h"
+
+namespace KV::Managers::Events {
+
+void EventManager::Initialize() {
+    for (EventTypes type : AllEventTypes()) events.try_emplace(type);
+    auto autoUnregister = BusCallback::Bind<&EventManager::AutoUnregister>(this);
+    Register(EventTypes::LevelFinish, autoUnregister, false);
+    Register(EventTypes::LevelRestart, autoUnregister, false);
+}
+
+EventManager::Entry& EventManager::EntryOf(EventTypes eventType) {
+    auto it = events.find(eventType);
+    if (it == events.end())
+        throw std::out_of_range("EventManager: no entry for event type " +
+                                std::to_string(static_cast<int32_t>(eventType)));
+    return it->second;
+}
+
+void EventManager::Register(EventTypes eventType, const BusCallback& callback, bool autoUnregister) {
+    EntryOf(eventType).Add(callback);
+    if (autoUnregister) autoUnregisterEvents.emplace_back(eventType, callback);
+}
+
+void EventManager::Unregister(EventTypes eventType, const BusCallback& callback) {
+    EntryOf(eventType).Remove(callback);
+}
+
+void EventManager::InvokeEvent(EventTypes eventType, EventArgs* eventArgs) {
+    Entry& entry = EntryOf(eventType);
+    TraceBusEvent(eventType, eventArgs);
+    entry.Raise(eventArgs);
+}
+
+void EventManager::AutoUnregister(EventArgs*) {
+    for (const EventCallback& record : autoUnregisterEvents) Unregister(record.eventType, record.callback);
+    for (const EventCallback& record : fastEvents) onStationary.Remove(record.callback);
+    autoUnregisterEvents.clear();
+    fastEvents.clear();
+}
+
+void EventManager::RegisterOnStationary(const BusCallback& callback, bool autoUnregister) {
+    onStationary.Add(callback);
+    if (autoUnregister) fastEvents.emplace_back(EventTypes::OnStationary, callback);
+}
+
+void EventManager::UnregisterOnStationary(const BusCallback& callback) {
+    onStationary.Remove(callback);
+    // Only the record of this callback goes: another one's removal at level end must still happen.
+    auto record = std::find_if(fastEvents.rbegin(), fastEvents.rend(),
+                               [&](const EventCallback& r) { return r.callback == callback; });
+    if (record != fastEvents.rend()) fastEvents.erase(std::next(record).base());
+}
+
+void EventManager::RunOnStationary(Vector3Args* args) { onStationary.Raise(args); }
+
+} // namespace KV::Managers::Events

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/input/PointerHandlers.h"
+
+namespace KV {
+
+// A touch control of the in-level input area. What it senses reaches the game only as
+// OnHoldStart, drag samples on the stationary channel, and OnHoldFinish, from the finger's
+// press, drag and release on the input area.
+class InputControl : public engine::Behaviour,
+                     public engine::PointerDownHandler,
+                     public engine::DragHandler,
+                     public engine::PointerUpHandler {
+public:
+    virtual void Initialize() {}
+    virtual void SetInput(bool /*enabled*/) {}
+};
+
+} // namespace KV

@@ -1,0 +1,80 @@
+#include "framework/level/LevelManager.h"
+
+#include <stdexcept>
+
+#include "framework/events/EventRunner.h"
+#include "framework/boot/KVSceneBehaviour.h"
+#include "framework/loading/LevelLoader.h"
+#include "framework/boot/MainManager.h"
+
+namespace KV {
+
+using Managers::Events::BusCallback;
+
+void LevelManager::Initialize() {
+    MainManager::Instance().EventManager().Register(
+        EventTypes::LevelLoaded, BusCallback::Bind<&LevelManager::OnLevelLoaded>(this), false);
+}
+
+void LevelManager::OnLevelLoaded(Managers::Events::EventArgs*) { KVSceneBehaviour::Initialize(); }
+
+void LevelManager::SetCurrentLevel(std::string neighborhoodName, int neighborhoodIndex, std::string levelName,
+                                   int level) {
+    _currentNeighborhoodName = std::move(neighborhoodName);
+    _currentNeighborhoodIndex = neighborhoodIndex;
+    _currentLevelName = std::move(levelName);
+    _currentLevelIndex = level;
+}
+
+const LevelSettings& LevelManager::Settings() const {
+    if (!levelSettings) throw std::logic_error("LevelManager: 'levelSettings' is not set");
+    return *levelSettings;
+}
+
+std::string LevelManager::ActiveScene() const {
+    return Settings().useManagerSceneLightingSettings ? Settings().managerScene.ScenePath() : _currentLevelScene;
+}
+
+LoadingSequence& LevelManager::BeginSwitch() {
+    LoadingSequence& sequence = LevelLoader::Sequence();
+    sequence.SetDelay(0.1f);
+    if (reloadRemoteConfigEveryTime)
+        engine::Console::Info("LevelManager: no remote-configuration manager is wired; the refresh step is skipped");
+    return sequence;
+}
+
+void LevelManager::StartSwitch(LoadingSequence& sequence, std::string activeScene) {
+    LevelLoader::StartLoadingOperation(sequence, std::move(activeScene), [] { Managers::Events::EventRunner::LevelFinish(); },
+                                       nullptr);
+}
+
+void LevelManager::LoadGameLevel(const std::string& levelScene) {
+    // The running load owns the shared sequence and the current level: refuse before touching them.
+    if (LevelLoader::HaveLoadOperation()) return;
+    const LevelSettings& settings = Settings();
+    _isFirstLevel = false;
+    _currentLevelScene = levelScene;
+    LoadingSequence& sequence = BeginSwitch();
+    sequence.AppendUnloadScene(settings.menuScene);
+    sequence.AppendLoadScene(settings.gameControlScene);
+    sequence.AppendLoadScene(levelScene);
+    StartSwitch(sequence, ActiveScene());
+}
+
+void LevelManager::LoadMenuLevel() {
+    if (LevelLoader::HaveLoadOperation()) return;
+    const LevelSettings& settings = Settings();
+    _isFirstLevel = false;
+    LoadingSequence& sequence = BeginSwitch();
+    sequence.AppendUnloadScene(_currentLevelScene);
+    sequence.AppendUnloadScene(settings.gameControlScene);
+    sequence.AppendLoadScene(settings.menuScene);
+    StartSwitch(sequence, settings.menuScene);
+}
+
+void LevelManager::SetFirstLevel() {
+    _currentLevelScene = Settings().firstLevel;
+    _isFirstLevel = true;
+}
+
+} // namespace KV

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/objects/Behaviour.h"
+
+namespace KV::Utility {
+
+// At start, replaces every scene by the one the saved "Level" picks from `sceneNames`.
+class SceneLoader : public engine::Behaviour {
+public:
+    // The scene for the saved level, or nothing without names.
+    std::string ChosenScene() const;
+
+    std::vector<std::string> sceneNames;
+
+protected:
+    void Start() override;
+};
+
+} // namespace KV::Utility

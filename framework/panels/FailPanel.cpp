@@ -1,0 +1,20 @@
+#include "framework/panels/FailPanel.h"
+
+#include <string>
+
+#include "framework/events/EventRunner.h"
+#include "platform/engine/loop/Engine.h"
+
+namespace KV {
+
+void FailPanel::Appear(Managers::Events::EventArgs* eventArgs) {
+    PanelManager::Appear(eventArgs);
+    if (levelText) levelText->SetText("Level " + std::to_string(engine::Prefs().GetInt("Level", 0) + 1));
+}
+
+void FailPanel::HandleRestartButton() {
+    Disappear();
+    Managers::Events::EventRunner::LoadSceneStart(false);
+}
+
+} // namespace KV

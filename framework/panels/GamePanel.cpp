@@ -1,0 +1,63 @@
+#include "framework/panels/GamePanel.h"
+
+#include <string>
+
+#include "framework/currencies/CurrencyManager.h"
+#include "framework/boot/IInitializable.h"
+#include "framework/widgets/Localizer.h"
+#include "framework/boot/MainManager.h"
+
+namespace KV {
+
+using Managers::Events::BusCallback;
+using Managers::Events::CurrencyArgs;
+
+void GamePanel::Initialize() {
+    PanelManager::Initialize();
+    Appear(nullptr);
+    std::string word = Localizer::GetString(levelLocalizeId);
+    _levelString = word.empty() ? "Level" : word;
+    if (bargainPanel) bargainPanel->Initialize();
+
+    auto& bus = MainManager::Instance().EventManager();
+    bus.Register(EventTypes::CurrencySpent, BusCallback::Bind<&GamePanel::SpendMoney>(this), true);
+    bus.Register(EventTypes::CurrencyEarned, BusCallback::Bind<&GamePanel::SpendMoney>(this), true);
+    bus.Register(EventTypes::OnLowStaminaStart, BusCallback::Bind<&GamePanel::LowStaminaStart>(this), true);
+    bus.Register(EventTypes::OnLowStaminaEnd, BusCallback::Bind<&GamePanel::LowStaminaEnd>(this), true);
+
+    CurrencyManager& store = CurrencyManager::Current();
+    for (int i = 0; i < store.Count(); ++i)
+        if (CurrencyUI* panel = CurrencyPanel(i)) panel->Initialize(*store.Find(i));
+    if (alertText) alertText->SetActive(false);
+    if (levelText) levelText->SetText(_levelString + " " + std::to_string(engine::Prefs().GetInt("Level", 0) + 1));
+    if (settingsButton) settingsButton->SetActive(true);
+    for (int i = 0; i < store.Count(); ++i)
+        if (CurrencyUI* panel = CurrencyPanel(i)) panel->SetCurrency(store.Balance(i));
+
+    for (IInitializable* part : GetObject().GetComponentsInChildren<IInitializable>(true)) part->Initialize();
+}
+
+CurrencyUI* GamePanel::CurrencyPanel(int currencyId) const {
+    if (currencyId < 0 || currencyId >= static_cast<int>(currencyPanels.size())) return nullptr;
+    return currencyPanels[static_cast<size_t>(currencyId)].Get();
+}
+
+void GamePanel::SpendMoney(Managers::Events::EventArgs* args) {
+    auto* change = dynamic_cast<CurrencyArgs*>(args);
+    if (!change) return;
+    CurrencyUI* panel = CurrencyPanel(change->currencyId);
+    if (!panel) return;
+    float balance = CurrencyManager::Current().Balance(change->currencyId);
+    if (change->addIncrementally) panel->SetCurrencyIncremental(balance);
+    else panel->SetCurrency(balance);
+}
+
+void GamePanel::LowStaminaStart(Managers::Events::EventArgs*) {
+    if (alertText) alertText->SetActive(true);
+}
+
+void GamePanel::LowStaminaEnd(Managers::Events::EventArgs*) {
+    if (alertText) alertText->SetActive(false);
+}
+
+} // namespace KV

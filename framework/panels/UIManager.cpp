@@ -1,0 +1,39 @@
+#include "framework/panels/UIManager.h"
+
+#include <stdexcept>
+
+#include "framework/utility/Delayer.h"
+#include "framework/boot/MainManager.h"
+
+namespace KV {
+
+void UIManager::Initialize() {
+    if (_isInitialized) return;
+    PanelManager* panels[] = {gamePanel.Get(), tutorialPanel.Get(), incPanel.Get(), stepCompletePanel.Get(),
+                              successPanel.Get()};
+    for (PanelManager* panel : panels)
+        if (panel) panel->Initialize();
+    MainManager::Instance().EventManager().Register(
+        EventTypes::LevelSuccess, Managers::Events::BusCallback::Bind<&UIManager::LevelSuccess>(this), true);
+    _isInitialized = true;
+}
+
+void UIManager::LevelSuccess(Managers::Events::EventArgs*) {
+    engine::Console::Info("Success", this);
+    if (_youWin) return;
+    _youWin = true;
+    KV::GamePanel* panel = gamePanel.Get();
+    if (panel && panel->settingsButton) panel->settingsButton->SetActive(false);
+    float delay = MainManager::Instance().EditorGameSettings().successPanelAppearTime;
+    Delayer::Delay(delay, *this, [this] {
+        if (KV::GamePanel* shown = gamePanel.Get()) shown->Disappear();
+        if (PanelManager* success = successPanel.Get()) success->Appear(nullptr);
+    });
+}
+
+KV::GamePanel& UIManager::GamePanel() const {
+    if (!gamePanel) throw std::logic_error("UIManager: 'gamePanel' is not set");
+    return *gamePanel;
+}
+
+} // namespace KV

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/events/EventArgs.h"
+#include "framework/panels/GamePanel.h"
+#include "framework/panels/PanelManager.h"
+#include "platform/engine/objects/Behaviour.h"
+
+namespace KV {
+
+// The in-level interface of the game-control scene: its panels, started once per level.
+class UIManager : public engine::Behaviour {
+public:
+    void Initialize();
+    // Hides the settings button at once and swaps the in-level panel for the success panel
+    // after the configured delay.
+    void LevelSuccess(Managers::Events::EventArgs* args);
+
+    bool IsInitialized() const { return _isInitialized; }
+    bool YouWin() const { return _youWin; }
+
+    KV::GamePanel& GamePanel() const;
+    PanelManager* SuccessPanel() const { return successPanel.Get(); }
+    PanelManager* StepCompletePanel() const { return stepCompletePanel.Get(); }
+    PanelManager* IncPanel() const { return incPanel.Get(); }
+
+    engine::Ref<KV::GamePanel> gamePanel;
+    // Panels whose own types belong to other parts of the game.
+    engine::Ref<PanelManager> tutorialPanel;
+    engine::Ref<PanelManager> incPanel;
+    engine::Ref<PanelManager> successPanel;
+    engine::Ref<PanelManager> stepCompletePanel;
+
+private:
+    bool _isInitialized = false;
+    bool _youWin = false;
+};
+
+} // namespace KV

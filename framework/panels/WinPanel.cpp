@@ -1,0 +1,23 @@
+#include "framework/panels/WinPanel.h"
+
+#include <string>
+
+#include "framework/level/LevelManager.h"
+#include "framework/widgets/Localizer.h"
+#include "framework/boot/MainManager.h"
+
+namespace KV {
+
+void WinPanel::Appear(Managers::Events::EventArgs* eventArgs) {
+    PanelManager::Appear(eventArgs);
+    if (levelText)
+        levelText->SetText(Localizer::GetString(localizedLevel) + " " +
+                           std::to_string(engine::Prefs().GetInt("Level", 0)));
+}
+
+void WinPanel::HandleNextLevel() {
+    Disappear();
+    MainManager::Instance().LevelManager().LoadMenuLevel();
+}
+
+} // namespace KV

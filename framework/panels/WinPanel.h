@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "framework/panels/PanelManager.h"
+#include "platform/engine/ui/Text.h"
+
+namespace KV {
+
+class WinPanel : public PanelManager {
+public:
+    // Shows the level just won: the saved "Level" has already been counted up.
+    void Appear(Managers::Events::EventArgs* eventArgs) override;
+    void HandleNextLevel();
+
+    engine::Ref<engine::Text> levelText;
+    // Localisation key of the word before the number.
+    std::string localizedLevel;
+};
+
+} // namespace KV

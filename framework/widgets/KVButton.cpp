@@ -1,0 +1,19 @@
+#include "framework/widgets/KVButton.h"
+
+#include "framework/effects/HapticControllerKV.h"
+#include "platform/tween/TransformTweens.h"
+
+namespace KV {
+
+void KVButton::OnClick() {
+    Punch();
+    if (haveHaptic) HapticControllerKV::Instance().Vibrate(engine::HapticPreset::LightImpact);
+}
+
+void KVButton::Punch() {
+    _punchTween.Complete();
+    _punchTween = tween::PunchScale(GetTransform(), glm::vec3(punch), duration, vibrato, 1.0f);
+    _punchTween.SetTimeMode(tween::TimeMode::Unscaled);
+}
+
+} // namespace KV

@@ -1,0 +1,42 @@
+#include "framework/widgets/KVToggle.h"
+
+#include "framework/effects/HapticControllerKV.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/tween/UiTweens.h"
+
+namespace KV {
+
+void KVToggle::Setup(bool isEnabled, std::function<void(bool)> onValueChanged) {
+    value = isEnabled;
+    ShowSprite();
+    _transition.Kill();
+    if (icon)
+        if (auto* knob = icon->GetComponent<engine::RectTransform>())
+            knob->SetAnchoredPosition(value ? enabledPosition : disablePosition);
+    _onValueChanged = std::move(onValueChanged);
+}
+
+void KVToggle::MoveKnob(glm::vec2 position) {
+    _transition.Kill();
+    if (!icon) return;
+    auto* knob = icon->GetComponent<engine::RectTransform>();
+    if (!knob) return;
+    _transition = tween::AnchorPosition(*knob, position, transitionDuration);
+    _transition.SetEase(ease).SetTimeMode(tween::TimeMode::Unscaled);
+}
+
+void KVToggle::OnPointerDown(const engine::PointerEvent&) {}
+
+void KVToggle::OnPointerUp(const engine::PointerEvent&) {
+    value = !value;
+    ShowSprite();
+    MoveKnob(value ? enabledPosition : disablePosition);
+    if (_onValueChanged) _onValueChanged(value);
+    if (useHaptic) HapticControllerKV::Instance().Vibrate(engine::HapticPreset::LightImpact);
+}
+
+void KVToggle::ShowSprite() {
+    if (icon) icon->SetSprite(value ? activeSprite : passiveSprite);
+}
+
+} // namespace KV

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/render/Material.h"
+
+namespace KV::Utility {
+
+class MaterialChanger : public engine::Behaviour {
+public:
+    // Every renderer below, its own included, takes `material`.
+    void ChangeMaterials();
+
+    engine::Ref<engine::Material> material;
+};
+
+} // namespace KV::Utility

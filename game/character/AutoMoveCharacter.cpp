@@ -1,0 +1,22 @@
+#include "game/character/AutoMoveCharacter.h"
+
+namespace Game {
+
+void AutoMoveCharacter::Initialize(StepArgs* args) {
+    if (vibrateInterval) vibrateInterval->Initialize();
+    if (follower) follower->SetFollowSpeed(speed);
+    if (vehicle) vehicle->Initialize(args);
+}
+
+void AutoMoveCharacter::StartCharacter() {
+    if (vehicle) vehicle->StartVehicle();
+    SplineCharacter::StartCharacter();
+    if (vibrateInterval) vibrateInterval->SetVibrate(true);
+}
+
+void AutoMoveCharacter::StopCharacter() {
+    SplineCharacter::StopCharacter();
+    if (vibrateInterval) vibrateInterval->UnRegister();
+}
+
+} // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/utility/FloatVariable.h"
+#include "framework/upgrades/UpgradeItemData.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/rx/Disposable.h"
+#include "platform/spline/SplineFollower.h"
+
+namespace Game {
+
+// Pays money each time the character has covered another `lengthPerMoney` of its path.
+class IncomeWithSpline : public engine::Behaviour {
+public:
+    void Initialize();
+    void ResetForStep();
+    void StartIncome();
+    void Stop();
+    void Earn();
+
+    float LengthPerMoney() const { return lengthPerMoney ? lengthPerMoney->value : 0.0f; }
+    float Payment() const;
+
+    engine::Ref<KV::UpgradeItemData> income;
+    engine::Ref<KV::FloatVariable> lengthPerMoney;
+    engine::Ref<KV::FloatVariable> moneyPerLength;
+    engine::Ref<engine::Transform> flyPoint;
+
+private:
+    void Measure();
+    double LengthTo(double percent) const;
+
+    engine::Ref<spline::SplineFollower> _follower;
+    rx::Disposable _moneyEarner;
+    float _lastLength = 0.0f;
+    float _currentLength = 0.0f;
+    double _pathLength = 0.0;
+};
+
+} // namespace Game

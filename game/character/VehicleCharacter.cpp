@@ -1,0 +1,156 @@
+#include "game/character/VehicleCharacter.h"
+
+#include <algorithm>
+
+#include "framework/boot/MainManager.h"
+#include "framework/pools/PoolingManager.h"
+#include "game/level/Bus.h"
+#include "game/level/Level.h"
+#include "game/level/Lifetime.h"
+#include "platform/engine/loop/Console.h"
+#include "platform/rx/Observable.h"
+#include "platform/tween/Tweens.h"
+
+namespace Game {
+
+namespace {
+
+void ResetLocalPose(engine::Transform& transform) {
+    transform.SetLocalPosition(glm::vec3(0.0f));
+    transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    transform.SetLocalScale(glm::vec3(1.0f));
+}
+
+} // namespace
+
+float VehicleCharacter::SpeedMultiplier() const {
+    Level* level = Level::Current();
+    PlayerDataController* data = level ? level->PlayerData() : nullptr;
+    return data ? data->speedMultiplier : 1.0f;
+}
+
+bool VehicleCharacter::UnlimitedStamina() const {
+    Level* level = Level::Current();
+    PlayerDataController* data = level ? level->PlayerData() : nullptr;
+    return data && data->unlimitedStamina;
+}
+
+void VehicleCharacter::SetVehicle(ConstructionVehicles vehicleId) {
+    VehicleId = vehicleId;
+    if (vehicleId == ConstructionVehicles::None) return;
+    if (ConstructionVehicle* attached = vehicle.Get()) {
+        attached->GetObject().SetActive(false);
+        attached->GetTransform().SetParent(nullptr);
+    }
+    vehicle.Reset();
+    if (vehiclePoint) ResetLocalPose(*vehiclePoint);
+    auto pool = VehicleTypeToPoolID(vehicleId);
+    if (!pool) {
+        engine::Console::Error("VehicleCharacter: no pool for the vehicle kind " +
+                                   std::to_string(static_cast<int32_t>(vehicleId)),
+                               this);
+        return;
+    }
+    engine::Object* taken = KV::MainManager::Instance().PoolingManager().GetObjectById(*pool);
+    if (!taken) return;
+    taken->GetTransform().SetParent(vehiclePoint ? vehiclePoint.Get() : &GetTransform(), false);
+    ResetLocalPose(taken->GetTransform());
+    vehicle = engine::Ref<ConstructionVehicle>(taken->GetComponent<ConstructionVehicle>());
+}
+
+void VehicleCharacter::Initialize(StepArgs* args) {
+    if (!_isInitialized) {
+        _characterData = engine::Ref<CharacterData>(GetComponent<CharacterData>());
+        _incomer = engine::Ref<IncomeWithSpline>(GetComponent<IncomeWithSpline>());
+        if (_characterData) {
+            _characterData->OnStaminaEnd.Add(base::Event<>::Handler::Bind<&VehicleCharacter::StaminaEnd>(this));
+            _characterData->Initialize();
+        }
+        if (_incomer) _incomer->Initialize();
+        _isInitialized = true;
+    }
+    _isStopped = false;
+    SetSpeedNow(0.0f);
+    if (_characterData) _characterData->ResetForStep();
+    if (_incomer) _incomer->ResetForStep();
+    if (vehicle) vehicle->Initialize(args);
+    auto speedChanged = Bus::BusCallback::Bind<&VehicleCharacter::OnSpeedPowerUp>(this);
+    Bus::RegisterForLevel(EventTypes::SpeedPowerUpStart, speedChanged);
+    Bus::RegisterForLevel(EventTypes::SpeedPowerUpEnd, speedChanged);
+    Bus::RegisterForLevel(EventTypes::RewardedOpen, Bus::BusCallback::Bind<&VehicleCharacter::OnRewarded>(this));
+}
+
+void VehicleCharacter::StartCharacter() {
+    SplineCharacter::StartCharacter();
+    if (_incomer) _incomer->StartIncome();
+    if (vehicle) vehicle->StartVehicle();
+    Bus::RegisterHoldForLevel<&VehicleCharacter::OnPointerDown, &VehicleCharacter::OnPointerUp>(this);
+}
+
+void VehicleCharacter::StopCharacter() {
+    SplineCharacter::StopCharacter();
+    if (_incomer) _incomer->Stop();
+    if (vehicle) vehicle->StopVehicle();
+    Bus::UnregisterHold<&VehicleCharacter::OnPointerDown, &VehicleCharacter::OnPointerUp>(this);
+}
+
+float VehicleCharacter::SpeedShare() const {
+    float top = TopSpeed();
+    return top == 0.0f ? 0.0f : std::clamp(_currentSpeed / top, 0.0f, 1.0f);
+}
+
+void VehicleCharacter::UpdateSpeed() {
+    if (follower) follower->SetFollowSpeed(std::clamp(_currentSpeed * SpeedMultiplier(), 0.0f, maxSpeed));
+    if (engine::Animator* animator = Anim()) animator->SetFloat("Speed", SpeedShare());
+}
+
+void VehicleCharacter::SetSpeedNow(float speed) {
+    _speedTween.Kill();
+    _currentSpeed = speed;
+    UpdateSpeed();
+}
+
+void VehicleCharacter::SetSpeed(float target, float duration, std::function<void()> onComplete) {
+    _speedTween.Kill();
+    _speedTween = tween::To<float>([this] { return _currentSpeed; },
+                                   [this](float speed) {
+                                       _currentSpeed = speed;
+                                       UpdateSpeed();
+                                   },
+                                   target, duration);
+    _speedTween.SetAlive(AliveWhile(*this));
+    if (onComplete) _speedTween.OnComplete(std::move(onComplete));
+}
+
+void VehicleCharacter::OnPointerDown(KV::Managers::Events::EventArgs*) {
+    if (!_characterData || _characterData->CurrentStamina() == 0.0f) return;
+    _isStopped = false;
+    SetSpeed(TopSpeed(), RampDuration, nullptr);
+    _staminaUser.Dispose();
+    _staminaUser = rx::EveryUpdate().Subscribe([this] {
+        if (!UnlimitedStamina() && _characterData) _characterData->UseStamina(SpeedShare());
+    });
+    _staminaUser.EndOnDisable(*this);
+}
+
+void VehicleCharacter::OnPointerUp(KV::Managers::Events::EventArgs*) { SlowDown(); }
+
+void VehicleCharacter::StaminaEnd() { SlowDown(); }
+
+void VehicleCharacter::SlowDown() {
+    if (_isStopped) return;
+    _isStopped = true;
+    // Stamina is still used while slowing down.
+    SetSpeed(0.0f, RampDuration, [this] { _staminaUser.Dispose(); });
+}
+
+void VehicleCharacter::OnSpeedPowerUp(KV::Managers::Events::EventArgs*) { UpdateSpeed(); }
+
+void VehicleCharacter::OnRewarded(KV::Managers::Events::EventArgs*) {
+    // Nothing of the drive may outlast the video: no finger is down when it closes.
+    SetSpeedNow(0.0f);
+    _staminaUser.Dispose();
+    _isStopped = true;
+}
+
+} // namespace Game

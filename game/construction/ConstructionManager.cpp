@@ -1,0 +1,61 @@
+#include "game/construction/ConstructionManager.h"
+
+#include <algorithm>
+
+#include "game/level/Bus.h"
+#include "platform/engine/loop/Engine.h"
+
+namespace Game {
+
+void ConstructionManager::GetFloors() {
+    floors.clear();
+    for (FloorController* floor : GetComponentsInChildren<FloorController>(true)) floors.emplace_back(floor);
+}
+
+FloorController* ConstructionManager::CurrentFloor() const {
+    if (_currentFloor < 0 || _currentFloor >= FloorCount()) return nullptr;
+    return floors[static_cast<size_t>(_currentFloor)].Get();
+}
+
+void ConstructionManager::Initialize() {
+    if (floors.empty()) GetFloors();
+    _currentFloor = std::clamp(engine::Prefs().GetInt(CurrentFloorKey, 0), 0, FloorCount());
+    for (int i = 0; i < FloorCount(); ++i) {
+        FloorController* floor = floors[static_cast<size_t>(i)].Get();
+        if (!floor || i == _currentFloor) continue;
+        if (i > _currentFloor) {
+            floor->GetObject().SetActive(false);
+            continue;
+        }
+        floor->GetObject().SetActive(true);
+        floor->LoadFloorCompletely();
+    }
+    if (!StartCurrentFloor()) Bus::Raise(EventTypes::OnFinishConstrucktion);
+}
+
+bool ConstructionManager::StartCurrentFloor() {
+    FloorController* floor = CurrentFloor();
+    if (!floor) return false;
+    floor->OnComplete.Add(base::Event<>::Handler::Bind<&ConstructionManager::OnCompleteFloor>(this));
+    floor->Initialize();
+    return true;
+}
+
+void ConstructionManager::OnCompleteFloor() {
+    _currentFloor += 1;
+    engine::Prefs().SetInt(CurrentFloorKey, _currentFloor);
+    engine::Prefs().DeleteKey(FloorController::CurrentStepKey);
+    if (!StartCurrentFloor()) Bus::Raise(EventTypes::OnFinishConstrucktion);
+}
+
+void ConstructionManager::CompleteCurrentStep() {
+    FloorController* floor = CurrentFloor();
+    if (FloorStep* step = floor ? floor->CurrentStep() : nullptr) step->CompleteStep();
+}
+
+void ConstructionManager::CompleteLevel() {
+    if (FloorController* floor = CurrentFloor()) floor->CompleteStep();
+    Bus::Raise(EventTypes::OnFinishConstrucktion);
+}
+
+} // namespace Game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/boot/IInitializable.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/rx/Disposable.h"
+
+namespace Game {
+
+// Whatever enters this volume is deactivated.
+class DestroyZone : public engine::Behaviour, public KV::IInitializable {
+public:
+    void Initialize() override;
+};
+
+} // namespace Game

@@ -1,0 +1,170 @@
+#include "game/construction/FloorController.h"
+
+#include <algorithm>
+
+#include "game/level/Bus.h"
+#include "game/level/ChapterProgressBar.h"
+#include "game/level/Hud.h"
+#include "platform/engine/loop/Engine.h"
+#include "platform/rx/Observable.h"
+
+namespace Game {
+
+using KV::Managers::Events::StepDataArgs;
+
+void FloorController::GetSteps() {
+    steps.clear();
+    for (FloorStep* step : GetComponentsInChildren<FloorStep>(true)) steps.emplace_back(step);
+}
+
+FloorStep* FloorController::CurrentStep() const {
+    if (_currentStep < 0 || _currentStep >= StepCount()) return nullptr;
+    return steps[static_cast<size_t>(_currentStep)].Get();
+}
+
+bool FloorController::ShownInProgress() const {
+    FloorStep* step = CurrentStep();
+    return step && step->Step.showInProgress;
+}
+
+void FloorController::Initialize() {
+    if (steps.empty()) GetSteps();
+    _currentStep = std::clamp(engine::Prefs().GetInt(CurrentStepKey, 0), 0, StepCount());
+    _progressStepIndex = 0;
+    int shown = 0;
+    std::vector<const StepData*> records;
+    for (int i = 0; i < StepCount(); ++i) {
+        FloorStep* step = steps[static_cast<size_t>(i)].Get();
+        if (!step) continue;
+        records.push_back(&step->Step);
+        if (!step->Step.showInProgress) continue;
+        ++shown;
+        if (i < _currentStep) ++_progressStepIndex;
+    }
+    _stepPercent = shown == 0 ? 0.0f : 1.0f / static_cast<float>(shown);
+    if (ChapterProgressBar* bar = Hud::ChapterProgress()) {
+        bar->SetFill(0.0f);
+        bar->SetSteps(records, false);
+        bar->SetStepsCompleted(_progressStepIndex);
+    }
+    ShowFullStamina();
+    Bus::RegisterForLevel(EventTypes::OnTakeStepReward, Bus::BusCallback::Bind<&FloorController::OnTakeStepReward>(this));
+    GetObject().SetActive(true);
+    LoadFloor();
+    if (StartCurrentStep()) return;
+    // Every step was saved as completed before the floor itself was.
+    OnComplete.Raise();
+    UnregisterEvents();
+}
+
+void FloorController::LoadFloor() {
+    for (int i = 0; i < _currentStep && i < StepCount(); ++i)
+        if (FloorStep* step = steps[static_cast<size_t>(i)].Get()) step->LoadStep();
+}
+
+void FloorController::LoadFloorCompletely() {
+    if (steps.empty()) GetSteps();
+    for (const auto& step : steps)
+        if (step) step->LoadStep();
+}
+
+bool FloorController::StartCurrentStep() {
+    if (_currentStep >= StepCount()) return false;
+    FloorStep* step = CurrentStep();
+    if (!step) return false;
+    using Handler = base::Event<>::Handler;
+    step->OnComplete.Add(Handler::Bind<&FloorController::CompleteStep>(this));
+    step->OnFinish.Add(Handler::Bind<&FloorController::FinishStep>(this));
+    step->OnStart.Add(Handler::Bind<&FloorController::OnStepStarted>(this));
+    step->Initialize();
+    step->PrepareStep();
+    return true;
+}
+
+void FloorController::OnStepStarted() {
+    SetupIncrementalControl();
+    _progressStart = _stepPercent * static_cast<float>(_progressStepIndex);
+    _progressEnd = _stepPercent * static_cast<float>(_progressStepIndex + 1);
+    progressUpdater.Dispose();
+    if (ShownInProgress()) {
+        progressUpdater = rx::EveryUpdate().Subscribe([this] { UpdateProgress(); });
+        progressUpdater.EndOnDisable(*this);
+    }
+    RaiseStepEvent(EventTypes::OnStepStart);
+}
+
+void FloorController::UpdateProgress() {
+    FloorStep* step = CurrentStep();
+    if (!step) return;
+    float p = std::clamp(step->Progress(), 0.0f, 1.0f);
+    if (ChapterProgressBar* bar = Hud::ChapterProgress()) bar->SetFill(_progressStart + (_progressEnd - _progressStart) * p);
+}
+
+void FloorController::CompleteStep() {
+    DisposeIncrementalControl();
+    if (KV::PanelManager* panel = Hud::IncPanel()) panel->Disappear();
+    progressUpdater.Dispose();
+    if (ShownInProgress()) UpdateProgress();
+    Bus::Raise(EventTypes::OnStepComplete);
+    Bus::Raise(EventTypes::OnLowStaminaEnd);
+    ShowFullStamina();
+    engine::Prefs().SetInt(CurrentStepKey, _currentStep + 1);
+}
+
+void FloorController::FinishStep() {
+    if (ShownInProgress()) ++_progressStepIndex;
+    Bus::Raise(EventTypes::OnLowStaminaEnd);
+    ShowFullStamina();
+    FloorStep* step = CurrentStep();
+    if (!step || !step->Step.haveStepReward) {
+        NextStep();
+        return;
+    }
+    RaiseStepEvent(EventTypes::OnStepEndedCompletely);
+}
+
+void FloorController::OnTakeStepReward(KV::Managers::Events::EventArgs*) { NextStep(); }
+
+void FloorController::NextStep() {
+    if (FloorStep* step = CurrentStep()) step->HideStep();
+    _currentStep += 1;
+    if (!StartCurrentStep()) CompleteFloor();
+}
+
+void FloorController::CompleteFloor() {
+    OnComplete.Raise();
+    UnregisterEvents();
+}
+
+void FloorController::UnregisterEvents() {
+    Bus::Unregister(EventTypes::OnTakeStepReward, Bus::BusCallback::Bind<&FloorController::OnTakeStepReward>(this));
+    DisposeIncrementalControl();
+}
+
+void FloorController::SetupIncrementalControl() {
+    Bus::RegisterHoldForLevel<&FloorController::OnPointerDown, &FloorController::OnPointerUp>(this);
+}
+
+void FloorController::DisposeIncrementalControl() {
+    Bus::UnregisterHold<&FloorController::OnPointerDown, &FloorController::OnPointerUp>(this);
+}
+
+void FloorController::OnPointerDown(KV::Managers::Events::EventArgs*) {
+    if (KV::PanelManager* panel = Hud::IncPanel()) panel->Disappear();
+}
+
+void FloorController::OnPointerUp(KV::Managers::Events::EventArgs*) {
+    if (KV::PanelManager* panel = Hud::IncPanel()) panel->Appear(nullptr);
+}
+
+void FloorController::RaiseStepEvent(EventTypes type) {
+    FloorStep* step = CurrentStep();
+    StepDataArgs args(_currentStep + 1, step ? &step->Step : nullptr);
+    Bus::Raise(type, &args);
+}
+
+void FloorController::ShowFullStamina() {
+    if (KV::FillPanel* bar = Hud::StaminaBar()) bar->SetFill(1.0f);
+}
+
+} // namespace Game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/construction/StepData.h"
+
+namespace Game {
+
+class FloorStepData : public StepData {
+public:
+    // The step pays the construction manager's step reward through the reward panel.
+    bool haveStepReward = false;
+    // Declining that reward may show an interstitial.
+    bool showInterstitial = true;
+};
+
+} // namespace Game

@@ -1,0 +1,17 @@
+#include "game/construction/FloorStepLoad.h"
+
+namespace Game {
+
+void FloorStepLoad::FindFloors() {
+    floors.clear();
+    for (Floor* floor : GetComponentsInChildren<Floor>(true)) floors.emplace_back(floor);
+}
+
+void FloorStepLoad::LoadStep() {
+    // Collected at load when the scene data did not list them.
+    if (floors.empty()) FindFloors();
+    for (const auto& floor : floors)
+        if (floor) floor->PlaceFloors();
+}
+
+} // namespace Game

@@ -1,0 +1,25 @@
+#include "game/construction/HouseFinisher.h"
+
+#include "framework/events/EventRunner.h"
+#include "game/level/Bus.h"
+#include "game/construction/ConstructionManager.h"
+#include "platform/engine/loop/Engine.h"
+
+namespace Game {
+
+void HouseFinisher::Initialize() {
+    Bus::RegisterForLevel(EventTypes::OnFinishConstrucktion,
+                          Bus::BusCallback::Bind<&HouseFinisher::OnFinishConstruction>(this));
+}
+
+void HouseFinisher::OnFinishConstruction(KV::Managers::Events::EventArgs*) {
+    if (finished_) return;
+    finished_ = true;
+    KV::Managers::Events::EventRunner::LevelSuccess();
+    engine::Preferences& prefs = engine::Prefs();
+    prefs.DeleteKey(ConstructionManager::CurrentFloorKey);
+    prefs.DeleteKey(FloorController::CurrentStepKey);
+    if (!prefs.HasKey(FirstLevelCompletedKey)) prefs.SetInt(FirstLevelCompletedKey, 1);
+}
+
+} // namespace Game

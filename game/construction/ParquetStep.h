@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "game/construction/FloorStep.h"
+#include "platform/engine/render/Material.h"
+
+namespace Game {
+
+class ParquetStep : public FloorStep {
+public:
+    void Initialize() override;
+    // The material of every tile of every floor below the step, in order.
+    void GetParquets();
+
+    std::vector<engine::Ref<engine::Material>> parquetMaterials;
+};
+
+} // namespace Game

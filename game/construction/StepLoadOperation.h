@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/objects/Behaviour.h"
+
+namespace Game {
+
+// Puts a step finished in an earlier session straight into its end state.
+class StepLoadOperation : public engine::Behaviour {
+public:
+    virtual void LoadStep() = 0;
+};
+
+} // namespace Game

@@ -1,0 +1,67 @@
+#include "game/construction/StepProgress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "game/level/ChapterProgressBar.h"
+#include "platform/tween/TransformTweens.h"
+
+namespace Game {
+
+namespace {
+
+bool Approximately(float a, float b) {
+    float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                               std::numeric_limits<float>::denorm_min() * 8.0f);
+    return std::fabs(b - a) < tolerance;
+}
+
+} // namespace
+
+void StepProgress::SetVisible(bool visible) {
+    if (lineImage) lineImage->SetEnabled(visible);
+    if (stepIcon) stepIcon->SetEnabled(visible);
+}
+
+void StepProgress::SetStepData(const StepData* data) {
+    _data = data;
+    if (data && data->hideProgressIcon) {
+        SetVisible(false);
+        return;
+    }
+    if (stepIcon && data) stepIcon->SetSprite(data->stepIcon);
+    SetVisible(true);
+}
+
+void StepProgress::SetCompleted() {
+    if (_data && _data->hideProgressIcon) return;
+    if (stepIcon) stepIcon->SetSprite(completedIcon);
+    PunchIcon();
+}
+
+bool StepProgress::ShowsCompleted() const { return stepIcon && stepIcon->Sprite() == completedIcon; }
+
+void StepProgress::PunchIcon() {
+    _punchTween.Kill();
+    if (stepIcon) _punchTween = tween::PunchScale(stepIcon->GetTransform(), glm::vec3(punch), duration, vibrato, 1.0f);
+}
+
+void StepProgress::RegisterToProgress(ChapterProgressBar& bar, float percent) {
+    _progressBar = engine::Ref<ChapterProgressBar>(bar);
+    _percent = percent;
+    bar.OnSetFill.Add(base::Event<float>::Handler::Bind<&StepProgress::CheckProgress>(this));
+}
+
+bool StepProgress::Reached(float fill) const {
+    return compareType == CompareType::Bigger ? _percent < fill : Approximately(_percent, fill);
+}
+
+void StepProgress::CheckProgress(float fill) {
+    if (!Reached(fill)) return;
+    SetCompleted();
+    if (ChapterProgressBar* bar = _progressBar.Get())
+        bar->OnSetFill.Remove(base::Event<float>::Handler::Bind<&StepProgress::CheckProgress>(this));
+}
+
+} // namespace Game

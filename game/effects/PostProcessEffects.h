@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/events/EventArgs.h"
+#include "framework/boot/IInitializable.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/tween/Tween.h"
+
+namespace Game {
+
+// Moves the low-stamina vignette into view while stamina is low.
+class PostProcessEffects : public engine::Behaviour, public KV::IInitializable {
+public:
+    void Initialize() override;
+    void SetVignette(float height, float duration);
+    void OnLowStaminaStart(KV::Managers::Events::EventArgs* args);
+    void OnLowStaminaEnd(KV::Managers::Events::EventArgs* args);
+
+    engine::Ref<engine::Transform> staminaEndPP;
+    float transitionDuration = 0.3f;
+    float targetY = 0.0f;
+
+private:
+    float _defaultY = 0.0f;
+    tween::Tween _moveTween;
+};
+
+} // namespace Game

@@ -1,0 +1,19 @@
+#include "game/level/Bus.h"
+
+#include "framework/boot/MainManager.h"
+
+namespace Game::Bus {
+
+KV::Managers::Events::EventManager& Events() { return KV::MainManager::Instance().EventManager(); }
+
+void RegisterForLevel(EventTypes type, const BusCallback& callback) {
+    auto& events = Events();
+    events.Unregister(type, callback);
+    events.Register(type, callback, true);
+}
+
+void Unregister(EventTypes type, const BusCallback& callback) { Events().Unregister(type, callback); }
+
+void Raise(EventTypes type, EventArgs* args) { Events().InvokeEvent(type, args); }
+
+} // namespace Game::Bus

@@ -1,0 +1,40 @@
+#include "game/level/Hud.h"
+
+#include "framework/panels/UIManager.h"
+#include "game/level/ChapterProgressBar.h"
+#include "platform/engine/loop/Engine.h"
+
+namespace Game::Hud {
+
+namespace {
+
+// Found again only once the one found has gone with its scene.
+KV::UIManager* UI() {
+    static engine::Ref<KV::UIManager> cached;
+    if (!cached) cached = engine::Ref<KV::UIManager>(engine::Scenes().FindFirst<KV::UIManager>(true));
+    return cached.Get();
+}
+
+} // namespace
+
+KV::GamePanel* GamePanel() {
+    KV::UIManager* ui = UI();
+    return ui ? ui->gamePanel.Get() : nullptr;
+}
+
+KV::FillPanel* StaminaBar() {
+    KV::GamePanel* panel = GamePanel();
+    return panel ? panel->staminaBar.Get() : nullptr;
+}
+
+ChapterProgressBar* ChapterProgress() {
+    KV::GamePanel* panel = GamePanel();
+    return panel ? dynamic_cast<ChapterProgressBar*>(panel->chapterProgress.Get()) : nullptr;
+}
+
+KV::PanelManager* IncPanel() {
+    KV::UIManager* ui = UI();
+    return ui ? ui->incPanel.Get() : nullptr;
+}
+
+} // namespace Game::Hud

@@ -1,0 +1,60 @@
+#include "game/props/HiddenObject.h"
+
+#include "game/effects/Feedback.h"
+#include "platform/engine/scenes/FieldCodec.h"
+#include "platform/tween/TransformTweens.h"
+
+namespace Game {
+
+engine::Transform& HiddenObject::Target() {
+    if (!hiddenObject) hiddenObject = engine::Ref<engine::Transform>(GetTransform());
+    return *hiddenObject;
+}
+
+void HiddenObject::Awake() {
+    if (_loaded) return;
+    _created = true;
+    engine::Transform& target = Target();
+    if (setStartScale) target.SetLocalScale(glm::vec3(startScale));
+    if (setStartPosition) target.SetLocalPosition(startPosition);
+    if (fallAnimation) {
+        glm::vec3 local = target.LocalPosition();
+        currentY = local.y;
+        target.SetLocalPosition({local.x, local.y + height, local.z});
+    }
+    if (setupTrigger) Setup(targetTag);
+}
+
+void HiddenObject::Interact(engine::Collider&) {
+    if (!_loaded) Show();
+}
+
+void HiddenObject::Show() {
+    if (_loaded) return;
+    onStart.Invoke();
+    engine::Transform& target = Target();
+    if (scaleAnimation) tween::Scale(target, scale, scaleDuration).SetEase(scaleEase);
+    if (fallAnimation) tween::LocalMoveY(target, currentY, fallDuration).SetEase(fallEase);
+    if (positionAnimation) tween::LocalMove(target, position, positionDuration).SetEase(positionEase);
+    if (rotationAnimation)
+        tween::LocalRotate(target, engine::RotationFromEuler(rotation), rotationDuration).SetEase(rotationEase);
+    if (haveSound) Feedback::PlayAudio(sound);
+    if (haveHaptic) Feedback::Haptic(engine::HapticPreset::LightImpact);
+}
+
+void HiddenObject::ShowDirectly() {
+    onStart.Invoke();
+    engine::Transform& target = Target();
+    // Restored before it was ever created: where it stands now is its resting height.
+    if (!_created) currentY = target.LocalPosition().y;
+    if (scaleAnimation) target.SetLocalScale(scale);
+    if (fallAnimation) {
+        glm::vec3 local = target.LocalPosition();
+        target.SetLocalPosition({local.x, currentY, local.z});
+    }
+    if (positionAnimation) target.SetLocalPosition(position);
+    if (rotationAnimation) target.SetLocalRotation(engine::RotationFromEuler(rotation));
+    _loaded = true;
+}
+
+} // namespace Game

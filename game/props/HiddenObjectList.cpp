@@ -1,0 +1,10 @@
+#include "game/props/HiddenObjectList.h"
+
+namespace Game {
+
+void HiddenObjectList::HideAll() {
+    for (const auto& object : hiddenObjects)
+        if (object) object->Show();
+}
+
+} // namespace Game

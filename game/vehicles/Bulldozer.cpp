@@ -1,0 +1,51 @@
+#include "game/vehicles/Bulldozer.h"
+
+#include <algorithm>
+
+#include <glm/common.hpp>
+
+#include "game/construction/LandClip.h"
+#include "platform/rx/Observable.h"
+
+namespace Game {
+
+void Bulldozer::Initialize(StepArgs* args) {
+    ConstructionVehicle::Initialize(args);
+    if (roll) {
+        roll->SetLocalPosition(minPosition);
+        roll->SetLocalScale(minSize);
+    }
+    auto* land = dynamic_cast<BulldozerStepArgs*>(args);
+    _land = land ? land->Land : engine::Ref<spline::SplineMesh>();
+    InitializeVibration(vibrate.Get());
+    ResetHoldSound(sound.Get());
+}
+
+void Bulldozer::StartVehicle() {
+    if (!_land) return;
+    StartHoldSound(sound.Get());
+    StartVibration(vibrate.Get());
+    _digger.Dispose();
+    _digger = rx::EveryLateUpdate().Subscribe([this] { Dig(); });
+    _digger.EndOnDisable(*this);
+}
+
+void Bulldozer::Dig() {
+    spline::SplineMesh* land = _land.Get();
+    if (!land || !digPoint) return;
+    double p = ProjectOnLand(*land, *digPoint);
+    land->SetClipRange(p, 1.0);
+    float a = std::clamp(rollSizeCurve.Evaluate(static_cast<float>(p)), 0.0f, 1.0f);
+    if (!roll) return;
+    roll->SetLocalPosition(glm::mix(minPosition, maxPosition, a));
+    roll->SetLocalScale(glm::mix(minSize, maxSize, a));
+}
+
+void Bulldozer::StopVehicle() {
+    ConstructionVehicle::StopVehicle();
+    _digger.Dispose();
+    StopVibration(vibrate.Get());
+    StopHoldSound();
+}
+
+} // namespace Game

@@ -1,0 +1,60 @@
+#include "game/vehicles/CementVehicle.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "platform/rx/Observable.h"
+
+namespace Game {
+
+namespace {
+
+const spline::Path* PathOf(const spline::SplineFollower* follower) {
+    const spline::SplinePath* path = follower ? follower->Spline().Get() : nullptr;
+    return path ? &path->GetPath() : nullptr;
+}
+
+} // namespace
+
+void CementVehicle::Initialize(StepArgs* args) {
+    ConstructionVehicle::Initialize(args);
+    _follower = engine::Ref<spline::SplineFollower>(GetComponentInParent<spline::SplineFollower>());
+    _percentDis = 0.0;
+    const spline::Path* path = PathOf(_follower.Get());
+    if (path && cementPoint && path->Length() > 0.0)
+        _percentDis = glm::distance(cementPoint->Position(), _follower->GetTransform().Position()) / path->Length();
+    SetCement(false);
+    InitializeVibration(vibrate.Get());
+    ResetHoldSound(sound.Get());
+}
+
+void CementVehicle::StartVehicle() {
+    StartHoldSound(sound.Get());
+    SetCement(true);
+    _cementUpdater.Dispose();
+    _cementUpdater = rx::EveryUpdate().Subscribe([this] { PlaceJet(); });
+    _cementUpdater.EndOnDisable(*this);
+}
+
+void CementVehicle::PlaceJet() {
+    const spline::Path* path = PathOf(_follower.Get());
+    if (!path || !cementPoint) return;
+    double at = std::clamp(_follower->Percent() - _percentDis, 0.0, 1.0);
+    cementPoint->SetPosition(path->Evaluate(at) + offset);
+}
+
+void CementVehicle::SetCement(bool emit) {
+    if (cement) cement->SetEmissionEnabled(emit);
+    if (vibrate) vibrate->SetVibrate(emit);
+}
+
+void CementVehicle::StopVehicle() {
+    ConstructionVehicle::StopVehicle();
+    SetCement(false);
+    _cementUpdater.Dispose();
+    StopVibration(vibrate.Get());
+    StopHoldSound();
+}
+
+} // namespace Game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/vehicles/ConstructionVehicle.h"
+#include "platform/rx/Disposable.h"
+#include "platform/spline/SplineMesh.h"
+
+namespace Game {
+
+// Shows the smoothed road behind its plate.
+class ConcreteSmoothing : public ConstructionVehicle {
+public:
+    void Initialize(StepArgs* args) override;
+    void StartVehicle() override;
+    void StopVehicle() override;
+
+    engine::Ref<engine::Transform> digPoint;
+    engine::Ref<VibrateInterval> vibrate;
+    engine::Ref<engine::AudioSource> sound;
+
+private:
+    engine::Ref<spline::SplineMesh> _land;
+    rx::Disposable _digger;
+};
+
+} // namespace Game

@@ -1,0 +1,87 @@
+#include "game/vehicles/ConstructionVehicle.h"
+
+#include "game/level/Bus.h"
+#include "game/level/Level.h"
+
+namespace Game {
+
+namespace {
+
+void SetEmission(engine::ParticleSystem* fx, bool emit) {
+    if (fx) fx->SetEmissionEnabled(emit);
+}
+
+template <class Event, class Handler>
+void Subscribe(Event& event, Handler handler) {
+    // Once per vehicle, however many steps it serves.
+    event.Remove(handler);
+    event.Add(handler);
+}
+
+} // namespace
+
+PlayerDataController* ConstructionVehicle::PlayerData() {
+    Level* level = Level::Current();
+    return level ? level->PlayerData() : nullptr;
+}
+
+void ConstructionVehicle::Initialize(StepArgs*) {
+    PlayerDataController* data = PlayerData();
+    if (!data) return;
+    using Handler = base::Event<>::Handler;
+    Subscribe(data->OnSpeedStart, Handler::Bind<&ConstructionVehicle::SpeedFxOn>(this));
+    Subscribe(data->OnSpeedEnd, Handler::Bind<&ConstructionVehicle::SpeedFxOff>(this));
+    Subscribe(data->OnStaminaStart, Handler::Bind<&ConstructionVehicle::StaminaFxOn>(this));
+    Subscribe(data->OnStaminaEnd, Handler::Bind<&ConstructionVehicle::StaminaFxOff>(this));
+    if (data->unlimitedStamina) SetStaminaFx(true);
+    if (data->speedMultiplier > 1.0f) SetSpeedFx(true);
+}
+
+void ConstructionVehicle::StopVehicle() {
+    SetSpeedFx(false);
+    SetStaminaFx(false);
+}
+
+void ConstructionVehicle::SetSpeedFx(bool emit) { SetEmission(speedFx.Get(), emit); }
+
+void ConstructionVehicle::SetStaminaFx(bool emit) { SetEmission(staminaFx.Get(), emit); }
+
+void ConstructionVehicle::ResetHoldSound(engine::AudioSource* sound) {
+    if (sound && sound->IsPlaying()) sound->Stop();
+}
+
+void ConstructionVehicle::StartHoldSound(engine::AudioSource* sound) {
+    holdSound_ = engine::Ref<engine::AudioSource>(sound);
+    if (sound) {
+        sound->Play();
+        sound->Pause();
+    }
+    Bus::RegisterHoldForLevel<&ConstructionVehicle::HoldSoundOn, &ConstructionVehicle::HoldSoundOff>(this);
+}
+
+void ConstructionVehicle::StopHoldSound() {
+    Bus::UnregisterHold<&ConstructionVehicle::HoldSoundOn, &ConstructionVehicle::HoldSoundOff>(this);
+    if (engine::AudioSource* sound = holdSound_.Get()) sound->Stop();
+}
+
+void ConstructionVehicle::HoldSoundOn(KV::Managers::Events::EventArgs*) {
+    if (engine::AudioSource* sound = holdSound_.Get()) sound->UnPause();
+}
+
+void ConstructionVehicle::HoldSoundOff(KV::Managers::Events::EventArgs*) {
+    if (engine::AudioSource* sound = holdSound_.Get()) sound->Pause();
+}
+
+void ConstructionVehicle::InitializeVibration(VibrateInterval* vibrate) {
+    if (vibrate) vibrate->Initialize();
+}
+
+void ConstructionVehicle::StartVibration(VibrateInterval* vibrate) {
+    if (vibrate) vibrate->SetVibrate(true);
+}
+
+void ConstructionVehicle::StopVibration(VibrateInterval* vibrate) {
+    if (vibrate) vibrate->UnRegister();
+}
+
+} // namespace Game

@@ -1,0 +1,48 @@
+#include "game/vehicles/Destroyer.h"
+
+#include "game/effects/Feedback.h"
+#include "platform/engine/loop/Engine.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/rx/TriggerStreams.h"
+
+namespace Game {
+
+void Destroyer::StartVehicle() {
+    SetupTrigger();
+    if (anim && playRollerAnimation) anim->Play("Roller");
+    StartVibration(vibrate.Get());
+}
+
+void Destroyer::StopVehicle() {
+    ConstructionVehicle::StopVehicle();
+    _triggerEnterDisposable.Dispose();
+}
+
+void Destroyer::SetupTrigger() {
+    _triggerEnterDisposable.Dispose();
+    engine::Collider* collider = myCollider.Get();
+    if (!collider) return;
+    collider->SetEnabled(false);
+    _triggerEnterDisposable = rx::OnTriggerEnter(*collider).Where(rx::HasTag(targetTag)).Subscribe(
+        [this](engine::Collider* piece) { Hit(*piece); });
+    _triggerEnterDisposable.EndOnDisable(*this);
+    // Pieces already touching it are reported anew.
+    collider->SetEnabled(true);
+}
+
+void Destroyer::Hit(engine::Collider& piece) {
+    piece.SetTrigger(false);
+    if (engine::Rigidbody* body = piece.AttachedRigidbody()) body->SetKinematic(false);
+    if (vibrate) vibrate->TryVibrateWithoutInput();
+    PlaySfx();
+}
+
+void Destroyer::PlaySfx() {
+    double now = engine::Time().GameTime();
+    if (now < _nextSfxTime || destroySounds.empty()) return;
+    _nextSfxTime = now + soundRate;
+    int pick = engine::Random().NextInt(0, static_cast<int>(destroySounds.size()));
+    Feedback::PlayAudio(destroySounds[static_cast<size_t>(pick)]);
+}
+
+} // namespace Game

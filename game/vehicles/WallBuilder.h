@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/audio/AudioID.h"
+#include "framework/events/EventArgs.h"
+#include "game/vehicles/ConstructionVehicle.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/rx/Disposable.h"
+
+namespace Game {
+
+// Raises the wall: its trigger lets the hidden bricks it touches reveal themselves.
+class WallBuilder : public ConstructionVehicle {
+public:
+    void Initialize(StepArgs* args) override;
+    void StartVehicle() override;
+    void StopVehicle() override;
+
+    void OnPointerDown(KV::Managers::Events::EventArgs* args);
+    void OnPointerUp(KV::Managers::Events::EventArgs* args);
+
+    engine::Ref<engine::Collider> wallBuildTrigger;
+    engine::Ref<VibrateInterval> vibrateInterval;
+    bool haveSound = false;
+    KV::AudioID soundId = KV::AudioID::BrickBuilding;
+    float soundRate = 0.5f;
+
+private:
+    void PlayBuildSound();
+
+    double _nextTime = 0.0;
+    rx::Disposable _soundInterval;
+};
+
+} // namespace Game

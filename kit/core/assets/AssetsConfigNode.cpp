@@ -1,0 +1,23 @@
+#include "kit/core/assets/AssetsConfigNode.h"
+
+#include <stdexcept>
+
+namespace Tavelund::Assets::Config {
+
+AssetsResource& AssetsConfigNode::FindResource(const std::string& identifier)
+{
+    for (auto& resource : resources) {
+        if (resource.identifier == identifier)
+            return resource;
+    }
+    throw std::invalid_argument("Could not find resource named \"" + identifier + "\" in Assets config.");
+}
+
+std::chrono::seconds AssetsConfigNode::TemporaryResourcesRetentionTimeSpan()
+{
+    if (temporaryResourcesRetentionTimeSpan == std::chrono::seconds::min())
+        temporaryResourcesRetentionTimeSpan = std::chrono::hours(24) * temporaryResourcesRetention;
+    return temporaryResourcesRetentionTimeSpan;
+}
+
+} // namespace Tavelund::Assets::Config

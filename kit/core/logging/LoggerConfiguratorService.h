@@ -1,0 +1,26 @@
+#pragma once
+
+#include "kit/core/container/AsyncCoreService.h"
+#include "kit/core/logging/ILoggerOutputConfig.h"
+
+#include <memory>
+
+namespace Tavelund::FilteredLoggerConfigurator {
+
+class ILoggerConfiguratorService : public virtual IAsyncCoreService {
+public:
+    virtual std::shared_ptr<Logging::ILoggerOutputConfig> LoggerOutputConfig() const = 0;
+};
+
+// The logger configures itself through its loader; this service only marks the point in the
+// start-up order after which the configured logger is in place.
+class LoggerConfiguratorService : public AsyncCoreService, public ILoggerConfiguratorService {
+public:
+    std::shared_ptr<Logging::ILoggerOutputConfig> LoggerOutputConfig() const override;
+
+protected:
+    void OnInitialize(std::function<void(bool)> done) override { done(true); }
+    void OnDeinitialize(std::function<void()> done) override { done(); }
+};
+
+} // namespace Tavelund::FilteredLoggerConfigurator

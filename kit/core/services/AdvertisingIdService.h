@@ -1,0 +1,43 @@
+#pragma once
+
+#include "kit/core/container/CoreService.h"
+#include "kit/core/services/IAdvertisingIdService.h"
+#include "kit/core/threads/MainThreadRelay.h"
+
+#include "base/TaskCompletionSource.h"
+
+#include <optional>
+#include <string>
+
+namespace Tavelund::AdvertisingId {
+
+// One request to the platform at a time, shared by every caller that asks meanwhile; the
+// answer is cached and a change of its consent status is raised.
+class AdvertisingIdService : public CoreService, public IAdvertisingIdService {
+public:
+    base::Event<Privacy::ConsentStatus>& ConsentStatusChanged() override { return consentStatusChanged; }
+    base::Task<AdvertisingIdInfo> GetAdvertisingIdInfoAsync() override;
+    Privacy::ConsentStatus GetCachedConsentStatus() const override;
+
+    // The platform's answer, from any thread; it is applied on the main thread.
+    void OnAdvertisingIdInfoReceived(AdvertisingIdInfo info);
+
+protected:
+    // Asks the platform; the answer comes back through OnAdvertisingIdInfoReceived.
+    virtual void FetchAdvertisingIdInfo() = 0;
+    virtual std::string TypeName() const = 0;
+
+    void OnInitialize() override {}
+    void OnDeinitialize() override {}
+
+private:
+    void Apply(const AdvertisingIdInfo& info);
+
+    base::Event<Privacy::ConsentStatus> consentStatusChanged;
+    bool awaitingNativeResponse = false;
+    base::TaskCompletionSource<AdvertisingIdInfo> pendingRequest;
+    std::optional<AdvertisingIdInfo> cachedAdvertisingIdInfo;
+    Utility::MainThreadRelay mainThread;
+};
+
+} // namespace Tavelund::AdvertisingId

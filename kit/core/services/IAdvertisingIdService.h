@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kit/core/services/AdvertisingIdInfo.h"
+#include "kit/core/container/ICoreService.h"
+
+#include "base/Event.h"
+#include "base/Task.h"
+
+namespace Tavelund::AdvertisingId {
+
+// The advertising identifier and the consent status that follows from the user's
+// limit-ad-tracking choice. Changes are raised on the main thread.
+class IAdvertisingIdService : public virtual ICoreService {
+public:
+    virtual base::Event<Privacy::ConsentStatus>& ConsentStatusChanged() = 0;
+    // Calls made while a request is pending share its answer.
+    virtual base::Task<AdvertisingIdInfo> GetAdvertisingIdInfoAsync() = 0;
+    // Unknown before the first answer.
+    virtual Privacy::ConsentStatus GetCachedConsentStatus() const = 0;
+};
+
+} // namespace Tavelund::AdvertisingId

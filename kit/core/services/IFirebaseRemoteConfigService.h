@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kit/core/services/FirebaseEventParameters.h"
+#include "kit/core/container/ICoreService.h"
+
+#include "base/Event.h"
+
+namespace Tavelund::Firebase {
+
+// The remote-configuration operations, shared by the service and its platform implementation.
+class IFirebaseRemoteConfigCalls {
+public:
+    virtual ~IFirebaseRemoteConfigCalls() = default;
+    virtual base::Event<>& FirebaseRemoteConfigInitializedSuccessful() = 0;
+    virtual base::Event<const RemoteConfigValues&>& RemoteConfigLoadingSucceeded() = 0;
+    virtual base::Event<>& RemoteConfigLoadingFailed() = 0;
+    virtual bool IsRemoteConfigInitialized() const = 0;
+    virtual bool IsRemoteConfigLoaded() const = 0;
+    virtual const RemoteConfigValues& RemoteConfig() const = 0;
+    virtual void FetchRemoteConfig() = 0;
+};
+
+class IFirebaseRemoteConfigService : public virtual ICoreService, public IFirebaseRemoteConfigCalls {};
+
+class IFirebaseRemoteConfig : public IFirebaseRemoteConfigCalls {
+public:
+    virtual bool IsInitialized() const = 0;
+    virtual void Initialize() = 0;
+    virtual void Deinitialize() = 0;
+};
+
+} // namespace Tavelund::Firebase

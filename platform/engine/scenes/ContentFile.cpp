@@ -1,0 +1,39 @@
+#include "platform/engine/scenes/ContentFile.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::optional<std::filesystem::path> ContentFile(const std::filesystem::path& folder, std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    std::filesystem::path relative{std::string(name)};
+    for (const auto& part : relative)
+        if (part == ".." || part == ".") return std::nullopt;
+    return folder / (std::string(name) + ".json");
+}
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "no file " + file.string();
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    if (parsed.is_discarded()) {
+        error = file.string() + " is not valid JSON";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/scenes/FieldCodec.h"
+
+namespace engine {
+
+class Engine;
+class Object;
+class Scene;
+class Transform;
+
+// Turns scene, prefab and asset descriptions into objects. References are collected while
+// reading and resolved by Finish, once every object they may name exists. Faults in the data
+// are logged with where they are, and the part at fault keeps its default.
+//
+// An object: {"name": "Step0", "tag": "Untagged", "layer": 0 or "Ground", "active": true,
+//   "transform": {"position": [x,y,z], "rotation": [x,y,z] degrees or [x,y,z,w], "scale": [x,y,z]},
+//   "components": [{"type": "FloorStep", "enabled": true, field: value, ...}],
+//   "children": [objects]}
+// References: "/Root/Child" (an object, or its first component of the field's type),
+// "/Root/Child#Type" (its first component of that registered type), "asset:Name".
+class SceneBuilder final : public LoadContext {
+public:
+    // `source` names what is read in messages; `scope` is where "/..." paths are looked up
+    // (none for assets).
+    SceneBuilder(Engine& engine, std::string source, Scene* scope);
+
+    // {"objects": [...]} into the roots of `scene`.
+    void BuildScene(const nlohmann::json& description, Scene& scene);
+    // One object and its children, under `parent` or as a root of `scene`; nullptr when the
+    // description is not an object.
+    Object* BuildObject(const nlohmann::json& description, Scene& scene, Transform* parent);
+    void Finish();
+
+    void Reference(const std::string& text, Assign assign) override;
+    Prefab LoadPrefab(std::string_view name) override;
+    const ComponentRegistry& Registry() const override;
+    void Error(std::string_view message) override;
+
+private:
+    struct Pending {
+        std::string text;
+        Assign assign;
+        std::string location;
+    };
+
+    void ReadObjectProperties(Object& object, const nlohmann::json& description);
+    void ReadTransform(Transform& transform, const nlohmann::json& description);
+    void AddComponents(Object& object, const nlohmann::json& components);
+    ResolvedReference Resolve(const std::string& text);
+
+    Engine& engine_;
+    std::string source_;
+    Scene* scope_;
+    std::string location_;
+    std::vector<Pending> pending_;
+};
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/render/Texture.h"
+
+namespace engine {
+
+// A texture in a box, such as a render texture a video plays into.
+class RawImage final : public Graphic {
+public:
+    Texture* GetTexture() const { return texture_.Get(); }
+    void SetTexture(Texture* texture) { texture_ = Ref<Texture>(texture); }
+
+private:
+    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
+
+    Ref<Texture> texture_;
+};
+
+} // namespace engine
