@@ -40,8 +40,8 @@ void MainManager::Awake() {
 void MainManager::Initialize() {
     // Managers that are not part of this build yet are named so the log shows the gap.
     StartStep(assetManager, "assetManager", &KV::AssetManager::Initialize);
-    _eventManager = std::make_unique<Managers::Events::EventManager>();
-    _eventManager->Initialize();
+    eventManager_ = std::make_unique<Managers::Events::EventManager>();
+    eventManager_->Initialize();
     StartStep(currencyManager, "currencyManager", &ICurrencyStore::Initialize);
     StartStep(settingsManager, "settingsManager", &KV::SettingsManager::Initialize);
     SkipStep("pelloraAdsManager");
@@ -66,8 +66,8 @@ KV::SettingsManager& MainManager::SettingsManager() const { return Required(sett
 KV::LevelManager& MainManager::LevelManager() const { return Required(levelManager, "levelManager"); }
 
 Managers::Events::EventManager& MainManager::EventManager() const {
-    if (!_eventManager) throw std::logic_error("MainManager: the event bus does not exist before Initialize");
-    return *_eventManager;
+    if (!eventManager_) throw std::logic_error("MainManager: the event bus does not exist before Initialize");
+    return *eventManager_;
 }
 
 KV::GameManager& MainManager::GameManager() const { return Required(gameManager, "GameManager"); }

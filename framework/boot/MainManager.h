@@ -61,7 +61,7 @@ protected:
     void Awake() override;
 
 private:
-    std::unique_ptr<Managers::Events::EventManager> _eventManager;
+    std::unique_ptr<Managers::Events::EventManager> eventManager_;
     engine::Ref<KV::GameManager> gameManager;
 };
 

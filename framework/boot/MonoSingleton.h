@@ -13,38 +13,38 @@ template <class T>
 class MonoSingleton : public engine::Behaviour {
 public:
     static T& Instance() {
-        std::lock_guard lock(m_Lock);
+        std::lock_guard lock(Lock_);
         if (T* found = Find()) return *found;
         engine::Object& object = engine::Scenes().CreateObject(std::string(T::FullTypeName) + " (Singleton)");
-        m_Instance = &object.AddComponent<T>();
-        m_ShuttingDown = false;
-        return *m_Instance;
+        Instance_ = &object.AddComponent<T>();
+        ShuttingDown_ = false;
+        return *Instance_;
     }
 
     // The instance in the loaded scenes, never made on demand: for code that runs while scenes
     // are torn down.
     static T* Existing() {
-        std::lock_guard lock(m_Lock);
+        std::lock_guard lock(Lock_);
         return Find();
     }
 
 protected:
     // Until a new instance is made, every lookup searches the scenes again.
-    void OnDestroy() override { m_ShuttingDown = true; }
-    void OnApplicationQuit() override { m_ShuttingDown = true; }
+    void OnDestroy() override { ShuttingDown_ = true; }
+    void OnApplicationQuit() override { ShuttingDown_ = true; }
 
-    static bool ShuttingDown() { return m_ShuttingDown; }
+    static bool ShuttingDown() { return ShuttingDown_; }
 
 private:
     // The lock is held.
     static T* Find() {
-        if (!m_Instance || m_ShuttingDown) m_Instance = engine::Scenes().FindFirst<T>();
-        return m_Instance.Get();
+        if (!Instance_ || ShuttingDown_) Instance_ = engine::Scenes().FindFirst<T>();
+        return Instance_.Get();
     }
 
-    static inline bool m_ShuttingDown = false;
-    static inline std::mutex m_Lock;
-    static inline engine::Ref<T> m_Instance;
+    static inline bool ShuttingDown_ = false;
+    static inline std::mutex Lock_;
+    static inline engine::Ref<T> Instance_;
 };
 
 } // namespace KV

@@ -6,20 +6,20 @@ namespace KV {
 
 template <>
 void PrefData<float>::setVal(float value) {
-    _val = value;
-    engine::Prefs().SetFloat(PrefName, _val);
+    val_ = value;
+    engine::Prefs().SetFloat(PrefName, val_);
 }
 
 template <>
 void PrefData<int>::setVal(int value) {
-    _val = value;
-    engine::Prefs().SetInt(PrefName, _val);
+    val_ = value;
+    engine::Prefs().SetInt(PrefName, val_);
 }
 
 template <>
 void PrefData<std::string>::setVal(std::string value) {
-    _val = std::move(value);
-    engine::Prefs().SetString(PrefName, _val);
+    val_ = std::move(value);
+    engine::Prefs().SetString(PrefName, val_);
 }
 
 } // namespace KV

@@ -10,9 +10,9 @@ template <class T>
 struct PrefData {
     std::string PrefName;
     T DefaultValue{};
-    T _val{};
+    T val_{};
 
-    const T& val() const { return _val; }
+    const T& val() const { return val_; }
     void setVal(T value);
 };
 

@@ -21,37 +21,37 @@ void CurrencyUI::Initialize(const Currency& currency) {
 
 void CurrencyUI::Initialize(int id, const std::string& currencyIcon, const std::string& currencySign,
                             float currencyAmount) {
-    _currencyIndex = id;
+    currencyIndex_ = id;
     if (currencyImage) currencyImage->SetSprite(currencyIcon);
-    _currencySign = currencySign;
+    currencySign_ = currencySign;
     SetCurrency(currencyAmount);
 }
 
 void CurrencyUI::OnCurrencyChange(Managers::Events::EventArgs* args) {
     auto* change = dynamic_cast<CurrencyArgs*>(args);
-    if (!change || change->currencyId != _currencyIndex) return;
-    float balance = CurrencyManager::Current().Balance(_currencyIndex);
+    if (!change || change->currencyId != currencyIndex_) return;
+    float balance = CurrencyManager::Current().Balance(currencyIndex_);
     if (change->addIncrementally) SetCurrencyIncremental(balance);
     else SetCurrency(balance);
 }
 
 void CurrencyUI::SetCurrency(float nextAmount) {
-    if (nextAmount != _currencyAmount) Pulse();
-    _currencyAmount = nextAmount;
+    if (nextAmount != currencyAmount_) Pulse();
+    currencyAmount_ = nextAmount;
     ShowText();
 }
 
 void CurrencyUI::SetCurrencyIncremental(float nextAmount) {
-    StopRoutine(_incrementRoutine);
+    StopRoutine(incrementRoutine_);
     Pulse();
-    _incrementRoutine = StartRoutine(CountUp(nextAmount));
+    incrementRoutine_ = StartRoutine(CountUp(nextAmount));
 }
 
 // Each frame closes a growing share of the gap; lands after about 0.5 s of game time.
 engine::Routine CurrencyUI::CountUp(float nextAmount) {
     float lerp = 0.0f;
     while (true) {
-        _currencyAmount += std::clamp(lerp, 0.0f, 1.0f) * (nextAmount - _currencyAmount);
+        currencyAmount_ += std::clamp(lerp, 0.0f, 1.0f) * (nextAmount - currencyAmount_);
         ShowText();
         lerp += 2.0f * engine::Time().DeltaTime();
         co_await engine::NextFrame{};
@@ -61,16 +61,16 @@ engine::Routine CurrencyUI::CountUp(float nextAmount) {
 }
 
 void CurrencyUI::Pulse() {
-    _punchTween.Complete();
+    punchTween_.Complete();
     engine::Transform* target = punchAnimationParent.Get();
     if (!target) return;
-    _punchTween = tween::PunchScale(*target, glm::vec3(punch), punchDuration, vibrato, 1.0f);
+    punchTween_ = tween::PunchScale(*target, glm::vec3(punch), punchDuration, vibrato, 1.0f);
 }
 
 void CurrencyUI::ShowText() {
-    if (currencyAmountText) currencyAmountText->SetText(WholeNumberText(_currencyAmount) + _currencySign);
+    if (currencyAmountText) currencyAmountText->SetText(WholeNumberText(currencyAmount_) + currencySign_);
 }
 
-void CurrencyUI::OnDestroy() { _punchTween.Kill(); }
+void CurrencyUI::OnDestroy() { punchTween_.Kill(); }
 
 } // namespace KV

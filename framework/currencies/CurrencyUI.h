@@ -23,8 +23,8 @@ public:
     void SetCurrencyIncremental(float nextAmount);
     void OnCurrencyChange(Managers::Events::EventArgs* args);
 
-    int CurrencyIndex() const { return _currencyIndex; }
-    float ShownAmount() const { return _currencyAmount; }
+    int CurrencyIndex() const { return currencyIndex_; }
+    float ShownAmount() const { return currencyAmount_; }
     engine::Transform* FlyTarget() const { return flyCurrencyTargetTransform.Get(); }
     engine::Image* CurrencyImage() const { return currencyImage.Get(); }
 
@@ -44,11 +44,11 @@ private:
     void Pulse();
     void ShowText();
 
-    int32_t _currencyIndex = 0;
-    std::string _currencySign;
-    float _currencyAmount = 0.0f;
-    engine::RoutineHandle _incrementRoutine;
-    tween::Tween _punchTween;
+    int32_t currencyIndex_ = 0;
+    std::string currencySign_;
+    float currencyAmount_ = 0.0f;
+    engine::RoutineHandle incrementRoutine_;
+    tween::Tween punchTween_;
 };
 
 } // namespace KV

@@ -8,21 +8,21 @@ namespace KV {
 using Managers::Events::EventRunner;
 
 void LooneyToonsScript::Awake() {
-    if (looneyToonsTransition) _ltTransitionWidth = looneyToonsTransition->LocalRect().width;
+    if (looneyToonsTransition) ltTransitionWidth_ = looneyToonsTransition->LocalRect().width;
 }
 
 tween::Tween LooneyToonsScript::WidthTo(float width, float duration) {
-    _currentTransitionTween.Kill();
+    currentTransitionTween_.Kill();
     engine::Ref<engine::RectTransform> element = looneyToonsTransition;
     auto alive = [element] { return static_cast<bool>(element); };
-    _currentTransitionTween = tween::To<float>(
+    currentTransitionTween_ = tween::To<float>(
         [element] { return element->LocalRect().width; },
         [element](const float& value) {
             element->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, value);
         },
         width, duration);
-    _currentTransitionTween.SetAlive(alive).SetTimeMode(tween::TimeMode::Unscaled);
-    return _currentTransitionTween;
+    currentTransitionTween_.SetAlive(alive).SetTimeMode(tween::TimeMode::Unscaled);
+    return currentTransitionTween_;
 }
 
 void LooneyToonsScript::CloseTheCircle(float appearTime, bool finishGame) {
@@ -32,6 +32,6 @@ void LooneyToonsScript::CloseTheCircle(float appearTime, bool finishGame) {
     });
 }
 
-void LooneyToonsScript::OpenTheCircle(float disappearTime) { WidthTo(_ltTransitionWidth, disappearTime); }
+void LooneyToonsScript::OpenTheCircle(float disappearTime) { WidthTo(ltTransitionWidth_, disappearTime); }
 
 } // namespace KV

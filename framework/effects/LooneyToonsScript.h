@@ -21,8 +21,8 @@ protected:
 private:
     tween::Tween WidthTo(float width, float duration);
 
-    float _ltTransitionWidth = 0.0f;
-    tween::Tween _currentTransitionTween;
+    float ltTransitionWidth_ = 0.0f;
+    tween::Tween currentTransitionTween_;
 };
 
 } // namespace KV

@@ -20,10 +20,10 @@ void LevelManager::OnLevelLoaded(Managers::Events::EventArgs*) { KVSceneBehaviou
 
 void LevelManager::SetCurrentLevel(std::string neighborhoodName, int neighborhoodIndex, std::string levelName,
                                    int level) {
-    _currentNeighborhoodName = std::move(neighborhoodName);
-    _currentNeighborhoodIndex = neighborhoodIndex;
-    _currentLevelName = std::move(levelName);
-    _currentLevelIndex = level;
+    currentNeighborhoodName_ = std::move(neighborhoodName);
+    currentNeighborhoodIndex_ = neighborhoodIndex;
+    currentLevelName_ = std::move(levelName);
+    currentLevelIndex_ = level;
 }
 
 const LevelSettings& LevelManager::Settings() const {
@@ -32,7 +32,7 @@ const LevelSettings& LevelManager::Settings() const {
 }
 
 std::string LevelManager::ActiveScene() const {
-    return Settings().useManagerSceneLightingSettings ? Settings().managerScene.ScenePath() : _currentLevelScene;
+    return Settings().useManagerSceneLightingSettings ? Settings().managerScene.ScenePath() : currentLevelScene_;
 }
 
 LoadingSequence& LevelManager::BeginSwitch() {
@@ -52,8 +52,8 @@ void LevelManager::LoadGameLevel(const std::string& levelScene) {
     // The running load owns the shared sequence and the current level: refuse before touching them.
     if (LevelLoader::HaveLoadOperation()) return;
     const LevelSettings& settings = Settings();
-    _isFirstLevel = false;
-    _currentLevelScene = levelScene;
+    isFirstLevel_ = false;
+    currentLevelScene_ = levelScene;
     LoadingSequence& sequence = BeginSwitch();
     sequence.AppendUnloadScene(settings.menuScene);
     sequence.AppendLoadScene(settings.gameControlScene);
@@ -64,17 +64,17 @@ void LevelManager::LoadGameLevel(const std::string& levelScene) {
 void LevelManager::LoadMenuLevel() {
     if (LevelLoader::HaveLoadOperation()) return;
     const LevelSettings& settings = Settings();
-    _isFirstLevel = false;
+    isFirstLevel_ = false;
     LoadingSequence& sequence = BeginSwitch();
-    sequence.AppendUnloadScene(_currentLevelScene);
+    sequence.AppendUnloadScene(currentLevelScene_);
     sequence.AppendUnloadScene(settings.gameControlScene);
     sequence.AppendLoadScene(settings.menuScene);
     StartSwitch(sequence, settings.menuScene);
 }
 
 void LevelManager::SetFirstLevel() {
-    _currentLevelScene = Settings().firstLevel;
-    _isFirstLevel = true;
+    currentLevelScene_ = Settings().firstLevel;
+    isFirstLevel_ = true;
 }
 
 } // namespace KV

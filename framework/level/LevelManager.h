@@ -22,12 +22,12 @@ public:
     void LoadMenuLevel();
     void SetFirstLevel();
 
-    const std::string& CurrentNeighborhoodName() const { return _currentNeighborhoodName; }
-    int CurrentNeighborhoodIndex() const { return _currentNeighborhoodIndex; }
-    const std::string& CurrentLevelName() const { return _currentLevelName; }
-    int CurrentLevelIndex() const { return _currentLevelIndex; }
-    bool IsFirstLevel() const { return _isFirstLevel; }
-    const std::string& CurrentLevelScene() const { return _currentLevelScene; }
+    const std::string& CurrentNeighborhoodName() const { return currentNeighborhoodName_; }
+    int CurrentNeighborhoodIndex() const { return currentNeighborhoodIndex_; }
+    const std::string& CurrentLevelName() const { return currentLevelName_; }
+    int CurrentLevelIndex() const { return currentLevelIndex_; }
+    bool IsFirstLevel() const { return isFirstLevel_; }
+    const std::string& CurrentLevelScene() const { return currentLevelScene_; }
     std::string ActiveScene() const;
 
     engine::Ref<LevelSettings> levelSettings;
@@ -38,12 +38,12 @@ private:
     void StartSwitch(LoadingSequence& sequence, std::string activeScene);
     const LevelSettings& Settings() const;
 
-    std::string _currentLevelScene;
-    std::string _currentNeighborhoodName;
-    int _currentNeighborhoodIndex = 0;
-    std::string _currentLevelName;
-    int _currentLevelIndex = 0;
-    bool _isFirstLevel = false;
+    std::string currentLevelScene_;
+    std::string currentNeighborhoodName_;
+    int currentNeighborhoodIndex_ = 0;
+    std::string currentLevelName_;
+    int currentLevelIndex_ = 0;
+    bool isFirstLevel_ = false;
 };
 
 } // namespace KV

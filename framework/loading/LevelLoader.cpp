@@ -74,16 +74,16 @@ private:
         co_await Steps(request, error);
         if (!error.empty()) engine::Console::Error("LevelLoader: " + error, this);
         co_await Hide();
-        if (LevelLoader::HaveScene(LevelLoader::_loadingScene)) {
-            engine::SceneOperation unload = engine::Scenes().UnloadSceneAsync(LevelLoader::_loadingScene);
+        if (LevelLoader::HaveScene(LevelLoader::loadingScene_)) {
+            engine::SceneOperation unload = engine::Scenes().UnloadSceneAsync(LevelLoader::loadingScene_);
             co_await WaitFor(unload);
         }
     }
 
     // Up to the wait before hiding; stops at the first failure.
     engine::Routine Steps(LoadRequest& request, std::string& error) {
-        if (!LevelLoader::HaveScene(LevelLoader::_loadingScene)) {
-            engine::SceneOperation load = engine::Scenes().LoadSceneAsync(LevelLoader::_loadingScene);
+        if (!LevelLoader::HaveScene(LevelLoader::loadingScene_)) {
+            engine::SceneOperation load = engine::Scenes().LoadSceneAsync(LevelLoader::loadingScene_);
             co_await WaitFor(load);
             if (load.Failed()) {
                 error = "the loading scene could not be loaded";

@@ -25,7 +25,7 @@ public:
     // The screen of the running load, or nullptr.
     static LoadingScreen* GetLoadingScreen();
 
-    static constexpr std::string_view _loadingScene = "LoadingScene";
+    static constexpr std::string_view loadingScene_ = "LoadingScene";
 };
 
 } // namespace KV

@@ -21,7 +21,7 @@ void LoadingScreen::Awake() {
     RandomText();
 }
 
-void LoadingScreen::OnDestroy() { _progressTween.Kill(); }
+void LoadingScreen::OnDestroy() { progressTween_.Kill(); }
 
 void LoadingScreen::ShowLoading(std::function<void()> onComplete) {
     Animate(1.0f, scaleInEase, 1.0f, showDuration, std::move(onComplete));
@@ -33,35 +33,35 @@ void LoadingScreen::HideLoading(std::function<void()> onComplete) {
 
 void LoadingScreen::Animate(float scale, tween::Ease scaleEase, float alpha, float duration,
                             std::function<void()> onComplete) {
-    _loadingScreenSeq.Kill();
-    _loadingScreenSeq = tween::Sequence::Create();
-    if (splashScreen) _loadingScreenSeq.Join(tween::Scale(*splashScreen, scale, duration).SetEase(scaleEase));
-    if (group) _loadingScreenSeq.Join(tween::Fade(*group, alpha, duration).SetEase(tween::Ease::OutSine));
+    loadingScreenSeq_.Kill();
+    loadingScreenSeq_ = tween::Sequence::Create();
+    if (splashScreen) loadingScreenSeq_.Join(tween::Scale(*splashScreen, scale, duration).SetEase(scaleEase));
+    if (group) loadingScreenSeq_.Join(tween::Fade(*group, alpha, duration).SetEase(tween::Ease::OutSine));
     // An empty sequence still ends, so the loader never waits for a screen without parts.
-    _loadingScreenSeq.AppendInterval(0.0f);
-    _loadingScreenSeq.OnComplete(std::move(onComplete));
-    tween::LinkTo(_loadingScreenSeq, *this);
+    loadingScreenSeq_.AppendInterval(0.0f);
+    loadingScreenSeq_.OnComplete(std::move(onComplete));
+    tween::LinkTo(loadingScreenSeq_, *this);
 }
 
 void LoadingScreen::SetProgress(float value) {
-    _progressTween.Kill();
+    progressTween_.Kill();
     engine::Ref<LoadingScreen> self(this);
-    _progressTween = tween::To<float>([self] { return self->_progress; },
+    progressTween_ = tween::To<float>([self] { return self->progress_; },
                                       [self](const float& v) {
-                                          self->_progress = v;
+                                          self->progress_ = v;
                                           if (self->fillImage) self->fillImage->SetFillAmount(v);
                                       },
                                       value, 0.2f)
                          .SetEase(tween::Ease::Linear);
-    tween::LinkTo(_progressTween, *this);
+    tween::LinkTo(progressTween_, *this);
 }
 
 void LoadingScreen::RandomText() {
     if (loadingTexts.empty()) return;
-    if (_tempTexts.empty()) _tempTexts = loadingTexts;
-    const int index = TipRandom().NextInt(0, static_cast<int>(_tempTexts.size()));
-    if (loadingText) loadingText->SetText(_tempTexts[index]);
-    _tempTexts.erase(_tempTexts.begin() + index);
+    if (tempTexts_.empty()) tempTexts_ = loadingTexts;
+    const int index = TipRandom().NextInt(0, static_cast<int>(tempTexts_.size()));
+    if (loadingText) loadingText->SetText(tempTexts_[index]);
+    tempTexts_.erase(tempTexts_.begin() + index);
 }
 
 } // namespace KV

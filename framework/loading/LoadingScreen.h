@@ -41,10 +41,10 @@ protected:
 private:
     void Animate(float scale, tween::Ease scaleEase, float alpha, float duration, std::function<void()> onComplete);
 
-    float _progress = 0;
-    tween::Tween _progressTween;
-    tween::Sequence _loadingScreenSeq;
-    std::vector<std::string> _tempTexts;
+    float progress_ = 0;
+    tween::Tween progressTween_;
+    tween::Sequence loadingScreenSeq_;
+    std::vector<std::string> tempTexts_;
 };
 
 } // namespace KV

@@ -5,19 +5,19 @@
 namespace KV {
 
 void LoadingSequence::AppendLoadScene(std::string scene, std::function<void()> onSceneLoaded) {
-    _operations.push_back(std::make_unique<LoadOperation>(std::move(scene), std::move(onSceneLoaded)));
+    operations_.push_back(std::make_unique<LoadOperation>(std::move(scene), std::move(onSceneLoaded)));
 }
 
 void LoadingSequence::AppendUnloadScene(std::string scene, std::function<void()> onSceneUnloaded) {
-    _operations.push_back(std::make_unique<UnloadOperation>(std::move(scene), std::move(onSceneUnloaded)));
+    operations_.push_back(std::make_unique<UnloadOperation>(std::move(scene), std::move(onSceneUnloaded)));
 }
 
 void LoadingSequence::AppendAsyncTask(TaskOperation::TaskFunction task, std::function<void()> onEnd) {
-    _operations.push_back(std::make_unique<TaskOperation>(std::move(task), std::move(onEnd)));
+    operations_.push_back(std::make_unique<TaskOperation>(std::move(task), std::move(onEnd)));
 }
 
 void LoadingSequence::Clear() {
-    _operations.clear();
+    operations_.clear();
     sequenceProgress = 0;
     delay = 0;
     onUpdate = nullptr;
@@ -27,10 +27,10 @@ void LoadingSequence::Clear() {
 
 engine::Routine LoadingSequence::StartSequence() {
     error.clear();
-    const size_t count = _operations.size();
+    const size_t count = operations_.size();
     for (size_t i = 0; i < count; ++i) {
         if (delay > 0) co_await engine::WaitRealSeconds(delay);
-        BaseLoadingOperation& operation = *_operations[i];
+        BaseLoadingOperation& operation = *operations_[i];
         operation.OnUpdate = [this, i, count](float progress) {
             sequenceProgress = (static_cast<float>(i) + progress) / static_cast<float>(count);
             if (onUpdate) onUpdate();

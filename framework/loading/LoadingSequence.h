@@ -19,7 +19,7 @@ public:
     void AppendAsyncTask(TaskOperation::TaskFunction task, std::function<void()> onEnd = {});
 
     void SetDelay(float seconds) { delay = seconds; }
-    int OperationsCount() const { return static_cast<int>(_operations.size()); }
+    int OperationsCount() const { return static_cast<int>(operations_.size()); }
     void OnUpdate(std::function<void()> action) { onUpdate = std::move(action); }
     void OnStartNewOperation(std::function<void()> action) { onStartNewOperation = std::move(action); }
     float Progress() const { return sequenceProgress; }
@@ -30,7 +30,7 @@ public:
     const std::string& Error() const { return error; }
 
 private:
-    std::vector<std::unique_ptr<BaseLoadingOperation>> _operations;
+    std::vector<std::unique_ptr<BaseLoadingOperation>> operations_;
     std::function<void()> onUpdate;
     std::function<void()> onStartNewOperation;
     float sequenceProgress = 0;

@@ -11,7 +11,7 @@ engine::Routine SceneStepOperation::StartOperation() {
         co_await engine::NextFrame{};
     }
     if (task.Failed()) {
-        Fail("the scene '" + _scene + "' could not be " + Outcome());
+        Fail("the scene '" + scene_ + "' could not be " + Outcome());
         co_return;
     }
     Report(1.0f);
@@ -20,8 +20,8 @@ engine::Routine SceneStepOperation::StartOperation() {
     co_await engine::NextFrame{};
 }
 
-engine::SceneOperation LoadOperation::Begin() { return engine::Scenes().LoadSceneAsync(_scene); }
+engine::SceneOperation LoadOperation::Begin() { return engine::Scenes().LoadSceneAsync(scene_); }
 
-engine::SceneOperation UnloadOperation::Begin() { return engine::Scenes().UnloadSceneAsync(_scene); }
+engine::SceneOperation UnloadOperation::Begin() { return engine::Scenes().UnloadSceneAsync(scene_); }
 
 } // namespace KV

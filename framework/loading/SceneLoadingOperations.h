@@ -11,7 +11,7 @@ namespace KV {
 class SceneStepOperation : public BaseLoadingOperation {
 public:
     SceneStepOperation(std::string scene, std::function<void()> onOperationEnd)
-        : BaseLoadingOperation(std::move(onOperationEnd)), _scene(std::move(scene)) {}
+        : BaseLoadingOperation(std::move(onOperationEnd)), scene_(std::move(scene)) {}
 
     engine::Routine StartOperation() override;
 
@@ -20,7 +20,7 @@ protected:
     // "loaded" or "unloaded", for the failure message.
     virtual const char* Outcome() const = 0;
 
-    std::string _scene;
+    std::string scene_;
 };
 
 class LoadOperation : public SceneStepOperation {

@@ -39,7 +39,7 @@ std::string Outcome(const base::Task<>& task) {
 
 engine::Routine TaskOperation::StartOperation() {
     std::string error;
-    base::Task<> task = Begin(_task, error);
+    base::Task<> task = Begin(task_, error);
     if (!error.empty()) {
         Fail(std::move(error));
         co_return;

@@ -13,12 +13,12 @@ public:
     using TaskFunction = std::function<base::Task<>()>;
 
     TaskOperation(TaskFunction task, std::function<void()> onOperationEnd)
-        : BaseLoadingOperation(std::move(onOperationEnd)), _task(std::move(task)) {}
+        : BaseLoadingOperation(std::move(onOperationEnd)), task_(std::move(task)) {}
 
     engine::Routine StartOperation() override;
 
 private:
-    TaskFunction _task;
+    TaskFunction task_;
 };
 
 } // namespace KV

@@ -16,7 +16,7 @@ void GamePanel::Initialize() {
     PanelManager::Initialize();
     Appear(nullptr);
     std::string word = Localizer::GetString(levelLocalizeId);
-    _levelString = word.empty() ? "Level" : word;
+    levelString_ = word.empty() ? "Level" : word;
     if (bargainPanel) bargainPanel->Initialize();
 
     auto& bus = MainManager::Instance().EventManager();
@@ -29,7 +29,7 @@ void GamePanel::Initialize() {
     for (int i = 0; i < store.Count(); ++i)
         if (CurrencyUI* panel = CurrencyPanel(i)) panel->Initialize(*store.Find(i));
     if (alertText) alertText->SetActive(false);
-    if (levelText) levelText->SetText(_levelString + " " + std::to_string(engine::Prefs().GetInt("Level", 0) + 1));
+    if (levelText) levelText->SetText(levelString_ + " " + std::to_string(engine::Prefs().GetInt("Level", 0) + 1));
     if (settingsButton) settingsButton->SetActive(true);
     for (int i = 0; i < store.Count(); ++i)
         if (CurrencyUI* panel = CurrencyPanel(i)) panel->SetCurrency(store.Balance(i));

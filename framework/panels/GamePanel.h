@@ -22,7 +22,7 @@ public:
 
     // Entry i counts currency i; nullptr when there is none.
     CurrencyUI* CurrencyPanel(int currencyId) const;
-    const std::string& LevelString() const { return _levelString; }
+    const std::string& LevelString() const { return levelString_; }
 
     engine::Ref<engine::Object> settingsButton;
     engine::Ref<engine::Text> levelText;
@@ -37,7 +37,7 @@ public:
     engine::Ref<engine::Transform> rvPanelsParent;
 
 private:
-    std::string _levelString = "Level";
+    std::string levelString_ = "Level";
 };
 
 } // namespace KV

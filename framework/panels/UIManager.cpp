@@ -8,20 +8,20 @@
 namespace KV {
 
 void UIManager::Initialize() {
-    if (_isInitialized) return;
+    if (isInitialized_) return;
     PanelManager* panels[] = {gamePanel.Get(), tutorialPanel.Get(), incPanel.Get(), stepCompletePanel.Get(),
                               successPanel.Get()};
     for (PanelManager* panel : panels)
         if (panel) panel->Initialize();
     MainManager::Instance().EventManager().Register(
         EventTypes::LevelSuccess, Managers::Events::BusCallback::Bind<&UIManager::LevelSuccess>(this), true);
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
 void UIManager::LevelSuccess(Managers::Events::EventArgs*) {
     engine::Console::Info("Success", this);
-    if (_youWin) return;
-    _youWin = true;
+    if (youWin_) return;
+    youWin_ = true;
     KV::GamePanel* panel = gamePanel.Get();
     if (panel && panel->settingsButton) panel->settingsButton->SetActive(false);
     float delay = MainManager::Instance().EditorGameSettings().successPanelAppearTime;

@@ -15,8 +15,8 @@ public:
     // after the configured delay.
     void LevelSuccess(Managers::Events::EventArgs* args);
 
-    bool IsInitialized() const { return _isInitialized; }
-    bool YouWin() const { return _youWin; }
+    bool IsInitialized() const { return isInitialized_; }
+    bool YouWin() const { return youWin_; }
 
     KV::GamePanel& GamePanel() const;
     PanelManager* SuccessPanel() const { return successPanel.Get(); }
@@ -31,8 +31,8 @@ public:
     engine::Ref<PanelManager> stepCompletePanel;
 
 private:
-    bool _isInitialized = false;
-    bool _youWin = false;
+    bool isInitialized_ = false;
+    bool youWin_ = false;
 };
 
 } // namespace KV

@@ -15,9 +15,9 @@ using Managers::Events::BusCallback;
 void UpgradeItemData::Initialize() {
     engine::Preferences& prefs = engine::Prefs();
     currentLevel = prefs.GetInt(name + "lvl", 0);
-    _currentPrice = prefs.GetFloat(name + "Price", startPrice);
+    currentPrice_ = prefs.GetFloat(name + "Price", startPrice);
     ComputeValue(false);
-    DataBase::MaxIncCost = std::max(DataBase::MaxIncCost, _currentPrice);
+    DataBase::MaxIncCost = std::max(DataBase::MaxIncCost, currentPrice_);
 }
 
 float UpgradeItemData::Progression() const {
@@ -39,7 +39,7 @@ bool UpgradeItemData::CanUpgrade(bool priceCheck) const {
     if (!priceCheck) return true;
     MainManager& hub = MainManager::Instance();
     float balance = hub.HasCurrencyManager() ? hub.CurrencyManager().Balance(0) : 0.0f;
-    return balance >= _currentPrice;
+    return balance >= currentPrice_;
 }
 
 bool UpgradeItemData::Upgrade(bool spendCurrency) {
@@ -48,10 +48,10 @@ bool UpgradeItemData::Upgrade(bool spendCurrency) {
     currentLevel += 1;
     SetLevel();
     ComputeValue(true);
-    _currentPrice = startPrice + (additionalPrice ? additionalPrice->value : 0.0f) * static_cast<float>(currentLevel);
-    engine::Prefs().SetFloat(name + "Price", _currentPrice);
+    currentPrice_ = startPrice + (additionalPrice ? additionalPrice->value : 0.0f) * static_cast<float>(currentLevel);
+    engine::Prefs().SetFloat(name + "Price", currentPrice_);
     HapticControllerKV::Instance().Vibrate(engine::HapticPreset::Success);
-    DataBase::MaxIncCost = std::max(DataBase::MaxIncCost, _currentPrice);
+    DataBase::MaxIncCost = std::max(DataBase::MaxIncCost, currentPrice_);
     OnLevelUp();
     return true;
 }

@@ -27,7 +27,7 @@ public:
 
     // clamp01(currentLevel / maxLevel); 0 when maxLevel is 0.
     float Progression() const;
-    int CurrentPrice() const { return static_cast<int>(_currentPrice); }
+    int CurrentPrice() const { return static_cast<int>(currentPrice_); }
     // "Max" at the last level, else the price in decimal.
     std::string PriceCaption() const;
 
@@ -60,7 +60,7 @@ private:
     void OnLevelUp();
     void ClearLevelUpHandlers(Managers::Events::EventArgs* args);
 
-    float _currentPrice = 0.0f;
+    float currentPrice_ = 0.0f;
     std::vector<LevelUpHandler> levelUpHandlers;
 };
 

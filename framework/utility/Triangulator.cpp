@@ -17,27 +17,27 @@ bool InsideTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 p) {
 
 float Triangulator::Area() const {
     float area = 0.0f;
-    size_t n = m_points.size();
+    size_t n = points_.size();
     for (size_t p = n - 1, q = 0; q < n; p = q++)
-        area += m_points[p].x * m_points[q].y - m_points[q].x * m_points[p].y;
+        area += points_[p].x * points_[q].y - points_[q].x * points_[p].y;
     return area * 0.5f;
 }
 
 bool Triangulator::Snip(int u, int v, int w, int n, const std::vector<int>& V) const {
-    glm::vec2 a = m_points[static_cast<size_t>(V[static_cast<size_t>(u)])];
-    glm::vec2 b = m_points[static_cast<size_t>(V[static_cast<size_t>(v)])];
-    glm::vec2 c = m_points[static_cast<size_t>(V[static_cast<size_t>(w)])];
+    glm::vec2 a = points_[static_cast<size_t>(V[static_cast<size_t>(u)])];
+    glm::vec2 b = points_[static_cast<size_t>(V[static_cast<size_t>(v)])];
+    glm::vec2 c = points_[static_cast<size_t>(V[static_cast<size_t>(w)])];
     if (Cross(a, b, c) < std::numeric_limits<float>::min()) return false;
     for (int p = 0; p < n; ++p) {
         if (p == u || p == v || p == w) continue;
-        if (InsideTriangle(a, b, c, m_points[static_cast<size_t>(V[static_cast<size_t>(p)])])) return false;
+        if (InsideTriangle(a, b, c, points_[static_cast<size_t>(V[static_cast<size_t>(p)])])) return false;
     }
     return true;
 }
 
 std::vector<int> Triangulator::Triangulate() const {
     std::vector<int> indices;
-    int n = static_cast<int>(m_points.size());
+    int n = static_cast<int>(points_.size());
     if (n < 3) return indices;
     bool counterClockwise = Area() > 0.0f;
     std::vector<int> V(static_cast<size_t>(n));

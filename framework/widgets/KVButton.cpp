@@ -11,9 +11,9 @@ void KVButton::OnClick() {
 }
 
 void KVButton::Punch() {
-    _punchTween.Complete();
-    _punchTween = tween::PunchScale(GetTransform(), glm::vec3(punch), duration, vibrato, 1.0f);
-    _punchTween.SetTimeMode(tween::TimeMode::Unscaled);
+    punchTween_.Complete();
+    punchTween_ = tween::PunchScale(GetTransform(), glm::vec3(punch), duration, vibrato, 1.0f);
+    punchTween_.SetTimeMode(tween::TimeMode::Unscaled);
 }
 
 } // namespace KV

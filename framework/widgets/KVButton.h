@@ -18,7 +18,7 @@ public:
     bool haveHaptic = false;
 
 private:
-    tween::Tween _punchTween;
+    tween::Tween punchTween_;
 };
 
 } // namespace KV

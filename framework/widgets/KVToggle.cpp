@@ -9,7 +9,7 @@ namespace KV {
 void KVToggle::Setup(bool isEnabled, std::function<void(bool)> onValueChanged) {
     value = isEnabled;
     ShowSprite();
-    _transition.Kill();
+    transition_.Kill();
     if (icon)
         if (auto* knob = icon->GetComponent<engine::RectTransform>())
             knob->SetAnchoredPosition(value ? enabledPosition : disablePosition);
@@ -17,12 +17,12 @@ void KVToggle::Setup(bool isEnabled, std::function<void(bool)> onValueChanged) {
 }
 
 void KVToggle::MoveKnob(glm::vec2 position) {
-    _transition.Kill();
+    transition_.Kill();
     if (!icon) return;
     auto* knob = icon->GetComponent<engine::RectTransform>();
     if (!knob) return;
-    _transition = tween::AnchorPosition(*knob, position, transitionDuration);
-    _transition.SetEase(ease).SetTimeMode(tween::TimeMode::Unscaled);
+    transition_ = tween::AnchorPosition(*knob, position, transitionDuration);
+    transition_.SetEase(ease).SetTimeMode(tween::TimeMode::Unscaled);
 }
 
 void KVToggle::OnPointerDown(const engine::PointerEvent&) {}

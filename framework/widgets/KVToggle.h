@@ -36,7 +36,7 @@ private:
     void ShowSprite();
 
     std::function<void(bool)> _onValueChanged;
-    tween::Tween _transition;
+    tween::Tween transition_;
 };
 
 } // namespace KV

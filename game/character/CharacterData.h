@@ -21,9 +21,9 @@ public:
     void UseStamina(float share);
     void StartRegeneration();
 
-    float Speed() const { return _maxSpeed; }
-    float MaxStamina() const { return _maxStamina; }
-    float CurrentStamina() const { return _currentStamina; }
+    float Speed() const { return maxSpeed_; }
+    float MaxStamina() const { return maxStamina_; }
+    float CurrentStamina() const { return currentStamina_; }
     float StaminaCostPerSecond() const { return staminaCostPerSecond ? staminaCostPerSecond->value : 0.0f; }
     float StaminaRegeneration() const { return staminaRegeneration ? staminaRegeneration->value : 0.0f; }
     float StaminaPercent() const;
@@ -43,11 +43,11 @@ private:
     void Regenerate();
     void ShowStamina() const;
 
-    float _maxSpeed = 0.0f;
-    float _maxStamina = 0.0f;
-    float _currentStamina = 0.0f;
+    float maxSpeed_ = 0.0f;
+    float maxStamina_ = 0.0f;
+    float currentStamina_ = 0.0f;
     bool lowStamina = false;
-    rx::Disposable _regenerator;
+    rx::Disposable regenerator_;
 };
 
 } // namespace Game

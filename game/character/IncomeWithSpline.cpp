@@ -6,38 +6,38 @@
 
 namespace Game {
 
-void IncomeWithSpline::Initialize() { _follower = engine::Ref<spline::SplineFollower>(GetComponent<spline::SplineFollower>()); }
+void IncomeWithSpline::Initialize() { follower_ = engine::Ref<spline::SplineFollower>(GetComponent<spline::SplineFollower>()); }
 
 double IncomeWithSpline::LengthTo(double percent) const {
-    const spline::SplinePath* path = _follower ? _follower->Spline().Get() : nullptr;
+    const spline::SplinePath* path = follower_ ? follower_->Spline().Get() : nullptr;
     return path ? path->GetPath().Length(0.0, percent) : 0.0;
 }
 
 void IncomeWithSpline::ResetForStep() {
-    _pathLength = LengthTo(1.0);
+    pathLength_ = LengthTo(1.0);
     // Measured from where the character starts: path it never drove pays nothing.
-    _lastLength = static_cast<float>(LengthTo(_follower ? _follower->Percent() : 0.0));
-    _currentLength = _lastLength;
+    lastLength_ = static_cast<float>(LengthTo(follower_ ? follower_->Percent() : 0.0));
+    currentLength_ = lastLength_;
 }
 
 void IncomeWithSpline::StartIncome() {
-    _moneyEarner.Dispose();
-    _moneyEarner = rx::EveryUpdate().Subscribe([this] { Measure(); });
-    _moneyEarner.EndOnDisable(*this);
+    moneyEarner_.Dispose();
+    moneyEarner_ = rx::EveryUpdate().Subscribe([this] { Measure(); });
+    moneyEarner_.EndOnDisable(*this);
 }
 
 void IncomeWithSpline::Measure() {
-    if (!_follower) return;
-    auto length = static_cast<float>(LengthTo(_follower->Percent()));
-    _currentLength = length;
+    if (!follower_) return;
+    auto length = static_cast<float>(LengthTo(follower_->Percent()));
+    currentLength_ = length;
     // Standing still never pays, whatever the tunable says.
-    if (length <= _lastLength || length - _lastLength < LengthPerMoney()) return;
+    if (length <= lastLength_ || length - lastLength_ < LengthPerMoney()) return;
     // One payment a frame; what lies beyond one length is not carried over.
-    _lastLength = length;
+    lastLength_ = length;
     Earn();
 }
 
-void IncomeWithSpline::Stop() { _moneyEarner.Dispose(); }
+void IncomeWithSpline::Stop() { moneyEarner_.Dispose(); }
 
 float IncomeWithSpline::Payment() const {
     return (income ? income->value : 0.0f) * (moneyPerLength ? moneyPerLength->value : 0.0f);

@@ -29,11 +29,11 @@ private:
     void Measure();
     double LengthTo(double percent) const;
 
-    engine::Ref<spline::SplineFollower> _follower;
-    rx::Disposable _moneyEarner;
-    float _lastLength = 0.0f;
-    float _currentLength = 0.0f;
-    double _pathLength = 0.0;
+    engine::Ref<spline::SplineFollower> follower_;
+    rx::Disposable moneyEarner_;
+    float lastLength_ = 0.0f;
+    float currentLength_ = 0.0f;
+    double pathLength_ = 0.0;
 };
 
 } // namespace Game

@@ -59,20 +59,20 @@ void VehicleCharacter::SetVehicle(ConstructionVehicles vehicleId) {
 }
 
 void VehicleCharacter::Initialize(StepArgs* args) {
-    if (!_isInitialized) {
-        _characterData = engine::Ref<CharacterData>(GetComponent<CharacterData>());
-        _incomer = engine::Ref<IncomeWithSpline>(GetComponent<IncomeWithSpline>());
-        if (_characterData) {
-            _characterData->OnStaminaEnd.Add(base::Event<>::Handler::Bind<&VehicleCharacter::StaminaEnd>(this));
-            _characterData->Initialize();
+    if (!isInitialized_) {
+        characterData_ = engine::Ref<CharacterData>(GetComponent<CharacterData>());
+        incomer_ = engine::Ref<IncomeWithSpline>(GetComponent<IncomeWithSpline>());
+        if (characterData_) {
+            characterData_->OnStaminaEnd.Add(base::Event<>::Handler::Bind<&VehicleCharacter::StaminaEnd>(this));
+            characterData_->Initialize();
         }
-        if (_incomer) _incomer->Initialize();
-        _isInitialized = true;
+        if (incomer_) incomer_->Initialize();
+        isInitialized_ = true;
     }
-    _isStopped = false;
+    isStopped_ = false;
     SetSpeedNow(0.0f);
-    if (_characterData) _characterData->ResetForStep();
-    if (_incomer) _incomer->ResetForStep();
+    if (characterData_) characterData_->ResetForStep();
+    if (incomer_) incomer_->ResetForStep();
     if (vehicle) vehicle->Initialize(args);
     auto speedChanged = Bus::BusCallback::Bind<&VehicleCharacter::OnSpeedPowerUp>(this);
     Bus::RegisterForLevel(EventTypes::SpeedPowerUpStart, speedChanged);
@@ -82,55 +82,55 @@ void VehicleCharacter::Initialize(StepArgs* args) {
 
 void VehicleCharacter::StartCharacter() {
     SplineCharacter::StartCharacter();
-    if (_incomer) _incomer->StartIncome();
+    if (incomer_) incomer_->StartIncome();
     if (vehicle) vehicle->StartVehicle();
     Bus::RegisterHoldForLevel<&VehicleCharacter::OnPointerDown, &VehicleCharacter::OnPointerUp>(this);
 }
 
 void VehicleCharacter::StopCharacter() {
     SplineCharacter::StopCharacter();
-    if (_incomer) _incomer->Stop();
+    if (incomer_) incomer_->Stop();
     if (vehicle) vehicle->StopVehicle();
     Bus::UnregisterHold<&VehicleCharacter::OnPointerDown, &VehicleCharacter::OnPointerUp>(this);
 }
 
 float VehicleCharacter::SpeedShare() const {
     float top = TopSpeed();
-    return top == 0.0f ? 0.0f : std::clamp(_currentSpeed / top, 0.0f, 1.0f);
+    return top == 0.0f ? 0.0f : std::clamp(currentSpeed_ / top, 0.0f, 1.0f);
 }
 
 void VehicleCharacter::UpdateSpeed() {
-    if (follower) follower->SetFollowSpeed(std::clamp(_currentSpeed * SpeedMultiplier(), 0.0f, maxSpeed));
+    if (follower) follower->SetFollowSpeed(std::clamp(currentSpeed_ * SpeedMultiplier(), 0.0f, maxSpeed));
     if (engine::Animator* animator = Anim()) animator->SetFloat("Speed", SpeedShare());
 }
 
 void VehicleCharacter::SetSpeedNow(float speed) {
-    _speedTween.Kill();
-    _currentSpeed = speed;
+    speedTween_.Kill();
+    currentSpeed_ = speed;
     UpdateSpeed();
 }
 
 void VehicleCharacter::SetSpeed(float target, float duration, std::function<void()> onComplete) {
-    _speedTween.Kill();
-    _speedTween = tween::To<float>([this] { return _currentSpeed; },
+    speedTween_.Kill();
+    speedTween_ = tween::To<float>([this] { return currentSpeed_; },
                                    [this](float speed) {
-                                       _currentSpeed = speed;
+                                       currentSpeed_ = speed;
                                        UpdateSpeed();
                                    },
                                    target, duration);
-    _speedTween.SetAlive(AliveWhile(*this));
-    if (onComplete) _speedTween.OnComplete(std::move(onComplete));
+    speedTween_.SetAlive(AliveWhile(*this));
+    if (onComplete) speedTween_.OnComplete(std::move(onComplete));
 }
 
 void VehicleCharacter::OnPointerDown(KV::Managers::Events::EventArgs*) {
-    if (!_characterData || _characterData->CurrentStamina() == 0.0f) return;
-    _isStopped = false;
+    if (!characterData_ || characterData_->CurrentStamina() == 0.0f) return;
+    isStopped_ = false;
     SetSpeed(TopSpeed(), RampDuration, nullptr);
-    _staminaUser.Dispose();
-    _staminaUser = rx::EveryUpdate().Subscribe([this] {
-        if (!UnlimitedStamina() && _characterData) _characterData->UseStamina(SpeedShare());
+    staminaUser_.Dispose();
+    staminaUser_ = rx::EveryUpdate().Subscribe([this] {
+        if (!UnlimitedStamina() && characterData_) characterData_->UseStamina(SpeedShare());
     });
-    _staminaUser.EndOnDisable(*this);
+    staminaUser_.EndOnDisable(*this);
 }
 
 void VehicleCharacter::OnPointerUp(KV::Managers::Events::EventArgs*) { SlowDown(); }
@@ -138,10 +138,10 @@ void VehicleCharacter::OnPointerUp(KV::Managers::Events::EventArgs*) { SlowDown(
 void VehicleCharacter::StaminaEnd() { SlowDown(); }
 
 void VehicleCharacter::SlowDown() {
-    if (_isStopped) return;
-    _isStopped = true;
+    if (isStopped_) return;
+    isStopped_ = true;
     // Stamina is still used while slowing down.
-    SetSpeed(0.0f, RampDuration, [this] { _staminaUser.Dispose(); });
+    SetSpeed(0.0f, RampDuration, [this] { staminaUser_.Dispose(); });
 }
 
 void VehicleCharacter::OnSpeedPowerUp(KV::Managers::Events::EventArgs*) { UpdateSpeed(); }
@@ -149,8 +149,8 @@ void VehicleCharacter::OnSpeedPowerUp(KV::Managers::Events::EventArgs*) { Update
 void VehicleCharacter::OnRewarded(KV::Managers::Events::EventArgs*) {
     // Nothing of the drive may outlast the video: no finger is down when it closes.
     SetSpeedNow(0.0f);
-    _staminaUser.Dispose();
-    _isStopped = true;
+    staminaUser_.Dispose();
+    isStopped_ = true;
 }
 
 } // namespace Game

@@ -28,10 +28,10 @@ public:
 
     float SpeedMultiplier() const;
     bool UnlimitedStamina() const;
-    float CurrentSpeed() const { return _currentSpeed; }
-    bool IsStopped() const { return _isStopped; }
-    bool UsesStamina() const { return !_staminaUser.IsDisposed(); }
-    CharacterData* Data() const { return _characterData.Get(); }
+    float CurrentSpeed() const { return currentSpeed_; }
+    bool IsStopped() const { return isStopped_; }
+    bool UsesStamina() const { return !staminaUser_.IsDisposed(); }
+    CharacterData* Data() const { return characterData_.Get(); }
 
     engine::Ref<engine::Transform> vehiclePoint;
     float maxSpeed = 10.0f;
@@ -42,16 +42,16 @@ private:
     void SetSpeed(float target, float duration, std::function<void()> onComplete);
     void SetSpeedNow(float speed);
     void UpdateSpeed();
-    float TopSpeed() const { return _characterData ? _characterData->Speed() : 0.0f; }
+    float TopSpeed() const { return characterData_ ? characterData_->Speed() : 0.0f; }
     float SpeedShare() const;
 
-    engine::Ref<CharacterData> _characterData;
-    engine::Ref<IncomeWithSpline> _incomer;
-    float _currentSpeed = 0.0f;
-    tween::Tween _speedTween;
-    rx::Disposable _staminaUser;
-    bool _isStopped = false;
-    bool _isInitialized = false;
+    engine::Ref<CharacterData> characterData_;
+    engine::Ref<IncomeWithSpline> incomer_;
+    float currentSpeed_ = 0.0f;
+    tween::Tween speedTween_;
+    rx::Disposable staminaUser_;
+    bool isStopped_ = false;
+    bool isInitialized_ = false;
 };
 
 } // namespace Game

@@ -13,17 +13,17 @@ void ConstructionManager::GetFloors() {
 }
 
 FloorController* ConstructionManager::CurrentFloor() const {
-    if (_currentFloor < 0 || _currentFloor >= FloorCount()) return nullptr;
-    return floors[static_cast<size_t>(_currentFloor)].Get();
+    if (currentFloor_ < 0 || currentFloor_ >= FloorCount()) return nullptr;
+    return floors[static_cast<size_t>(currentFloor_)].Get();
 }
 
 void ConstructionManager::Initialize() {
     if (floors.empty()) GetFloors();
-    _currentFloor = std::clamp(engine::Prefs().GetInt(CurrentFloorKey, 0), 0, FloorCount());
+    currentFloor_ = std::clamp(engine::Prefs().GetInt(CurrentFloorKey, 0), 0, FloorCount());
     for (int i = 0; i < FloorCount(); ++i) {
         FloorController* floor = floors[static_cast<size_t>(i)].Get();
-        if (!floor || i == _currentFloor) continue;
-        if (i > _currentFloor) {
+        if (!floor || i == currentFloor_) continue;
+        if (i > currentFloor_) {
             floor->GetObject().SetActive(false);
             continue;
         }
@@ -42,8 +42,8 @@ bool ConstructionManager::StartCurrentFloor() {
 }
 
 void ConstructionManager::OnCompleteFloor() {
-    _currentFloor += 1;
-    engine::Prefs().SetInt(CurrentFloorKey, _currentFloor);
+    currentFloor_ += 1;
+    engine::Prefs().SetInt(CurrentFloorKey, currentFloor_);
     engine::Prefs().DeleteKey(FloorController::CurrentStepKey);
     if (!StartCurrentFloor()) Bus::Raise(EventTypes::OnFinishConstrucktion);
 }

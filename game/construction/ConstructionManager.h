@@ -19,7 +19,7 @@ public:
     void CompleteLevel();
     void GetFloors();
 
-    int CurrentFloorIndex() const { return _currentFloor; }
+    int CurrentFloorIndex() const { return currentFloor_; }
     int FloorCount() const { return static_cast<int>(floors.size()); }
     FloorController* CurrentFloor() const;
 
@@ -27,7 +27,7 @@ public:
     int stepReward = 0;
 
 private:
-    int _currentFloor = 0;
+    int currentFloor_ = 0;
 };
 
 } // namespace Game

@@ -6,13 +6,13 @@ namespace Game {
 
 void Floor::Awake() {
     // Placed by a restore before it was first active: it stays placed.
-    if (_placed) return;
+    if (placed_) return;
     for (const auto& tile : floors)
         if (tile) tile->GetObject().SetActive(false);
 }
 
 int Floor::PlaceFloors() {
-    _placed = true;
+    placed_ = true;
     engine::Transform& self = GetTransform();
     glm::vec3 resting = self.LocalPosition();
     self.SetLocalPosition({resting.x, resting.y + fallHeight, resting.z});

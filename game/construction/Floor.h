@@ -26,7 +26,7 @@ protected:
     void Awake() override;
 
 private:
-    bool _placed = false;
+    bool placed_ = false;
 };
 
 } // namespace Game

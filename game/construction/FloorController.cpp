@@ -18,8 +18,8 @@ void FloorController::GetSteps() {
 }
 
 FloorStep* FloorController::CurrentStep() const {
-    if (_currentStep < 0 || _currentStep >= StepCount()) return nullptr;
-    return steps[static_cast<size_t>(_currentStep)].Get();
+    if (currentStep_ < 0 || currentStep_ >= StepCount()) return nullptr;
+    return steps[static_cast<size_t>(currentStep_)].Get();
 }
 
 bool FloorController::ShownInProgress() const {
@@ -29,8 +29,8 @@ bool FloorController::ShownInProgress() const {
 
 void FloorController::Initialize() {
     if (steps.empty()) GetSteps();
-    _currentStep = std::clamp(engine::Prefs().GetInt(CurrentStepKey, 0), 0, StepCount());
-    _progressStepIndex = 0;
+    currentStep_ = std::clamp(engine::Prefs().GetInt(CurrentStepKey, 0), 0, StepCount());
+    progressStepIndex_ = 0;
     int shown = 0;
     std::vector<const StepData*> records;
     for (int i = 0; i < StepCount(); ++i) {
@@ -39,13 +39,13 @@ void FloorController::Initialize() {
         records.push_back(&step->Step);
         if (!step->Step.showInProgress) continue;
         ++shown;
-        if (i < _currentStep) ++_progressStepIndex;
+        if (i < currentStep_) ++progressStepIndex_;
     }
-    _stepPercent = shown == 0 ? 0.0f : 1.0f / static_cast<float>(shown);
+    stepPercent_ = shown == 0 ? 0.0f : 1.0f / static_cast<float>(shown);
     if (ChapterProgressBar* bar = Hud::ChapterProgress()) {
         bar->SetFill(0.0f);
         bar->SetSteps(records, false);
-        bar->SetStepsCompleted(_progressStepIndex);
+        bar->SetStepsCompleted(progressStepIndex_);
     }
     ShowFullStamina();
     Bus::RegisterForLevel(EventTypes::OnTakeStepReward, Bus::BusCallback::Bind<&FloorController::OnTakeStepReward>(this));
@@ -58,7 +58,7 @@ void FloorController::Initialize() {
 }
 
 void FloorController::LoadFloor() {
-    for (int i = 0; i < _currentStep && i < StepCount(); ++i)
+    for (int i = 0; i < currentStep_ && i < StepCount(); ++i)
         if (FloorStep* step = steps[static_cast<size_t>(i)].Get()) step->LoadStep();
 }
 
@@ -69,7 +69,7 @@ void FloorController::LoadFloorCompletely() {
 }
 
 bool FloorController::StartCurrentStep() {
-    if (_currentStep >= StepCount()) return false;
+    if (currentStep_ >= StepCount()) return false;
     FloorStep* step = CurrentStep();
     if (!step) return false;
     using Handler = base::Event<>::Handler;
@@ -83,8 +83,8 @@ bool FloorController::StartCurrentStep() {
 
 void FloorController::OnStepStarted() {
     SetupIncrementalControl();
-    _progressStart = _stepPercent * static_cast<float>(_progressStepIndex);
-    _progressEnd = _stepPercent * static_cast<float>(_progressStepIndex + 1);
+    progressStart_ = stepPercent_ * static_cast<float>(progressStepIndex_);
+    progressEnd_ = stepPercent_ * static_cast<float>(progressStepIndex_ + 1);
     progressUpdater.Dispose();
     if (ShownInProgress()) {
         progressUpdater = rx::EveryUpdate().Subscribe([this] { UpdateProgress(); });
@@ -97,7 +97,7 @@ void FloorController::UpdateProgress() {
     FloorStep* step = CurrentStep();
     if (!step) return;
     float p = std::clamp(step->Progress(), 0.0f, 1.0f);
-    if (ChapterProgressBar* bar = Hud::ChapterProgress()) bar->SetFill(_progressStart + (_progressEnd - _progressStart) * p);
+    if (ChapterProgressBar* bar = Hud::ChapterProgress()) bar->SetFill(progressStart_ + (progressEnd_ - progressStart_) * p);
 }
 
 void FloorController::CompleteStep() {
@@ -108,11 +108,11 @@ void FloorController::CompleteStep() {
     Bus::Raise(EventTypes::OnStepComplete);
     Bus::Raise(EventTypes::OnLowStaminaEnd);
     ShowFullStamina();
-    engine::Prefs().SetInt(CurrentStepKey, _currentStep + 1);
+    engine::Prefs().SetInt(CurrentStepKey, currentStep_ + 1);
 }
 
 void FloorController::FinishStep() {
-    if (ShownInProgress()) ++_progressStepIndex;
+    if (ShownInProgress()) ++progressStepIndex_;
     Bus::Raise(EventTypes::OnLowStaminaEnd);
     ShowFullStamina();
     FloorStep* step = CurrentStep();
@@ -127,7 +127,7 @@ void FloorController::OnTakeStepReward(KV::Managers::Events::EventArgs*) { NextS
 
 void FloorController::NextStep() {
     if (FloorStep* step = CurrentStep()) step->HideStep();
-    _currentStep += 1;
+    currentStep_ += 1;
     if (!StartCurrentStep()) CompleteFloor();
 }
 
@@ -159,7 +159,7 @@ void FloorController::OnPointerUp(KV::Managers::Events::EventArgs*) {
 
 void FloorController::RaiseStepEvent(EventTypes type) {
     FloorStep* step = CurrentStep();
-    StepDataArgs args(_currentStep + 1, step ? &step->Step : nullptr);
+    StepDataArgs args(currentStep_ + 1, step ? &step->Step : nullptr);
     Bus::Raise(type, &args);
 }
 

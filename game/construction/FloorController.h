@@ -36,7 +36,7 @@ public:
     void OnPointerUp(KV::Managers::Events::EventArgs* args);
 
     FloorStep* CurrentStep() const;
-    int CurrentStepIndex() const { return _currentStep; }
+    int CurrentStepIndex() const { return currentStep_; }
     int StepCount() const { return static_cast<int>(steps.size()); }
 
     base::Event<> OnComplete;
@@ -47,11 +47,11 @@ private:
     void RaiseStepEvent(EventTypes type);
     void ShowFullStamina();
 
-    int _currentStep = 0;
-    int _progressStepIndex = 0;
-    float _stepPercent = 0.0f;
-    float _progressStart = 0.0f;
-    float _progressEnd = 0.0f;
+    int currentStep_ = 0;
+    int progressStepIndex_ = 0;
+    float stepPercent_ = 0.0f;
+    float progressStart_ = 0.0f;
+    float progressEnd_ = 0.0f;
     rx::Disposable progressUpdater;
 };
 

@@ -25,7 +25,7 @@ void StepProgress::SetVisible(bool visible) {
 }
 
 void StepProgress::SetStepData(const StepData* data) {
-    _data = data;
+    data_ = data;
     if (data && data->hideProgressIcon) {
         SetVisible(false);
         return;
@@ -35,7 +35,7 @@ void StepProgress::SetStepData(const StepData* data) {
 }
 
 void StepProgress::SetCompleted() {
-    if (_data && _data->hideProgressIcon) return;
+    if (data_ && data_->hideProgressIcon) return;
     if (stepIcon) stepIcon->SetSprite(completedIcon);
     PunchIcon();
 }
@@ -43,24 +43,24 @@ void StepProgress::SetCompleted() {
 bool StepProgress::ShowsCompleted() const { return stepIcon && stepIcon->Sprite() == completedIcon; }
 
 void StepProgress::PunchIcon() {
-    _punchTween.Kill();
-    if (stepIcon) _punchTween = tween::PunchScale(stepIcon->GetTransform(), glm::vec3(punch), duration, vibrato, 1.0f);
+    punchTween_.Kill();
+    if (stepIcon) punchTween_ = tween::PunchScale(stepIcon->GetTransform(), glm::vec3(punch), duration, vibrato, 1.0f);
 }
 
 void StepProgress::RegisterToProgress(ChapterProgressBar& bar, float percent) {
-    _progressBar = engine::Ref<ChapterProgressBar>(bar);
-    _percent = percent;
+    progressBar_ = engine::Ref<ChapterProgressBar>(bar);
+    percent_ = percent;
     bar.OnSetFill.Add(base::Event<float>::Handler::Bind<&StepProgress::CheckProgress>(this));
 }
 
 bool StepProgress::Reached(float fill) const {
-    return compareType == CompareType::Bigger ? _percent < fill : Approximately(_percent, fill);
+    return compareType == CompareType::Bigger ? percent_ < fill : Approximately(percent_, fill);
 }
 
 void StepProgress::CheckProgress(float fill) {
     if (!Reached(fill)) return;
     SetCompleted();
-    if (ChapterProgressBar* bar = _progressBar.Get())
+    if (ChapterProgressBar* bar = progressBar_.Get())
         bar->OnSetFill.Remove(base::Event<float>::Handler::Bind<&StepProgress::CheckProgress>(this));
 }
 

@@ -22,7 +22,7 @@ public:
     void RegisterToProgress(ChapterProgressBar& bar, float percent);
     void CheckProgress(float fill);
 
-    float Percent() const { return _percent; }
+    float Percent() const { return percent_; }
     bool ShowsCompleted() const;
 
     CompareType compareType = CompareType::Bigger;
@@ -36,10 +36,10 @@ public:
 private:
     bool Reached(float fill) const;
 
-    const StepData* _data = nullptr;
-    tween::Tween _punchTween;
-    float _percent = 0.0f;
-    engine::Ref<ChapterProgressBar> _progressBar;
+    const StepData* data_ = nullptr;
+    tween::Tween punchTween_;
+    float percent_ = 0.0f;
+    engine::Ref<ChapterProgressBar> progressBar_;
 };
 
 } // namespace Game

@@ -6,18 +6,18 @@
 namespace Game {
 
 void PostProcessEffects::Initialize() {
-    if (staminaEndPP) _defaultY = staminaEndPP->Position().y;
+    if (staminaEndPP) defaultY_ = staminaEndPP->Position().y;
     Bus::RegisterForLevel(EventTypes::OnLowStaminaStart, Bus::BusCallback::Bind<&PostProcessEffects::OnLowStaminaStart>(this));
     Bus::RegisterForLevel(EventTypes::OnLowStaminaEnd, Bus::BusCallback::Bind<&PostProcessEffects::OnLowStaminaEnd>(this));
 }
 
 void PostProcessEffects::OnLowStaminaStart(KV::Managers::Events::EventArgs*) { SetVignette(targetY, transitionDuration); }
 
-void PostProcessEffects::OnLowStaminaEnd(KV::Managers::Events::EventArgs*) { SetVignette(_defaultY, transitionDuration); }
+void PostProcessEffects::OnLowStaminaEnd(KV::Managers::Events::EventArgs*) { SetVignette(defaultY_, transitionDuration); }
 
 void PostProcessEffects::SetVignette(float height, float duration) {
-    _moveTween.Kill();
-    if (staminaEndPP) _moveTween = tween::MoveY(*staminaEndPP, height, duration);
+    moveTween_.Kill();
+    if (staminaEndPP) moveTween_ = tween::MoveY(*staminaEndPP, height, duration);
 }
 
 } // namespace Game

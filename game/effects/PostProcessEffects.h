@@ -20,8 +20,8 @@ public:
     float targetY = 0.0f;
 
 private:
-    float _defaultY = 0.0f;
-    tween::Tween _moveTween;
+    float defaultY_ = 0.0f;
+    tween::Tween moveTween_;
 };
 
 } // namespace Game

@@ -9,34 +9,34 @@ namespace Game {
 
 void VibrateInterval::Initialize() {
     Bus::RegisterHoldForLevel<&VibrateInterval::OnPointerDown, &VibrateInterval::OnPointerUp>(this);
-    _vibrateUpdater.Dispose();
-    _vibrateUpdater = rx::EveryUpdate().Subscribe([this] {
+    vibrateUpdater_.Dispose();
+    vibrateUpdater_ = rx::EveryUpdate().Subscribe([this] {
         if (needInput) TryVibrate();
         else TryVibrateWithoutInput();
     });
-    _vibrateUpdater.EndOnDisable(*this);
+    vibrateUpdater_.EndOnDisable(*this);
 }
 
 void VibrateInterval::UnRegister() {
-    _vibrateUpdater.Dispose();
+    vibrateUpdater_.Dispose();
     Bus::UnregisterHold<&VibrateInterval::OnPointerDown, &VibrateInterval::OnPointerUp>(this);
-    _canVibrate = false;
-    _pointerDowned = false;
+    canVibrate_ = false;
+    pointerDowned_ = false;
 }
 
 void VibrateInterval::TryVibrate() {
-    if (_pointerDowned) TryVibrateWithoutInput();
+    if (pointerDowned_) TryVibrateWithoutInput();
 }
 
 void VibrateInterval::TryVibrateWithoutInput() {
     double now = engine::Time().GameTime();
-    if (!_canVibrate || now < _nextHaptic) return;
+    if (!canVibrate_ || now < nextHaptic_) return;
     KV::HapticControllerKV::Instance().Vibrate(engine::HapticPreset::Selection);
-    _nextHaptic = now + hapticInterval;
+    nextHaptic_ = now + hapticInterval;
 }
 
-void VibrateInterval::OnPointerDown(KV::Managers::Events::EventArgs*) { _pointerDowned = true; }
+void VibrateInterval::OnPointerDown(KV::Managers::Events::EventArgs*) { pointerDowned_ = true; }
 
-void VibrateInterval::OnPointerUp(KV::Managers::Events::EventArgs*) { _pointerDowned = false; }
+void VibrateInterval::OnPointerUp(KV::Managers::Events::EventArgs*) { pointerDowned_ = false; }
 
 } // namespace Game

@@ -11,23 +11,23 @@ class VibrateInterval : public engine::Behaviour {
 public:
     void Initialize();
     void UnRegister();
-    void SetVibrate(bool canVibrate) { _canVibrate = canVibrate; }
+    void SetVibrate(bool canVibrate) { canVibrate_ = canVibrate; }
     void TryVibrate();
     void TryVibrateWithoutInput();
     void OnPointerDown(KV::Managers::Events::EventArgs* args);
     void OnPointerUp(KV::Managers::Events::EventArgs* args);
 
-    bool CanVibrate() const { return _canVibrate; }
-    bool PointerDowned() const { return _pointerDowned; }
+    bool CanVibrate() const { return canVibrate_; }
+    bool PointerDowned() const { return pointerDowned_; }
 
     float hapticInterval = 0.25f;
     bool needInput = true;
 
 private:
-    double _nextHaptic = 0.0;
-    rx::Disposable _vibrateUpdater;
-    bool _canVibrate = false;
-    bool _pointerDowned = false;
+    double nextHaptic_ = 0.0;
+    rx::Disposable vibrateUpdater_;
+    bool canVibrate_ = false;
+    bool pointerDowned_ = false;
 };
 
 } // namespace Game

@@ -12,8 +12,8 @@ engine::Transform& HiddenObject::Target() {
 }
 
 void HiddenObject::Awake() {
-    if (_loaded) return;
-    _created = true;
+    if (loaded_) return;
+    created_ = true;
     engine::Transform& target = Target();
     if (setStartScale) target.SetLocalScale(glm::vec3(startScale));
     if (setStartPosition) target.SetLocalPosition(startPosition);
@@ -26,11 +26,11 @@ void HiddenObject::Awake() {
 }
 
 void HiddenObject::Interact(engine::Collider&) {
-    if (!_loaded) Show();
+    if (!loaded_) Show();
 }
 
 void HiddenObject::Show() {
-    if (_loaded) return;
+    if (loaded_) return;
     onStart.Invoke();
     engine::Transform& target = Target();
     if (scaleAnimation) tween::Scale(target, scale, scaleDuration).SetEase(scaleEase);
@@ -46,7 +46,7 @@ void HiddenObject::ShowDirectly() {
     onStart.Invoke();
     engine::Transform& target = Target();
     // Restored before it was ever created: where it stands now is its resting height.
-    if (!_created) currentY = target.LocalPosition().y;
+    if (!created_) currentY = target.LocalPosition().y;
     if (scaleAnimation) target.SetLocalScale(scale);
     if (fallAnimation) {
         glm::vec3 local = target.LocalPosition();
@@ -54,7 +54,7 @@ void HiddenObject::ShowDirectly() {
     }
     if (positionAnimation) target.SetLocalPosition(position);
     if (rotationAnimation) target.SetLocalRotation(engine::RotationFromEuler(rotation));
-    _loaded = true;
+    loaded_ = true;
 }
 
 } // namespace Game

@@ -20,7 +20,7 @@ public:
     void ShowDirectly();
     void Interact(engine::Collider& other) override;
 
-    bool Loaded() const { return _loaded; }
+    bool Loaded() const { return loaded_; }
 
     bool setupTrigger = false;
     std::string targetTag;
@@ -56,8 +56,8 @@ protected:
 private:
     engine::Transform& Target();
 
-    bool _loaded = false;
-    bool _created = false;
+    bool loaded_ = false;
+    bool created_ = false;
     float currentY = 0.0f;
 };
 

@@ -5,14 +5,14 @@
 
 namespace Game {
 
-void ProgressObject::Awake() { _scale = GetTransform().LocalScale(); }
+void ProgressObject::Awake() { scale_ = GetTransform().LocalScale(); }
 
 void ProgressObject::SetFallAnimation(engine::Transform* point, float power, int jumpCount) {
-    _fallAnim = true;
-    _fallPoint = engine::Ref<engine::Transform>(point);
-    _jumpPower = power;
-    _jumpCount = jumpCount;
-    _localPos = GetTransform().LocalPosition();
+    fallAnim_ = true;
+    fallPoint_ = engine::Ref<engine::Transform>(point);
+    jumpPower_ = power;
+    jumpCount_ = jumpCount;
+    localPos_ = GetTransform().LocalPosition();
 }
 
 void ProgressObject::Activate() {
@@ -20,32 +20,32 @@ void ProgressObject::Activate() {
 }
 
 void ProgressObject::Show() {
-    _scaleTween.Kill();
+    scaleTween_.Kill();
     Activate();
-    _scaleTween = tween::Scale(GetTransform(), _scale, 0.5f);
-    if (!_fallAnim) return;
-    if (engine::Transform* point = _fallPoint.Get()) GetTransform().SetLocalPosition(point->LocalPosition());
-    tween::LocalJump(GetTransform(), _localPos, _jumpPower, _jumpCount, 0.5f);
+    scaleTween_ = tween::Scale(GetTransform(), scale_, 0.5f);
+    if (!fallAnim_) return;
+    if (engine::Transform* point = fallPoint_.Get()) GetTransform().SetLocalPosition(point->LocalPosition());
+    tween::LocalJump(GetTransform(), localPos_, jumpPower_, jumpCount_, 0.5f);
 }
 
 void ProgressObject::Hide() {
-    _scaleTween.Kill();
+    scaleTween_.Kill();
     engine::Ref<engine::Object> self(GetObject());
-    _scaleTween = tween::Scale(GetTransform(), glm::vec3(0.0f), 0.5f);
-    _scaleTween.SetEase(tween::Ease::InBack).OnComplete([self] {
+    scaleTween_ = tween::Scale(GetTransform(), glm::vec3(0.0f), 0.5f);
+    scaleTween_.SetEase(tween::Ease::InBack).OnComplete([self] {
         if (engine::Object* object = self.Get()) object->SetActive(false);
     });
 }
 
 void ProgressObject::ShowDirectly() {
-    _scaleTween.Kill();
-    GetTransform().SetLocalScale(_scale);
+    scaleTween_.Kill();
+    GetTransform().SetLocalScale(scale_);
     Activate();
-    if (_fallAnim) GetTransform().SetLocalPosition(_localPos);
+    if (fallAnim_) GetTransform().SetLocalPosition(localPos_);
 }
 
 void ProgressObject::HideDirectly() {
-    _scaleTween.Kill();
+    scaleTween_.Kill();
     GetTransform().SetLocalScale(glm::vec3(0.0f));
     GetObject().SetActive(false);
 }

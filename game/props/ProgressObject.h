@@ -22,13 +22,13 @@ protected:
 private:
     void Activate();
 
-    tween::Tween _scaleTween;
-    glm::vec3 _scale{1.0f};
-    bool _fallAnim = false;
-    engine::Ref<engine::Transform> _fallPoint;
-    glm::vec3 _localPos{0.0f};
-    float _jumpPower = 0.0f;
-    int _jumpCount = 0;
+    tween::Tween scaleTween_;
+    glm::vec3 scale_{1.0f};
+    bool fallAnim_ = false;
+    engine::Ref<engine::Transform> fallPoint_;
+    glm::vec3 localPos_{0.0f};
+    float jumpPower_ = 0.0f;
+    int jumpCount_ = 0;
 };
 
 } // namespace Game

@@ -16,22 +16,22 @@ void Bulldozer::Initialize(StepArgs* args) {
         roll->SetLocalScale(minSize);
     }
     auto* land = dynamic_cast<BulldozerStepArgs*>(args);
-    _land = land ? land->Land : engine::Ref<spline::SplineMesh>();
+    land_ = land ? land->Land : engine::Ref<spline::SplineMesh>();
     InitializeVibration(vibrate.Get());
     ResetHoldSound(sound.Get());
 }
 
 void Bulldozer::StartVehicle() {
-    if (!_land) return;
+    if (!land_) return;
     StartHoldSound(sound.Get());
     StartVibration(vibrate.Get());
-    _digger.Dispose();
-    _digger = rx::EveryLateUpdate().Subscribe([this] { Dig(); });
-    _digger.EndOnDisable(*this);
+    digger_.Dispose();
+    digger_ = rx::EveryLateUpdate().Subscribe([this] { Dig(); });
+    digger_.EndOnDisable(*this);
 }
 
 void Bulldozer::Dig() {
-    spline::SplineMesh* land = _land.Get();
+    spline::SplineMesh* land = land_.Get();
     if (!land || !digPoint) return;
     double p = ProjectOnLand(*land, *digPoint);
     land->SetClipRange(p, 1.0);
@@ -43,7 +43,7 @@ void Bulldozer::Dig() {
 
 void Bulldozer::StopVehicle() {
     ConstructionVehicle::StopVehicle();
-    _digger.Dispose();
+    digger_.Dispose();
     StopVibration(vibrate.Get());
     StopHoldSound();
 }

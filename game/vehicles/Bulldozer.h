@@ -29,8 +29,8 @@ public:
 private:
     void Dig();
 
-    engine::Ref<spline::SplineMesh> _land;
-    rx::Disposable _digger;
+    engine::Ref<spline::SplineMesh> land_;
+    rx::Disposable digger_;
 };
 
 } // namespace Game

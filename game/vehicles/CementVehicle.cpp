@@ -19,11 +19,11 @@ const spline::Path* PathOf(const spline::SplineFollower* follower) {
 
 void CementVehicle::Initialize(StepArgs* args) {
     ConstructionVehicle::Initialize(args);
-    _follower = engine::Ref<spline::SplineFollower>(GetComponentInParent<spline::SplineFollower>());
-    _percentDis = 0.0;
-    const spline::Path* path = PathOf(_follower.Get());
+    follower_ = engine::Ref<spline::SplineFollower>(GetComponentInParent<spline::SplineFollower>());
+    percentDis_ = 0.0;
+    const spline::Path* path = PathOf(follower_.Get());
     if (path && cementPoint && path->Length() > 0.0)
-        _percentDis = glm::distance(cementPoint->Position(), _follower->GetTransform().Position()) / path->Length();
+        percentDis_ = glm::distance(cementPoint->Position(), follower_->GetTransform().Position()) / path->Length();
     SetCement(false);
     InitializeVibration(vibrate.Get());
     ResetHoldSound(sound.Get());
@@ -32,15 +32,15 @@ void CementVehicle::Initialize(StepArgs* args) {
 void CementVehicle::StartVehicle() {
     StartHoldSound(sound.Get());
     SetCement(true);
-    _cementUpdater.Dispose();
-    _cementUpdater = rx::EveryUpdate().Subscribe([this] { PlaceJet(); });
-    _cementUpdater.EndOnDisable(*this);
+    cementUpdater_.Dispose();
+    cementUpdater_ = rx::EveryUpdate().Subscribe([this] { PlaceJet(); });
+    cementUpdater_.EndOnDisable(*this);
 }
 
 void CementVehicle::PlaceJet() {
-    const spline::Path* path = PathOf(_follower.Get());
+    const spline::Path* path = PathOf(follower_.Get());
     if (!path || !cementPoint) return;
-    double at = std::clamp(_follower->Percent() - _percentDis, 0.0, 1.0);
+    double at = std::clamp(follower_->Percent() - percentDis_, 0.0, 1.0);
     cementPoint->SetPosition(path->Evaluate(at) + offset);
 }
 
@@ -52,7 +52,7 @@ void CementVehicle::SetCement(bool emit) {
 void CementVehicle::StopVehicle() {
     ConstructionVehicle::StopVehicle();
     SetCement(false);
-    _cementUpdater.Dispose();
+    cementUpdater_.Dispose();
     StopVibration(vibrate.Get());
     StopHoldSound();
 }

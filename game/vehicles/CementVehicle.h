@@ -25,9 +25,9 @@ private:
     void SetCement(bool emit);
     void PlaceJet();
 
-    engine::Ref<spline::SplineFollower> _follower;
-    double _percentDis = 0.0;
-    rx::Disposable _cementUpdater;
+    engine::Ref<spline::SplineFollower> follower_;
+    double percentDis_ = 0.0;
+    rx::Disposable cementUpdater_;
 };
 
 } // namespace Game

@@ -8,7 +8,7 @@ namespace Game {
 void ConcreteSmoothing::Initialize(StepArgs* args) {
     ConstructionVehicle::Initialize(args);
     auto* land = dynamic_cast<StoneFillerStepArgs*>(args);
-    _land = land ? land->Land : engine::Ref<spline::SplineMesh>();
+    land_ = land ? land->Land : engine::Ref<spline::SplineMesh>();
     InitializeVibration(vibrate.Get());
     ResetHoldSound(sound.Get());
 }
@@ -16,17 +16,17 @@ void ConcreteSmoothing::Initialize(StepArgs* args) {
 void ConcreteSmoothing::StartVehicle() {
     StartHoldSound(sound.Get());
     StartVibration(vibrate.Get());
-    _digger.Dispose();
-    _digger = rx::EveryLateUpdate().Subscribe([this] {
-        spline::SplineMesh* land = _land.Get();
+    digger_.Dispose();
+    digger_ = rx::EveryLateUpdate().Subscribe([this] {
+        spline::SplineMesh* land = land_.Get();
         if (land && digPoint) land->SetClipRange(0.0, ProjectOnLand(*land, *digPoint));
     });
-    _digger.EndOnDisable(*this);
+    digger_.EndOnDisable(*this);
 }
 
 void ConcreteSmoothing::StopVehicle() {
     ConstructionVehicle::StopVehicle();
-    _digger.Dispose();
+    digger_.Dispose();
     StopVibration(vibrate.Get());
     StopHoldSound();
 }

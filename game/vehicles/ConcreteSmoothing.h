@@ -18,8 +18,8 @@ public:
     engine::Ref<engine::AudioSource> sound;
 
 private:
-    engine::Ref<spline::SplineMesh> _land;
-    rx::Disposable _digger;
+    engine::Ref<spline::SplineMesh> land_;
+    rx::Disposable digger_;
 };
 
 } // namespace Game

@@ -15,17 +15,17 @@ void Destroyer::StartVehicle() {
 
 void Destroyer::StopVehicle() {
     ConstructionVehicle::StopVehicle();
-    _triggerEnterDisposable.Dispose();
+    triggerEnterDisposable_.Dispose();
 }
 
 void Destroyer::SetupTrigger() {
-    _triggerEnterDisposable.Dispose();
+    triggerEnterDisposable_.Dispose();
     engine::Collider* collider = myCollider.Get();
     if (!collider) return;
     collider->SetEnabled(false);
-    _triggerEnterDisposable = rx::OnTriggerEnter(*collider).Where(rx::HasTag(targetTag)).Subscribe(
+    triggerEnterDisposable_ = rx::OnTriggerEnter(*collider).Where(rx::HasTag(targetTag)).Subscribe(
         [this](engine::Collider* piece) { Hit(*piece); });
-    _triggerEnterDisposable.EndOnDisable(*this);
+    triggerEnterDisposable_.EndOnDisable(*this);
     // Pieces already touching it are reported anew.
     collider->SetEnabled(true);
 }
@@ -39,8 +39,8 @@ void Destroyer::Hit(engine::Collider& piece) {
 
 void Destroyer::PlaySfx() {
     double now = engine::Time().GameTime();
-    if (now < _nextSfxTime || destroySounds.empty()) return;
-    _nextSfxTime = now + soundRate;
+    if (now < nextSfxTime_ || destroySounds.empty()) return;
+    nextSfxTime_ = now + soundRate;
     int pick = engine::Random().NextInt(0, static_cast<int>(destroySounds.size()));
     Feedback::PlayAudio(destroySounds[static_cast<size_t>(pick)]);
 }

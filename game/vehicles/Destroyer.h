@@ -28,8 +28,8 @@ public:
 private:
     void Hit(engine::Collider& piece);
 
-    rx::Disposable _triggerEnterDisposable;
-    double _nextSfxTime = 0.0;
+    rx::Disposable triggerEnterDisposable_;
+    double nextSfxTime_ = 0.0;
 };
 
 } // namespace Game

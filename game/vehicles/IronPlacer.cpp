@@ -48,9 +48,9 @@ void IronPlacer::RemoveIronFromStack() {
 }
 
 void IronPlacer::StartVehicle() {
-    _ironTrigger.Dispose();
+    ironTrigger_.Dispose();
     if (!trigger) return;
-    _ironTrigger = rx::OnTriggerEnter(*trigger).Where(rx::HasTag(ironTag)).Subscribe([this](engine::Collider* other) {
+    ironTrigger_ = rx::OnTriggerEnter(*trigger).Where(rx::HasTag(ironTag)).Subscribe([this](engine::Collider* other) {
         auto* hidden = other->GetComponent<HiddenObject>();
         if (!hidden) return;
         hidden->Show();
@@ -58,12 +58,12 @@ void IronPlacer::StartVehicle() {
         Feedback::Haptic(engine::HapticPreset::LightImpact);
         Feedback::PlayAudio(ironPlaceSound);
     });
-    _ironTrigger.EndOnDisable(*this);
+    ironTrigger_.EndOnDisable(*this);
 }
 
 void IronPlacer::StopVehicle() {
     ConstructionVehicle::StopVehicle();
-    _ironTrigger.Dispose();
+    ironTrigger_.Dispose();
 }
 
 } // namespace Game

@@ -34,7 +34,7 @@ public:
 private:
     void ReleaseStack();
 
-    rx::Disposable _ironTrigger;
+    rx::Disposable ironTrigger_;
 };
 
 } // namespace Game

@@ -30,15 +30,15 @@ void PaintVehicle::StopVehicle() {
 }
 
 void PaintVehicle::OnPointerDown(KV::Managers::Events::EventArgs*) {
-    _sprayDisposable.Dispose();
+    sprayDisposable_.Dispose();
     SetSpray(true);
     if (sound) sound->UnPause();
 }
 
 void PaintVehicle::OnPointerUp(KV::Managers::Events::EventArgs*) {
-    _sprayDisposable.Dispose();
-    _sprayDisposable = rx::Timer(SprayAfterRelease).Subscribe([this] { SetSpray(false); });
-    _sprayDisposable.EndOnDisable(*this);
+    sprayDisposable_.Dispose();
+    sprayDisposable_ = rx::Timer(SprayAfterRelease).Subscribe([this] { SetSpray(false); });
+    sprayDisposable_.EndOnDisable(*this);
     if (sound) sound->Pause();
 }
 

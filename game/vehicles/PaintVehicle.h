@@ -25,7 +25,7 @@ public:
 private:
     void SetSpray(bool emit);
 
-    rx::Disposable _sprayDisposable;
+    rx::Disposable sprayDisposable_;
 };
 
 } // namespace Game

@@ -11,9 +11,9 @@ namespace Game {
 
 void ParquetVehicle::Initialize(StepArgs* args) {
     ConstructionVehicle::Initialize(args);
-    if (!_initialized && stackPoint) {
-        _initialized = true;
-        _stackPointPos = stackPoint->LocalPosition();
+    if (!initialized_ && stackPoint) {
+        initialized_ = true;
+        stackPointPos_ = stackPoint->LocalPosition();
     }
     if (auto* parquet = dynamic_cast<ParquetStepArgs*>(args)) SetParquets(parquet->Parquets);
     StartVibration(vibrate.Get());
@@ -21,8 +21,8 @@ void ParquetVehicle::Initialize(StepArgs* args) {
 
 void ParquetVehicle::SetParquets(const std::vector<engine::Ref<engine::Material>>& materials) {
     if (!stackPoint) return;
-    stackPoint->SetLocalPosition(_stackPointPos);
-    _parquets.clear();
+    stackPoint->SetLocalPosition(stackPointPos_);
+    parquets_.clear();
     auto& pools = KV::MainManager::Instance().PoolingManager();
     for (size_t i = 0; i < materials.size(); ++i) {
         engine::Object* piece = pools.GetObjectById(parquetId);
@@ -33,16 +33,16 @@ void ParquetVehicle::SetParquets(const std::vector<engine::Ref<engine::Material>
         transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         transform.SetLocalScale(glm::vec3(1.0f));
         if (auto* renderer = piece->GetComponentInChildren<engine::Renderer>()) renderer->SetSharedMaterial(materials[i].Get());
-        _parquets.emplace_back(transform);
+        parquets_.emplace_back(transform);
     }
 }
 
 void ParquetVehicle::StartVehicle() {
-    _parquetPlacer.Dispose();
+    parquetPlacer_.Dispose();
     if (!parquetTrigger) return;
-    _parquetPlacer = rx::OnTriggerEnter(*parquetTrigger).Where(rx::HasTag("Floor")).Subscribe(
+    parquetPlacer_ = rx::OnTriggerEnter(*parquetTrigger).Where(rx::HasTag("Floor")).Subscribe(
         [this](engine::Collider* other) { Lay(*other); });
-    _parquetPlacer.EndOnDisable(*this);
+    parquetPlacer_.EndOnDisable(*this);
 }
 
 void ParquetVehicle::Lay(engine::Collider& other) {
@@ -51,9 +51,9 @@ void ParquetVehicle::Lay(engine::Collider& other) {
     if (vfx) vfx->Play();
     if (anim) anim->Play("Shoot", 2, 0.0f);
     int count = floor->PlaceFloors();
-    for (int i = 0; i < count && !_parquets.empty(); ++i) {
-        if (engine::Transform* bottom = _parquets.front().Get()) bottom->GetObject().SetActive(false);
-        _parquets.erase(_parquets.begin());
+    for (int i = 0; i < count && !parquets_.empty(); ++i) {
+        if (engine::Transform* bottom = parquets_.front().Get()) bottom->GetObject().SetActive(false);
+        parquets_.erase(parquets_.begin());
         stackPoint->SetLocalPosition(stackPoint->LocalPosition() - glm::vec3(0.0f, stackOffset, 0.0f));
     }
     Feedback::PlayAudio(parquetSound);
@@ -62,7 +62,7 @@ void ParquetVehicle::Lay(engine::Collider& other) {
 
 void ParquetVehicle::StopVehicle() {
     ConstructionVehicle::StopVehicle();
-    _parquetPlacer.Dispose();
+    parquetPlacer_.Dispose();
 }
 
 } // namespace Game

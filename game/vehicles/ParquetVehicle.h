@@ -21,7 +21,7 @@ public:
     void StopVehicle() override;
     void SetParquets(const std::vector<engine::Ref<engine::Material>>& materials);
 
-    size_t StackCount() const { return _parquets.size(); }
+    size_t StackCount() const { return parquets_.size(); }
 
     engine::Ref<engine::Collider> parquetTrigger;
     engine::Ref<engine::ParticleSystem> vfx;
@@ -34,11 +34,11 @@ public:
 private:
     void Lay(engine::Collider& other);
 
-    bool _initialized = false;
-    glm::vec3 _stackPointPos{0.0f};
-    rx::Disposable _parquetPlacer;
+    bool initialized_ = false;
+    glm::vec3 stackPointPos_{0.0f};
+    rx::Disposable parquetPlacer_;
     // Bottom first.
-    std::vector<engine::Ref<engine::Transform>> _parquets;
+    std::vector<engine::Ref<engine::Transform>> parquets_;
 };
 
 } // namespace Game

@@ -11,26 +11,26 @@ void StoneFiller::Initialize(StepArgs* args) {
     ConstructionVehicle::Initialize(args);
     if (stonesStorage) stonesStorage->FullProgress();
     auto* land = dynamic_cast<StoneFillerStepArgs*>(args);
-    _land = land ? land->Land : engine::Ref<spline::SplineMesh>();
+    land_ = land ? land->Land : engine::Ref<spline::SplineMesh>();
     follower = engine::Ref<spline::SplineFollower>(GetComponentInParent<spline::SplineFollower>());
     InitializeVibration(vibrate.Get());
     ResetHoldSound(sound.Get());
 }
 
 void StoneFiller::StartVehicle() {
-    if (!follower || !_land) return;
+    if (!follower || !land_) return;
     if (engine::AudioSource* playing = sound.Get()) {
         playing->Play();
         playing->Pause();
     }
     Bus::RegisterHoldForLevel<&StoneFiller::OnPointerDown, &StoneFiller::OnPointerUp>(this);
-    _raycaster.Dispose();
-    _raycaster = rx::EveryLateUpdate().Subscribe([this] { Fill(); });
-    _raycaster.EndOnDisable(*this);
+    raycaster_.Dispose();
+    raycaster_ = rx::EveryLateUpdate().Subscribe([this] { Fill(); });
+    raycaster_.EndOnDisable(*this);
 }
 
 void StoneFiller::Fill() {
-    spline::SplineMesh* land = _land.Get();
+    spline::SplineMesh* land = land_.Get();
     spline::SplineFollower* driver = follower.Get();
     if (!land || !driver) return;
     if (landClipPoint) land->SetClipRange(0.0, ProjectOnLand(*land, *landClipPoint));
@@ -42,7 +42,7 @@ void StoneFiller::Fill() {
     bool emitting = stones && stones->EmissionEnabled();
     if (overGround != emitting) SetStones(overGround);
     if (engine::AudioSource* playing = sound.Get()) {
-        if (_isDown && overGround) playing->UnPause();
+        if (isDown_ && overGround) playing->UnPause();
         else playing->Pause();
     }
     if (stonesStorage) stonesStorage->SetProgress(1.0f - static_cast<float>(driver->Percent()));
@@ -55,14 +55,14 @@ void StoneFiller::SetStones(bool emit) {
 
 void StoneFiller::StopVehicle() {
     ConstructionVehicle::StopVehicle();
-    _raycaster.Dispose();
+    raycaster_.Dispose();
     StopVibration(vibrate.Get());
     Bus::UnregisterHold<&StoneFiller::OnPointerDown, &StoneFiller::OnPointerUp>(this);
     if (sound) sound->Stop();
 }
 
-void StoneFiller::OnPointerDown(KV::Managers::Events::EventArgs*) { _isDown = true; }
+void StoneFiller::OnPointerDown(KV::Managers::Events::EventArgs*) { isDown_ = true; }
 
-void StoneFiller::OnPointerUp(KV::Managers::Events::EventArgs*) { _isDown = false; }
+void StoneFiller::OnPointerUp(KV::Managers::Events::EventArgs*) { isDown_ = false; }
 
 } // namespace Game

@@ -34,9 +34,9 @@ private:
     void Fill();
     void SetStones(bool emit);
 
-    bool _isDown = false;
-    engine::Ref<spline::SplineMesh> _land;
-    rx::Disposable _raycaster;
+    bool isDown_ = false;
+    engine::Ref<spline::SplineMesh> land_;
+    rx::Disposable raycaster_;
 };
 
 } // namespace Game

@@ -28,16 +28,16 @@ void WallBuilder::StopVehicle() {
 }
 
 void WallBuilder::OnPointerDown(KV::Managers::Events::EventArgs*) {
-    if (engine::Time().GameTime() >= _nextTime) PlayBuildSound();
-    _soundInterval.Dispose();
-    _soundInterval = rx::Interval(soundRate).Subscribe([this] { PlayBuildSound(); });
-    _soundInterval.EndOnDisable(*this);
+    if (engine::Time().GameTime() >= nextTime_) PlayBuildSound();
+    soundInterval_.Dispose();
+    soundInterval_ = rx::Interval(soundRate).Subscribe([this] { PlayBuildSound(); });
+    soundInterval_.EndOnDisable(*this);
 }
 
-void WallBuilder::OnPointerUp(KV::Managers::Events::EventArgs*) { _soundInterval.Dispose(); }
+void WallBuilder::OnPointerUp(KV::Managers::Events::EventArgs*) { soundInterval_.Dispose(); }
 
 void WallBuilder::PlayBuildSound() {
-    _nextTime = engine::Time().GameTime() + soundRate;
+    nextTime_ = engine::Time().GameTime() + soundRate;
     Feedback::PlayAudio(soundId);
 }
 

@@ -27,8 +27,8 @@ public:
 private:
     void PlayBuildSound();
 
-    double _nextTime = 0.0;
-    rx::Disposable _soundInterval;
+    double nextTime_ = 0.0;
+    rx::Disposable soundInterval_;
 };
 
 } // namespace Game

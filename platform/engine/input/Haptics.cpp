@@ -1,6 +1,6 @@
 #include "platform/engine/input/Haptics.h"
 
-#include "platform/engine/loop/EngineLocal.h"
+#include "platform/engine/loop/PerEngine.h"
 
 namespace engine {
 
@@ -12,8 +12,8 @@ struct Record {
 
 } // namespace
 
-void Haptics::Play(HapticPreset preset) { EngineLocal<Record>::Get().played.push_back(preset); }
+void Haptics::Play(HapticPreset preset) { PerEngine<Record>::Get().played.push_back(preset); }
 
-const std::vector<HapticPreset>& Haptics::Played() { return EngineLocal<Record>::Get().played; }
+const std::vector<HapticPreset>& Haptics::Played() { return PerEngine<Record>::Get().played; }
 
 } // namespace engine

@@ -5,7 +5,7 @@
 
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/loop/Console.h"
-#include "platform/engine/loop/EngineLocal.h"
+#include "platform/engine/loop/PerEngine.h"
 #include "platform/engine/objects/ErrorBoundary.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/input/PointerHandlers.h"
@@ -38,7 +38,7 @@ struct Finger {
     void Deliver(const Queued& event);
 };
 
-Finger& Current() { return EngineLocal<Finger>::Get(); }
+Finger& Current() { return PerEngine<Finger>::Get(); }
 
 bool Usable(Component& component) {
     Behaviour* behaviour = component.AsBehaviour();

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/engine/render/Camera.h"
-#include "platform/engine/loop/EngineLocal.h"
+#include "platform/engine/loop/PerEngine.h"
 #include "platform/engine/objects/ErrorBoundary.h"
 #include "platform/engine/objects/LayerTable.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -72,12 +72,12 @@ bool BoxSphereOverlap(const WorldShape& box, const WorldShape& sphere) {
 
 } // namespace
 
-glm::vec3 Physics::Gravity() { return EngineLocal<World>::Get().gravity; }
-void Physics::SetGravity(glm::vec3 gravity) { EngineLocal<World>::Get().gravity = gravity; }
-void Physics::Ensure() { EngineLocal<World>::Get(); }
+glm::vec3 Physics::Gravity() { return PerEngine<World>::Get().gravity; }
+void Physics::SetGravity(glm::vec3 gravity) { PerEngine<World>::Get().gravity = gravity; }
+void Physics::Ensure() { PerEngine<World>::Get(); }
 
 void Physics::Forget(const Collider& collider) {
-    World* world = EngineLocal<World>::Find();
+    World* world = PerEngine<World>::Find();
     if (!world) return;
     std::erase_if(world->contacts, [&collider](const Contact& contact) {
         return contact.a.Get() == &collider || contact.b.Get() == &collider;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/loop/EngineLocal.h"
+#include "platform/engine/loop/PerEngine.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ struct TemporaryPool {
     std::vector<Entry> entries;
 };
 
-TemporaryPool& Pool() { return EngineLocal<TemporaryPool>::Get(); }
+TemporaryPool& Pool() { return PerEngine<TemporaryPool>::Get(); }
 
 bool Matches(const RenderTexture& texture, int width, int height, int depthBits, RenderTextureFormat format,
              ColorSpace colorSpace) {

@@ -1,6 +1,6 @@
 #include "platform/engine/render/Shader.h"
 
-#include "platform/engine/loop/EngineLocal.h"
+#include "platform/engine/loop/PerEngine.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ struct GlobalValues {
     ShaderProperties values;
 };
 
-ShaderProperties& Globals() { return EngineLocal<GlobalValues>::Get().values; }
+ShaderProperties& Globals() { return PerEngine<GlobalValues>::Get().values; }
 
 } // namespace
 

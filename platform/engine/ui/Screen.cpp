@@ -1,6 +1,6 @@
 #include "platform/engine/ui/Screen.h"
 
-#include "platform/engine/loop/EngineLocal.h"
+#include "platform/engine/loop/PerEngine.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ struct Display {
     Rect safeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
 };
 
-Display& Current() { return EngineLocal<Display>::Get(); }
+Display& Current() { return PerEngine<Display>::Get(); }
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace engine {
 // starts afresh. T may define `void Step()` and `static constexpr FramePhase StepPhase`; the
 // stepper then calls it every time that phase runs. Main thread only.
 template <class T>
-class EngineLocal {
+class PerEngine {
 public:
     static T& Get() {
         if (std::shared_ptr<T> live = instance_.lock()) return *live;
