@@ -1,5 +1,6 @@
 #include "app/Autopilot.h"
 
+#include "framework/loading/LevelLoader.h"
 #include "game/construction/ConstructionManager.h"
 #include "game/character/VehicleCharacter.h"
 #include "platform/engine/loop/Engine.h"
@@ -31,7 +32,8 @@ Game::VehicleCharacter* Autopilot::RunningDriver() {
 }
 
 void Autopilot::Drive() {
-    Game::VehicleCharacter* driver = RunningDriver();
+    // A player touches the level only once the loading screen is gone.
+    Game::VehicleCharacter* driver = KV::LevelLoader::HaveLoadOperation() ? nullptr : RunningDriver();
     Game::CharacterData* data = driver ? driver->Data() : nullptr;
     if (!data) {
         if (holding_) Release();

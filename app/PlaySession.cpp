@@ -95,10 +95,12 @@ int PlaySession::Run() {
         engine.GetConsole().RemoveSink(console);
         return 1;
     }
-    out_ << "summary: " << built << "\n";
-    out_ << "summary: frames " << engine.GetClock().FrameCount() << ", game time "
-         << base::ToFixed(engine.GetClock().GameTime(), 2) << " s, real time "
-         << base::ToFixed(engine.GetClock().RealTime(), 2) << " s\n";
+    // With a trace every line of the output is one JSON object: the summary goes beside it.
+    std::ostream& summary = options_.trace ? std::cerr : out_;
+    summary << "summary: " << built << "\n";
+    summary << "summary: frames " << engine.GetClock().FrameCount() << ", game time "
+            << base::ToFixed(engine.GetClock().GameTime(), 2) << " s, real time "
+            << base::ToFixed(engine.GetClock().RealTime(), 2) << " s\n";
     engine.GetConsole().RemoveSink(console);
     return 0;
 }

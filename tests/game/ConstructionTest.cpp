@@ -143,6 +143,17 @@ TEST_F(ConstructionTest, DrivingToTheEndOfEveryPathBuildsTheHouseAndResumesWhere
     EXPECT_EQ(Count("OnFinishConstrucktion"), 1u);
 }
 
+TEST_F(ConstructionTest, AProcessKilledRightAfterAStepIsBuiltResumesAtTheNextStep) {
+    Boot();
+    RunSeconds(2.0);
+    Construction().CompleteCurrentStep();
+    RunFrames(1);
+    Kill();
+    Boot();
+    EXPECT_EQ(Step(0, 0).CurrentState(), FloorStep::State::Inactive);
+    EXPECT_EQ(Step(0, 1).CurrentState(), FloorStep::State::Started);
+}
+
 TEST_F(ConstructionTest, HoldingDuringAStepHidesTheUpgradePanelUntilTheStepCompletes) {
     Boot();
     engine::Object& panel = Find("/Canvas/IncPanel");

@@ -81,6 +81,8 @@ TEST_F(LevelFlowTest, BootLoadsTheMenuOrOnAFirstRunTheFirstLevel) {
         Restart();
         Settings().menuAfterFirstLevel = c.menuAfterFirstLevel;
         Settings().useManagerSceneLightingSettings = c.managerLighting;
+        // Saved progress outlives the restart: each case starts from its own.
+        engine::Prefs().DeleteAll();
         if (c.firstLevelCompleted) engine::Prefs().SetInt("FirstLevelIsCompleted", 1);
 
         Boot();

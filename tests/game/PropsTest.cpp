@@ -39,12 +39,30 @@ TEST_F(PropsTest, APropRestoredBeforeItWasEverActiveKeepsItsEndPose) {
 
 TEST_F(PropsTest, ARevealFallsIntoPlaceAndGrowsToItsScale) {
     engine::Object& prop = Make("Brick");
+    prop.SetActive(false);
     prop.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
     auto& hidden = prop.AddComponent<Game::HiddenObject>();
     hidden.fallAnimation = true;
     hidden.height = 2.0f;
-    RunFrames(1);
+    hidden.scale = glm::vec3(2.0f);
+    hidden.fallDuration = 0.4f;
+    hidden.scaleDuration = 0.4f;
+    prop.SetActive(true);
+    EXPECT_FLOAT_EQ(prop.GetTransform().LocalPosition().y, 3.0f) << "raised by its height when created";
+    EXPECT_EQ(prop.GetTransform().LocalScale(), glm::vec3(0.0f));
+
+    hidden.Show();
+    RunSeconds(0.2);
+    float y = prop.GetTransform().LocalPosition().y;
+    float grown = prop.GetTransform().LocalScale().x;
+    EXPECT_GT(y, 1.0f);
+    EXPECT_LT(y, 3.0f);
+    EXPECT_GT(grown, 0.0f);
+    EXPECT_LT(grown, 2.0f);
+    RunSeconds(0.3);
     EXPECT_FLOAT_EQ(prop.GetTransform().LocalPosition().y, 1.0f);
+    EXPECT_EQ(prop.GetTransform().LocalScale(), glm::vec3(2.0f));
+    EXPECT_FALSE(hidden.Loaded()) << "a reveal does not mark the prop as restored";
 }
 
 struct GaugeCase {
