@@ -32,6 +32,7 @@
 #include "framework/pools/PoolElement.h"
 #include "framework/pools/PoolingManager.h"
 #include "framework/boot/PrefData.h"
+#include "framework/boot/PrefsManager.h"
 #include "framework/input/SwerveInput.h"
 #include "framework/input/TriggerEnterHandler.h"
 #include "framework/panels/WinPanel.h"
@@ -76,7 +77,8 @@ void RegisterPanelTypes(engine::ComponentRegistry& registry) {
         .Field("bargainPanel", &GamePanel::bargainPanel)
         .Field("alertText", &GamePanel::alertText)
         .Field("currencyParent", &GamePanel::currencyParent)
-        .Field("rvPanelsParent", &GamePanel::rvPanelsParent);
+        .Field("rvPanelsParent", &GamePanel::rvPanelsParent)
+        .Method<&GamePanel::Settings>("Settings");
     registry.AddComponent<FailPanel>("FailPanel")
         .Base<PanelManager>()
         .Field("levelText", &FailPanel::levelText)
@@ -224,6 +226,7 @@ void RegisterWidgetTypes(engine::ComponentRegistry& registry) {
     AddPrefData<PrefFloatData>(registry, "PrefFloatData");
     AddPrefData<PrefIntData>(registry, "PrefIntData");
     AddPrefData<PrefStringData>(registry, "PrefStringData");
+    PrefsManager::Describe(registry);
 }
 
 void RegisterUtilityTypes(engine::ComponentRegistry& registry) {
@@ -305,7 +308,7 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
         .Field("levelManager", &MainManager::levelManager)
         .Field("poolingManager", &MainManager::poolingManager)
         .Field("currencyDropManager", &MainManager::currencyDropManager);
-    registry.AddComponent<SettingsManager>("SettingsManager");
+    registry.AddComponent<SettingsManager>("SettingsManager").Field("settingsPanel", &SettingsManager::settingsPanel);
     registry.AddComponent<LevelManager>("LevelManager")
         .Field("levelSettings", &LevelManager::levelSettings)
         .Field("reloadRemoteConfigEveryTime", &LevelManager::reloadRemoteConfigEveryTime)
