@@ -26,6 +26,8 @@
 #include "game/level/Level.h"
 #include "game/effects/LowStaminaEffect.h"
 #include "game/vehicles/PaintVehicle.h"
+#include "game/effects/ParquetTextureData.h"
+#include "game/effects/WallColorData.h"
 #include "game/construction/ParquetStep.h"
 #include "game/vehicles/ParquetVehicle.h"
 #include "game/props/PositionRandomizer.h"
@@ -218,9 +220,12 @@ void RegisterVehicleTypes(engine::ComponentRegistry& registry) {
         .Field("targetTag", &JackHammer::targetTag)
         .Field("myCollider", &JackHammer::myCollider)
         .Field("animator", &JackHammer::animator);
+    ParquetTextureData::Describe(registry);
+    WallColorData::Describe(registry);
     registry.AddComponent<PaintVehicle>("PaintVehicle")
         .Base<ConstructionVehicle>()
         .Field("sprayFx", &PaintVehicle::sprayFx)
+        .Field("painter", &PaintVehicle::painter)
         .Field("vibrate", &PaintVehicle::vibrate)
         .Field("sound", &PaintVehicle::sound);
     registry.AddComponent<ParquetVehicle>("ParquetVehicle")

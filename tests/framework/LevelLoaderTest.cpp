@@ -9,6 +9,7 @@
 #include "base/TaskCompletionSource.h"
 #include "framework/loading/LevelLoader.h"
 #include "framework/loading/LoadingScreen.h"
+#include "framework/widgets/Localizer.h"
 #include "tests/framework/FrameworkFixture.h"
 
 using namespace KV;
@@ -216,6 +217,22 @@ TEST_F(LevelLoaderTest, TipsDoNotRepeatUntilAllHaveBeenShown) {
     text.SetText("kept");
     screen.RandomText();
     EXPECT_EQ(text.GetText(), "kept");
+}
+
+TEST_F(LevelLoaderTest, TipsShowTheirLocalisedTextOrTheirKeyWithoutOne) {
+    auto& text = Engine().GetScenes().CreateObject("Tip").AddComponent<engine::Text>();
+    engine::Object& object = Engine().GetScenes().CreateObject("Screen");
+    object.SetActive(false);
+    auto& screen = object.AddComponent<LoadingScreen>();
+    screen.loadingText = &text;
+    KV::Localizer::SetLookup([](std::string_view key) { return key == "tip.saw" ? "Use the saw" : ""; });
+    screen.loadingTexts = {"tip.saw"};
+    object.SetActive(true);
+    EXPECT_EQ(text.GetText(), "Use the saw");
+    screen.loadingTexts = {"tip.untranslated"};
+    screen.RandomText();
+    EXPECT_EQ(text.GetText(), "tip.untranslated");
+    KV::Localizer::SetLookup({});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/boot/DataBase.h"
 #include "framework/boot/MainManager.h"
 #include "game/level/ChapterProgressBar.h"
 #include "game/props/HiddenObject.h"
@@ -167,6 +168,22 @@ TEST_F(ChapterBarTest, MoreShownStepsThanIconsAreReportedAndSkipped) {
     bar.SetSteps(Records({true, true}), false);
     EXPECT_EQ(bar.OnSetFill.Count(), 1u);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "2 shown steps but only 1 icons"));
+}
+
+TEST_F(PropsTest, PaintTakesTheBundlesSprayAndWallColours) {
+    LoadHub();
+    engine::Object& vehicle = Make("Painter");
+    auto& spray = vehicle.AddComponent<engine::ParticleSystem>();
+    auto& sphere = vehicle.AddComponent<engine::PaintSphere>();
+    auto& painter = vehicle.AddComponent<Game::PaintVehicle>();
+    painter.sprayFx = &spray;
+    painter.painter = &sphere;
+    KV::DataBase::SprayColor = {1, 0, 0, 1};
+    KV::DataBase::PainterColor = {0, 0, 1, 1};
+    painter.Initialize(nullptr);
+    EXPECT_EQ(spray.StartColor(), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(sphere.Color(), glm::vec4(0, 0, 1, 1));
+    KV::DataBase::SprayColor = KV::DataBase::PainterColor = glm::vec4(1.0f);
 }
 
 TEST_F(PropsTest, PaintSpraysWhileHeldAndAMomentAfterWithoutAGapOnAQuickPressAgain) {
