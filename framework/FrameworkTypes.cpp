@@ -38,6 +38,7 @@
 #include "framework/panels/WinPanel.h"
 #include "framework/level/LevelManager.h"
 #include "framework/loading/LoadingScreen.h"
+#include "framework/loading/SceneUnloader.h"
 #include "framework/boot/MainManager.h"
 #include "framework/boot/SettingsManager.h"
 #include "framework/boot/StartFromGameScene.h"
@@ -315,6 +316,7 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
         .Method<&LevelManager::LoadMenuLevel>("LoadMenuLevel");
     registry.AddComponent<StartFromGameScene>("StartFromGameScene")
         .Field("levelSettings", &StartFromGameScene::levelSettings);
+    SceneUnloader::Describe(registry);
     registry.AddComponent<LoadingScreen>("LoadingScreen")
         .Field("fillImage", &LoadingScreen::fillImage)
         .Field("loadingText", &LoadingScreen::loadingText)
