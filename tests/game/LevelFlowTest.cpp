@@ -185,6 +185,20 @@ TEST_F(LevelFlowTest, LeavingALevelBeforeTheFirstTouchLeavesNoStartBehind) {
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
 }
 
+TEST_F(LevelFlowTest, TheCityMapNamesTheCurrentLevelThroughItsNeighbourhood) {
+    struct Harbour : INeighborhood {
+        std::string name = "Harbour";
+        const std::string& NeighborhoodName() const override { return name; }
+        std::string LevelName(int level) const override { return level == 2 ? "Lighthouse" : ""; }
+    } harbour;
+    Boot();
+    Levels().SetCurrentLevel(harbour, 1, 2);
+    EXPECT_EQ(Levels().CurrentNeighborhoodName(), "Harbour");
+    EXPECT_EQ(Levels().CurrentNeighborhoodIndex(), 1);
+    EXPECT_EQ(Levels().CurrentLevelName(), "Lighthouse");
+    EXPECT_EQ(Levels().CurrentLevelIndex(), 2);
+}
+
 TEST_F(LevelFlowTest, AWonLevelCountsOnceInTheSavedLevel) {
     Boot();
     EventRunner::LevelSuccess();
