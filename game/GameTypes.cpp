@@ -33,6 +33,7 @@
 #include "game/props/PositionRandomizer.h"
 #include "game/effects/PostProcessEffects.h"
 #include "game/props/ProgressWithObjects.h"
+#include "game/props/WallGenerator.h"
 #include "game/vehicles/PropPlacer.h"
 #include "game/construction/PropStepLoadOperation.h"
 #include "game/construction/StepFinisher.h"
@@ -288,7 +289,9 @@ void RegisterPropTypes(engine::ComponentRegistry& registry) {
         .Field("haveHaptic", &HiddenObject::haveHaptic)
         .Field("onStart", &HiddenObject::onStart)
         .Method<&HiddenObject::Show>("Show")
-        .Method<&HiddenObject::ShowDirectly>("ShowDirectly");
+        .Method<&HiddenObject::ShowDirectly>("ShowDirectly")
+        .Method<&HiddenObject::SetMeHiddenObject>("SetMeHiddenObject");
+    WallGenerator::Describe(registry);
     registry.AddComponent<HiddenObjectList>("HiddenObjectList")
         .Field("hiddenObjects", &HiddenObjectList::hiddenObjects)
         .Method<&HiddenObjectList::HideAll>("HideAll");
@@ -307,7 +310,9 @@ void RegisterPropTypes(engine::ComponentRegistry& registry) {
         .Field("jumpPower", &ProgressWithObjects::jumpPower)
         .Field("jumpCount", &ProgressWithObjects::jumpCount)
         .Field("currentProgress", &ProgressWithObjects::currentProgress)
-        .Field("objectCount", &ProgressWithObjects::objectCount);
+        .Field("objectCount", &ProgressWithObjects::objectCount)
+        .Method<&ProgressWithObjects::GetProgressObjects>("GetProgressObjects")
+        .Method<&ProgressWithObjects::SortByHeight>("SortByHeight");
     registry.AddComponent<HouseBreaker>("HouseBreaker")
         .Field("brokenParts", &HouseBreaker::brokenParts)
         .Field("brokenPartsPosition", &HouseBreaker::brokenPartsPosition)
