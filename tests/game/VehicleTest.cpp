@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/audio/AudioManager.h"
 #include "framework/boot/MainManager.h"
+#include "game/vehicles/Destroyer.h"
 #include "game/construction/Floor.h"
 #include "game/construction/StepArgs.h"
 #include "game/level/Level.h"
@@ -36,8 +38,25 @@ protected:
         return Engine().GetScenes().CreateObject(name, parent);
     }
 
+    // An audio manager on the hub, so that the sounds the vehicles ask for can be counted.
+    void StartSounds() {
+        auto& list = static_cast<KV::ScriptableAudio&>(
+            Engine().GetAssets().Add("TestSounds", std::make_unique<KV::ScriptableAudio>()));
+        list.audioData.resize(KV::AudioIDCount);
+        for (auto& record : list.audioData) record.clip = "Clip";
+        audio = &Make("Audio").AddComponent<KV::AudioManager>();
+        audio->scriptableAudio = &list;
+        KV::MainManager::Instance().audioManager = audio;
+        audio->Initialize();
+    }
+
+    size_t Plays(KV::AudioID id) { return audio->Find(id)->source->Calls().size(); }
+
+    void Bus(EventTypes type) { KV::MainManager::Instance().EventManager().InvokeEvent(type, nullptr); }
+
     spline::SplinePath* path = nullptr;
     spline::SplineMesh* land = nullptr;
+    KV::AudioManager* audio = nullptr;
 };
 
 TEST_F(VehicleTest, TheMoundFollowsItsCurveClampedToItsTwoEnds) {
@@ -138,6 +157,67 @@ TEST_F(VehicleTest, StonesFallOnlyOverTheGround) {
     ground.GetTransform().SetPosition({0, -2, 0});
     RunFrames(1);
     EXPECT_FALSE(stones.EmissionEnabled()) << "ground on another layer does not count";
+}
+
+TEST_F(VehicleTest, TheWallBuilderSoundsAtItsRateWhileHeldAndAQuickPressAgainWaitsForIt) {
+    StartSounds();
+    auto& builder = Make("Builder").AddComponent<Game::WallBuilder>();
+    builder.haveSound = true;
+    builder.soundId = KV::AudioID::RockSmash1; // the running step's own builder sounds another
+    builder.soundRate = 0.5f;
+    builder.Initialize(nullptr);
+    builder.StartVehicle();
+    Bus(EventTypes::OnHoldStart);
+    EXPECT_EQ(Plays(builder.soundId), 1u) << "at once on the first hold";
+    RunSeconds(1.05);
+    EXPECT_EQ(Plays(builder.soundId), 3u);
+    Bus(EventTypes::OnHoldFinish);
+    RunSeconds(0.6);
+    EXPECT_EQ(Plays(builder.soundId), 3u) << "silent once released";
+    Bus(EventTypes::OnHoldStart);
+    EXPECT_EQ(Plays(builder.soundId), 4u);
+    Bus(EventTypes::OnHoldFinish);
+    Bus(EventTypes::OnHoldStart);
+    EXPECT_EQ(Plays(builder.soundId), 4u) << "a press within the rate waits for it";
+    builder.StopVehicle();
+}
+
+TEST_F(VehicleTest, TheDestroyerBreaksEveryPieceButSoundsAtMostOncePerRate) {
+    StartSounds();
+    engine::Object& object = Make("Destroyer");
+    object.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    auto& wrecker = object.AddComponent<engine::BoxCollider>();
+    wrecker.SetTrigger(true);
+    auto& destroyer = object.AddComponent<Game::Destroyer>();
+    destroyer.myCollider = &wrecker;
+    destroyer.targetTag = "Wall";
+    destroyer.destroySounds = {KV::AudioID::RockSmash1};
+    destroyer.soundRate = 0.5f;
+    std::vector<engine::BoxCollider*> pieces;
+    auto piece = [&](float x) {
+        engine::Object& wall = Make("Piece");
+        wall.SetTag("Wall");
+        wall.GetTransform().SetPosition({x, 0, 0});
+        wall.AddComponent<engine::Rigidbody>().SetKinematic(true);
+        auto& collider = wall.AddComponent<engine::BoxCollider>();
+        collider.SetTrigger(true);
+        pieces.push_back(&collider);
+        return &wall;
+    };
+    piece(0.0f);
+    piece(0.2f);
+    engine::Object* far = piece(5.0f);
+    destroyer.Initialize(nullptr);
+    destroyer.StartVehicle();
+    RunFrames(2);
+    EXPECT_FALSE(pieces[0]->IsTrigger());
+    EXPECT_FALSE(pieces[1]->IsTrigger());
+    EXPECT_EQ(Plays(KV::AudioID::RockSmash1), 1u) << "two pieces at once, one sound";
+    RunSeconds(0.6);
+    far->GetTransform().SetPosition({0, 0, 0});
+    RunFrames(2);
+    EXPECT_FALSE(pieces[2]->IsTrigger());
+    EXPECT_EQ(Plays(KV::AudioID::RockSmash1), 2u);
 }
 
 TEST_F(VehicleTest, PowerUpsAlreadyRunningShowTheirEffectsWhenAVehicleStarts) {
