@@ -34,6 +34,7 @@
 #include "game/effects/PostProcessEffects.h"
 #include "game/props/ProgressWithObjects.h"
 #include "game/props/WallGenerator.h"
+#include "game/construction/PoolLadderLoad.h"
 #include "game/vehicles/PropPlacer.h"
 #include "game/construction/PropStepLoadOperation.h"
 #include "game/construction/StepFinisher.h"
@@ -140,6 +141,7 @@ void RegisterStepTypes(engine::ComponentRegistry& registry) {
         .Field("checkPathAnimationForEnd", &StepAnimation::checkPathAnimationForEnd);
     registry.AddComponent<StepLoadOperation>("StepLoadOperation");
     registry.AddComponent<FloorStepLoad>("FloorStepLoad").Base<StepLoadOperation>().Field("floors", &FloorStepLoad::floors);
+    PoolLadderLoad::Describe(registry);
     registry.AddComponent<PropStepLoadOperation>("PropStepLoadOperation")
         .Base<StepLoadOperation>()
         .Field("hiddenObjects", &PropStepLoadOperation::hiddenObjects);
