@@ -66,13 +66,15 @@ int PlaySession::Run() {
     engine.GetConsole().AddSink(console);
     if (options_.trace) engine.GetTrace().SetOutput(&out_);
     Game::InstallGame(engine);
-    PrepareKit(options_.grantConsent);
+    auto javaSide = PrepareKit(options_.grantConsent);
 
     Autopilot autopilot;
     PlayReport report(options_.trace ? nullptr : &out_);
     auto play = [&] {
         if (script) script->Play(engine.GetClock().RealTime());
         else autopilot.Drive();
+        // Answers the Java side sent from its threads reach the frame after the call, as on a device.
+        javaSide.JoinAnswers();
         engine.RunFrame();
         report.Observe();
     };

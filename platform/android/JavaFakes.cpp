@@ -20,13 +20,13 @@ JavaFakes JavaFakes::Install()
 {
     JavaRuntime::Clear();
     return { Define<FakeAdvertisingId>(), Define<FakeAnalytics>(), Define<FakeRemoteConfig>(), Define<FakeCrashlytics>(),
-        Define<FakeLocale>() };
+        Define<FakeLocale>(), Define<FakeConsentScreen>(), Define<FakePrivacyPopup>() };
 }
 
 void JavaFakes::JoinAnswers() const
 {
     for (FakeJavaClass* fake : std::initializer_list<FakeJavaClass*> { advertisingId.get(), analytics.get(),
-             remoteConfig.get(), crashlytics.get(), locale.get() }) {
+             remoteConfig.get(), crashlytics.get(), locale.get(), consentScreen.get(), privacyPopup.get() }) {
         if (fake)
             fake->responder.Join();
     }

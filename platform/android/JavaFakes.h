@@ -2,8 +2,10 @@
 
 #include "platform/android/FakeAdvertisingId.h"
 #include "platform/android/FakeAnalytics.h"
+#include "platform/android/FakeConsentScreen.h"
 #include "platform/android/FakeCrashlytics.h"
 #include "platform/android/FakeLocale.h"
+#include "platform/android/FakePrivacyPopup.h"
 #include "platform/android/FakeRemoteConfig.h"
 
 #include <memory>
@@ -18,6 +20,8 @@ struct JavaFakes {
     std::shared_ptr<FakeRemoteConfig> remoteConfig;
     std::shared_ptr<FakeCrashlytics> crashlytics;
     std::shared_ptr<FakeLocale> locale;
+    std::shared_ptr<FakeConsentScreen> consentScreen;
+    std::shared_ptr<FakePrivacyPopup> privacyPopup;
 
     // Replaces whatever the runtime defined with fresh fakes.
     static JavaFakes Install();
