@@ -17,6 +17,9 @@ android::JavaFakes PrepareKit(bool grantConsent) {
     }
     auto fakes = android::JavaFakes::Install();
     fakes.consentScreen->SetGrantAll(grantConsent);
+    // Kept for the frame loop to deliver from a Java thread between frames, so runs repeat.
+    fakes.consentScreen->responder.SetMode(android::AnswerMode::Later);
+    fakes.privacyPopup->responder.SetMode(android::AnswerMode::Later);
     Tavelund::Host::Application::CacheRuntimeValues();
     Tavelund::Metadata::SystemLocaleProvider::Initialize();
     Tavelund::Utility::ThreadUtility::SetMainThreadId();

@@ -73,8 +73,8 @@ int PlaySession::Run() {
     auto play = [&] {
         if (script) script->Play(engine.GetClock().RealTime());
         else autopilot.Drive();
-        // Answers the Java side sent from its threads reach the frame after the call, as on a device.
-        javaSide.JoinAnswers();
+        // What the Java side answered during a frame arrives from its thread before the next one.
+        javaSide.DeliverPendingOnJavaThread();
         engine.RunFrame();
         report.Observe();
     };

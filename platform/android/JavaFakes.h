@@ -9,6 +9,7 @@
 #include "platform/android/FakeRemoteConfig.h"
 
 #include <memory>
+#include <vector>
 
 namespace android {
 
@@ -28,6 +29,12 @@ struct JavaFakes {
 
     // Waits for every answer the fakes sent from threads of their own.
     void JoinAnswers() const;
+    // Delivers the answers kept in Later mode from one thread of their own and waits for it, so
+    // they come from a Java thread at a fixed point, between two frames.
+    void DeliverPendingOnJavaThread() const;
+
+private:
+    std::vector<FakeJavaClass*> All() const;
 };
 
 } // namespace android
