@@ -19,14 +19,6 @@ using Utility::ReflectionUtility;
 
 namespace {
 
-std::shared_ptr<Metadata::IApplicationMetadataService> Metadata()
-{
-    auto metadata = Core::GetService<Metadata::IApplicationMetadataService>();
-    if (!metadata)
-        Log::Error("ConsentScreenBase has no application metadata service: the screen shows no web addresses.");
-    return metadata;
-}
-
 Consent SharedLine(ConsentType type, const ConsentState* state, std::string prompt, std::string privacyPolicyUrl)
 {
     Consent line;
@@ -50,6 +42,8 @@ base::Task<ConsentViewResult> ConsentScreenBase::Show(std::vector<ConsentState> 
     auto node =
         Core::Config()->GetDeserializedPropertyTree<ConsentScreenConfigNode>(ConsentScreenConfigNode::ConfigKey);
     bool localized = node->useLocalizationModule;
+    if (!Core::GetService<Metadata::IApplicationMetadataService>())
+        Log::Error("ConsentScreenBase has no application metadata service: the screen shows no web addresses.");
     if (!LocalizationLookup::Find()) {
         Log::Error("There is no Localization module in the project. Check your Consent Screen Config Node.");
         localized = false;
@@ -104,13 +98,13 @@ std::string ConsentScreenBase::Text(bool localized, const std::string& key, cons
 
 std::string ConsentScreenBase::PrivacyPolicyUrl(const ConsentScreenConfigNode& node)
 {
-    auto metadata = Metadata();
+    auto metadata = Core::GetService<Metadata::IApplicationMetadataService>();
     return metadata ? metadata->GetPrivacyPolicyUrl(node.useMobileLayoutForWebPages) : std::string();
 }
 
 std::string ConsentScreenBase::TermsOfServiceUrl(const ConsentScreenConfigNode& node)
 {
-    auto metadata = Metadata();
+    auto metadata = Core::GetService<Metadata::IApplicationMetadataService>();
     return metadata ? metadata->GetTermsOfServiceUrl(node.useMobileLayoutForWebPages) : std::string();
 }
 
