@@ -27,6 +27,7 @@
 #include "game/effects/LowStaminaEffect.h"
 #include "game/vehicles/PaintVehicle.h"
 #include "game/effects/ParquetTextureData.h"
+#include "game/effects/ShopTutorial.h"
 #include "game/effects/WallColorData.h"
 #include "game/construction/ParquetStep.h"
 #include "game/vehicles/ParquetVehicle.h"
@@ -224,6 +225,7 @@ void RegisterVehicleTypes(engine::ComponentRegistry& registry) {
         .Field("myCollider", &JackHammer::myCollider)
         .Field("animator", &JackHammer::animator);
     ParquetTextureData::Describe(registry);
+    ShopTutorial::Describe(registry);
     WallColorData::Describe(registry);
     registry.AddComponent<PaintVehicle>("PaintVehicle")
         .Base<ConstructionVehicle>()
