@@ -2,53 +2,71 @@
 
 #include <stdexcept>
 
-#include "framework/events/EventRunner.h"
 #include "framework/boot/KVSceneBehaviour.h"
-#include "framework/loading/LevelLoader.h"
 #include "framework/boot/MainManager.h"
+#include "framework/events/EventRunner.h"
+#include "framework/loading/LevelLoader.h"
+#include "framework/remote/RemoteConfigManager.h"
 
 namespace KV {
 
 using Managers::Events::BusCallback;
 
-void LevelManager::Initialize() {
+void LevelManager::Initialize()
+{
     MainManager::Instance().EventManager().Register(
         EventTypes::LevelLoaded, BusCallback::Bind<&LevelManager::OnLevelLoaded>(this), false);
 }
 
-void LevelManager::OnLevelLoaded(Managers::Events::EventArgs*) { KVSceneBehaviour::Initialize(); }
+void LevelManager::OnLevelLoaded(Managers::Events::EventArgs*)
+{
+    KVSceneBehaviour::Initialize();
+}
 
-void LevelManager::SetCurrentLevel(std::string neighborhoodName, int neighborhoodIndex, std::string levelName,
-                                   int level) {
+void LevelManager::SetCurrentLevel(
+    std::string neighborhoodName, int neighborhoodIndex, std::string levelName, int level)
+{
     currentNeighborhoodName_ = std::move(neighborhoodName);
     currentNeighborhoodIndex_ = neighborhoodIndex;
     currentLevelName_ = std::move(levelName);
     currentLevelIndex_ = level;
 }
 
-const LevelSettings& LevelManager::Settings() const {
+const LevelSettings& LevelManager::Settings() const
+{
     if (!levelSettings) throw std::logic_error("LevelManager: 'levelSettings' is not set");
     return *levelSettings;
 }
 
-std::string LevelManager::ActiveScene() const {
+std::string LevelManager::ActiveScene() const
+{
     return Settings().useManagerSceneLightingSettings ? Settings().managerScene.ScenePath() : currentLevelScene_;
 }
 
-LoadingSequence& LevelManager::BeginSwitch() {
+LoadingSequence& LevelManager::BeginSwitch()
+{
     LoadingSequence& sequence = LevelLoader::Sequence();
     sequence.SetDelay(0.1f);
-    if (reloadRemoteConfigEveryTime)
+    MainManager* hub = MainManager::Existing();
+    if (reloadRemoteConfigEveryTime && hub && hub->HasRemoteConfigManager()) {
+        engine::Ref<KV::RemoteConfigManager> remote(&hub->RemoteConfigManager());
+        sequence.AppendAsyncTask([remote]() -> base::Task<> {
+            if (remote) (void)co_await remote->FetchRemoteData();
+        });
+    } else if (reloadRemoteConfigEveryTime) {
         engine::Console::Info("LevelManager: no remote-configuration manager is wired; the refresh step is skipped");
+    }
     return sequence;
 }
 
-void LevelManager::StartSwitch(LoadingSequence& sequence, std::string activeScene) {
-    LevelLoader::StartLoadingOperation(sequence, std::move(activeScene), [] { Managers::Events::EventRunner::LevelFinish(); },
-                                       nullptr);
+void LevelManager::StartSwitch(LoadingSequence& sequence, std::string activeScene)
+{
+    LevelLoader::StartLoadingOperation(
+        sequence, std::move(activeScene), [] { Managers::Events::EventRunner::LevelFinish(); }, nullptr);
 }
 
-void LevelManager::LoadGameLevel(const std::string& levelScene) {
+void LevelManager::LoadGameLevel(const std::string& levelScene)
+{
     // The running load owns the shared sequence and the current level: refuse before touching them.
     if (LevelLoader::HaveLoadOperation()) return;
     const LevelSettings& settings = Settings();
@@ -61,7 +79,8 @@ void LevelManager::LoadGameLevel(const std::string& levelScene) {
     StartSwitch(sequence, ActiveScene());
 }
 
-void LevelManager::LoadMenuLevel() {
+void LevelManager::LoadMenuLevel()
+{
     if (LevelLoader::HaveLoadOperation()) return;
     const LevelSettings& settings = Settings();
     isFirstLevel_ = false;
@@ -72,7 +91,8 @@ void LevelManager::LoadMenuLevel() {
     StartSwitch(sequence, settings.menuScene);
 }
 
-void LevelManager::SetFirstLevel() {
+void LevelManager::SetFirstLevel()
+{
     currentLevelScene_ = Settings().firstLevel;
     isFirstLevel_ = true;
 }
