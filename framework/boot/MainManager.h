@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "framework/boot/EditorGameSettings.h"
-#include "framework/boot/MonoSingleton.h"
-#include "framework/currencies/ICurrencyStore.h"
 #include "framework/events/EventManager.h"
+#include "framework/currencies/ICurrencyStore.h"
+#include "framework/boot/MonoSingleton.h"
 
 namespace KV {
 

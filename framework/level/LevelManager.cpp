@@ -2,49 +2,41 @@
 
 #include <stdexcept>
 
-#include "framework/boot/KVSceneBehaviour.h"
-#include "framework/boot/MainManager.h"
 #include "framework/events/EventRunner.h"
+#include "framework/boot/KVSceneBehaviour.h"
 #include "framework/loading/LevelLoader.h"
+#include "framework/boot/MainManager.h"
 #include "framework/remote/RemoteConfigManager.h"
 
 namespace KV {
 
 using Managers::Events::BusCallback;
 
-void LevelManager::Initialize()
-{
+void LevelManager::Initialize() {
     MainManager::Instance().EventManager().Register(
         EventTypes::LevelLoaded, BusCallback::Bind<&LevelManager::OnLevelLoaded>(this), false);
 }
 
-void LevelManager::OnLevelLoaded(Managers::Events::EventArgs*)
-{
-    KVSceneBehaviour::Initialize();
-}
+void LevelManager::OnLevelLoaded(Managers::Events::EventArgs*) { KVSceneBehaviour::Initialize(); }
 
-void LevelManager::SetCurrentLevel(
-    std::string neighborhoodName, int neighborhoodIndex, std::string levelName, int level)
-{
+void LevelManager::SetCurrentLevel(std::string neighborhoodName, int neighborhoodIndex, std::string levelName,
+                                   int level) {
     currentNeighborhoodName_ = std::move(neighborhoodName);
     currentNeighborhoodIndex_ = neighborhoodIndex;
     currentLevelName_ = std::move(levelName);
     currentLevelIndex_ = level;
 }
 
-const LevelSettings& LevelManager::Settings() const
-{
+const LevelSettings& LevelManager::Settings() const {
     if (!levelSettings) throw std::logic_error("LevelManager: 'levelSettings' is not set");
     return *levelSettings;
 }
 
-std::string LevelManager::ActiveScene() const
-{
+std::string LevelManager::ActiveScene() const {
     return Settings().useManagerSceneLightingSettings ? Settings().managerScene.ScenePath() : currentLevelScene_;
 }
 
-LoadingSequence& LevelManager::BeginSwitch()
-{
+LoadingSequence& LevelManager::BeginSwitch() {
     LoadingSequence& sequence = LevelLoader::Sequence();
     sequence.SetDelay(0.1f);
     MainManager* hub = MainManager::Existing();
@@ -59,14 +51,12 @@ LoadingSequence& LevelManager::BeginSwitch()
     return sequence;
 }
 
-void LevelManager::StartSwitch(LoadingSequence& sequence, std::string activeScene)
-{
-    LevelLoader::StartLoadingOperation(
-        sequence, std::move(activeScene), [] { Managers::Events::EventRunner::LevelFinish(); }, nullptr);
+void LevelManager::StartSwitch(LoadingSequence& sequence, std::string activeScene) {
+    LevelLoader::StartLoadingOperation(sequence, std::move(activeScene), [] { Managers::Events::EventRunner::LevelFinish(); },
+                                       nullptr);
 }
 
-void LevelManager::LoadGameLevel(const std::string& levelScene)
-{
+void LevelManager::LoadGameLevel(const std::string& levelScene) {
     // The running load owns the shared sequence and the current level: refuse before touching them.
     if (LevelLoader::HaveLoadOperation()) return;
     const LevelSettings& settings = Settings();
@@ -79,8 +69,7 @@ void LevelManager::LoadGameLevel(const std::string& levelScene)
     StartSwitch(sequence, ActiveScene());
 }
 
-void LevelManager::LoadMenuLevel()
-{
+void LevelManager::LoadMenuLevel() {
     if (LevelLoader::HaveLoadOperation()) return;
     const LevelSettings& settings = Settings();
     isFirstLevel_ = false;
@@ -91,8 +80,7 @@ void LevelManager::LoadMenuLevel()
     StartSwitch(sequence, settings.menuScene);
 }
 
-void LevelManager::SetFirstLevel()
-{
+void LevelManager::SetFirstLevel() {
     currentLevelScene_ = Settings().firstLevel;
     isFirstLevel_ = true;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "framework/boot/DataBase.h"
-#include "framework/boot/MainManager.h"
-#include "framework/effects/HapticControllerKV.h"
 #include "framework/events/EventRunner.h"
+#include "framework/effects/HapticControllerKV.h"
+#include "framework/boot/MainManager.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
@@ -13,8 +13,7 @@ namespace KV {
 
 using Managers::Events::BusCallback;
 
-void UpgradeItemData::Describe(engine::ComponentRegistry& registry)
-{
+void UpgradeItemData::Describe(engine::ComponentRegistry& registry) {
     registry.AddAsset<UpgradeItemData>("UpgradeItemData")
         .Field("name", &UpgradeItemData::name)
         .Field("localizedName", &UpgradeItemData::localizedName)
@@ -28,8 +27,7 @@ void UpgradeItemData::Describe(engine::ComponentRegistry& registry)
         .Field("additionalPrice", &UpgradeItemData::additionalPrice);
 }
 
-void UpgradeItemData::Initialize()
-{
+void UpgradeItemData::Initialize() {
     engine::Preferences& prefs = engine::Prefs();
     currentLevel = prefs.GetInt(name + "lvl", 0);
     currentPrice_ = prefs.GetFloat(name + "Price", startPrice);
@@ -37,27 +35,21 @@ void UpgradeItemData::Initialize()
     DataBase::MaxIncCost = std::max(DataBase::MaxIncCost, currentPrice_);
 }
 
-float UpgradeItemData::Progression() const
-{
+float UpgradeItemData::Progression() const {
     if (maxLevel == 0) return 0.0f;
     return std::clamp(static_cast<float>(currentLevel) / static_cast<float>(maxLevel), 0.0f, 1.0f);
 }
 
-void UpgradeItemData::ComputeValue(bool clampProgress)
-{
+void UpgradeItemData::ComputeValue(bool clampProgress) {
     // Without levels there is no progress to divide out: the value rests at the curve's start.
     float t = maxLevel == 0 ? 0.0f : static_cast<float>(currentLevel) / static_cast<float>(maxLevel);
     if (clampProgress) t = std::clamp(t, 0.0f, 1.0f);
     value = minValue + (maxValue - minValue) * std::clamp(valueCurve.Evaluate(t), 0.0f, 1.0f);
 }
 
-bool UpgradeItemData::IsMax() const
-{
-    return !unlimitedLevel && currentLevel >= maxLevel;
-}
+bool UpgradeItemData::IsMax() const { return !unlimitedLevel && currentLevel >= maxLevel; }
 
-bool UpgradeItemData::CanUpgrade(bool priceCheck) const
-{
+bool UpgradeItemData::CanUpgrade(bool priceCheck) const {
     if (IsMax()) return false;
     if (!priceCheck) return true;
     MainManager& hub = MainManager::Instance();
@@ -65,8 +57,7 @@ bool UpgradeItemData::CanUpgrade(bool priceCheck) const
     return balance >= currentPrice_;
 }
 
-bool UpgradeItemData::Upgrade(bool spendCurrency)
-{
+bool UpgradeItemData::Upgrade(bool spendCurrency) {
     if (!CanUpgrade(spendCurrency)) return false;
     if (spendCurrency) Managers::Events::EventRunner::SpendCurrency(0, static_cast<float>(CurrentPrice()), false);
     currentLevel += 1;
@@ -80,34 +71,25 @@ bool UpgradeItemData::Upgrade(bool spendCurrency)
     return true;
 }
 
-void UpgradeItemData::SetLevel()
-{
-    engine::Prefs().SetInt(name + "lvl", currentLevel);
-}
+void UpgradeItemData::SetLevel() { engine::Prefs().SetInt(name + "lvl", currentLevel); }
 
-void UpgradeItemData::ResetData()
-{
+void UpgradeItemData::ResetData() {
     if (!reset) return;
     engine::Prefs().SetInt(name + "lvl", 0);
     engine::Prefs().SetFloat(name + "Price", startPrice);
 }
 
-std::string UpgradeItemData::PriceCaption() const
-{
-    return IsMax() ? "Max" : std::to_string(CurrentPrice());
-}
+std::string UpgradeItemData::PriceCaption() const { return IsMax() ? "Max" : std::to_string(CurrentPrice()); }
 
-void UpgradeItemData::AddLevelUpHandler(engine::Component& owner, std::function<void()> handler)
-{
-    levelUpHandlers.push_back({ engine::Ref<engine::Component>(owner), std::move(handler) });
+void UpgradeItemData::AddLevelUpHandler(engine::Component& owner, std::function<void()> handler) {
+    levelUpHandlers.push_back({engine::Ref<engine::Component>(owner), std::move(handler)});
     auto& bus = MainManager::Instance().EventManager();
     auto clear = BusCallback::Bind<&UpgradeItemData::ClearLevelUpHandlers>(this);
     bus.Unregister(EventTypes::LevelFinish, clear);
     bus.Register(EventTypes::LevelFinish, clear, true);
 }
 
-void UpgradeItemData::OnLevelUp()
-{
+void UpgradeItemData::OnLevelUp() {
     std::erase_if(levelUpHandlers, [](const LevelUpHandler& entry) { return !entry.owner; });
     // A handler may add another; run over the list as it was.
     auto handlers = levelUpHandlers;
@@ -115,9 +97,6 @@ void UpgradeItemData::OnLevelUp()
         if (entry.owner) entry.handler();
 }
 
-void UpgradeItemData::ClearLevelUpHandlers(Managers::Events::EventArgs*)
-{
-    levelUpHandlers.clear();
-}
+void UpgradeItemData::ClearLevelUpHandlers(Managers::Events::EventArgs*) { levelUpHandlers.clear(); }
 
 } // namespace KV
