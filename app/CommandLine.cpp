@@ -40,6 +40,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         else if (name == "--script") options.script = value;
         else if (name == "--frames") ok = ReadNumber(value, options.frames);
         else if (name == "--seed") ok = ReadNumber(value, options.seed);
+        else if (name == "--levels") ok = ReadNumber(value, options.levels);
         else if (name == "--consent") {
             ok = value == "grant" || value == "deny";
             options.grantConsent = value == "grant";
@@ -59,7 +60,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--seed N] [--consent grant|deny] [--script FILE] [--trace]\n";
+    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--levels N] [--seed N] [--consent grant|deny] [--script FILE] [--trace]\n";
 }
 
 } // namespace app

@@ -36,6 +36,8 @@
 #include "game/construction/StoneFillerStep.h"
 #include "game/character/VehicleCharacter.h"
 #include "game/vehicles/WallBuilder.h"
+#include "game/citymap/CityController.h"
+#include "game/citymap/MenuCamera.h"
 #include "game/powerups/AdsPowerUpButton.h"
 #include "game/powerups/Powerup.h"
 #include "game/rewards/StepCompletePanel.h"
@@ -340,6 +342,11 @@ void RegisterGameTypes(engine::ComponentRegistry& registry) {
     BargainCharacter::Describe(registry);
     BargainPanel::Describe(registry);
     BargainController::Describe(registry);
+    NeighborhoodLevel::Describe(registry);
+    NeighborhoodController::Describe(registry);
+    MainMenu::Describe(registry);
+    CityController::Describe(registry);
+    MenuCamera::Describe(registry);
 }
 
 } // namespace Game

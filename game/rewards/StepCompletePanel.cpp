@@ -65,16 +65,22 @@ std::string StepCompletePanel::Placement(const char* suffix) const
     return level + suffix;
 }
 
+bool StepCompletePanel::VideoReady() const
+{
+    KV::MainManager* hub = KV::MainManager::Existing();
+    // The placement asked about is the one shown.
+    return hub && hub->HasPelloraAdsManager() && hub->PelloraAdsManager().GetRewardedStatus(Placement(X5Placement));
+}
+
 void StepCompletePanel::WatchAd()
 {
     if (!shown_) return;
-    KV::MainManager& hub = KV::MainManager::Instance();
-    // The placement asked about is the one shown.
-    std::string placement = Placement(X5Placement);
-    if (!hub.HasPelloraAdsManager() || !hub.PelloraAdsManager().GetRewardedStatus(placement)) {
+    if (!VideoReady()) {
         ShowWarning();
         return;
     }
+    KV::MainManager& hub = KV::MainManager::Instance();
+    std::string placement = Placement(X5Placement);
     engine::Ref<StepCompletePanel> self(this);
     hub.PelloraAdsManager().GetRewarded(
         [self] {

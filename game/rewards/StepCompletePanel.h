@@ -29,6 +29,8 @@ public:
     void SetReward(int value);
     void OnShowEventCalled(KV::Managers::Events::EventArgs* args);
     void WatchAd();
+    // Whether a video can be offered for the reward now.
+    bool VideoReady() const;
     void NoThanks();
     void TakeReward(float amount);
     void ShowWarning();
