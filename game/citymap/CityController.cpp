@@ -136,9 +136,7 @@ void CityController::TellLevelManager()
     NeighborhoodController* current = CurrentNeighborhood();
     KV::MainManager* hub = KV::MainManager::Existing();
     if (!current || !hub || !hub->levelManager) return;
-    NeighborhoodLevel* pin = GetCurrentLevel();
-    hub->LevelManager().SetCurrentLevel(current->NeighborhoodName(), _neighborhoodIndex,
-        pin ? pin->LevelData().stepName : std::string(), _neighborhoodLevelIndex);
+    hub->LevelManager().SetCurrentLevel(*current, _neighborhoodIndex, _neighborhoodLevelIndex);
 }
 
 void CityController::UpdateCameraPoint()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/boot/GameManager.h"
 #include "game/character/PlayerDataController.h"
 #include "game/level/Level.h"
 #include "game/powerups/AdsPowerUpButton.h"
@@ -13,6 +14,7 @@ protected:
     void SetUp() override
     {
         LevelEndFixture::SetUp();
+        KV::MainManager::Instance().SetGameManager(Engine().GetScenes().FindFirst<KV::GameManager>(true));
         engine::Object& root = Engine().GetScenes().CreateObject("Level");
         root.AddComponent<Game::Level>().Initialize();
         data = &root.AddComponent<Game::PlayerDataController>();
@@ -34,7 +36,7 @@ protected:
 
 TEST_F(PowerUpTest, SpeedPowerUpsOfDifferentNamesStackAndEqualNamesDoNot)
 {
-    ASSERT_EQ(Game::Level::Current()->PlayerData(), data);
+    ASSERT_EQ(Game::Level::Running()->PlayerData(), data);
     data->AddSpeedMultiplier("SpeedPowerUp", 0.5f, 2.0f);
     data->AddSpeedMultiplier("SpeedPowerUp", 4.0f, 10.0f);
     data->AddSpeedMultiplier("RV Speed Up", 2.0f, 5.0f);
