@@ -83,7 +83,7 @@ int PlaySession::Run() {
     Game::InstallGame(engine);
     // The ads SDK's stand-in: every video is watched to the end.
     KV::PelloraAdsManager::UseProvider(std::make_shared<KV::ScriptedAdsProvider>());
-    PrepareKit(options_.grantConsent);
+    auto javaSide = PrepareKit(options_.grantConsent);
     KV::KitServices::Open();
 
     Autopilot autopilot(options_.trace ? nullptr : &out_);
@@ -100,6 +100,8 @@ int PlaySession::Run() {
             autopilot.Drive();
             autopilot.Decide(report.HousesSold() < wanted);
         }
+        // What the Java side answered during a frame arrives from its thread before the next one.
+        javaSide.DeliverPendingOnJavaThread();
         engine.RunFrame();
         report.Observe();
         checkpoint = report.AtCheckpoint();
