@@ -31,6 +31,9 @@ constexpr const char* FirstScene = "Boot";
 // Enough for one house at the autopilot's pace, with the sale and the way back to the city.
 constexpr int FramesPerHouse = 12000;
 
+// Frames a stopping run plays without input, so that what is on its way to the counter lands.
+constexpr int FramesToSettle = 180;
+
 // A source of randomness that depends only on the run's seed and where the game stands, so a
 // run resumed from a checkpoint draws what an uninterrupted one draws there.
 uint64_t CheckpointSeed(uint64_t seed) {
@@ -125,7 +128,15 @@ int PlaySession::Run() {
     int limit = script ? last : last + FramesPerHouse;
     for (; frame < limit && !finished(); ++frame) {
         play();
-        if (frame >= last && checkpoint) break;
+        if (frame >= last && checkpoint) {
+            // Coins still flying to the counter land before the game closes; nobody drives meanwhile.
+            for (int settle = 0; settle < FramesToSettle; ++settle) {
+                engine.RunFrame();
+                report.Observe();
+            }
+            engine.GetPreferences().Save();
+            break;
+        }
     }
     std::string built = report.Summary(autopilot.Upgrades());  // reads the balance from the hub, which quitting takes down
     engine.Quit();
