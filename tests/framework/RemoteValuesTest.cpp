@@ -65,8 +65,9 @@ TEST_F(RemoteValuesTest, ValuesConvertInvariantlyUnderACommaDecimalCulture)
     auto& sale = Variable<BoolVariable>("Sale", "sale");
     auto& count = Variable<IntVariable>("firstInterstitialCount", "other");
     speed.value = 9.0f;
-    remote.fake->values = {{"speed", "1.5"}, {"sale", "  TRUE "}, {"firstInterstitialCount", "4"}, {"other", "7"}};
-    for (ScriptableVariable* variable : std::initializer_list<ScriptableVariable*>{&speed, &sale, &count})
+    remote.fake->values = { { "speed", "1.5" }, { "sale", "  TRUE " }, { "firstInterstitialCount", "4" },
+        { "other", "7" } };
+    for (ScriptableVariable* variable : std::initializer_list<ScriptableVariable*> { &speed, &sale, &count })
         variable->GetFromRemote();
     std::locale::global(previous);
     EXPECT_FLOAT_EQ(speed.value, 1.5f);
