@@ -50,6 +50,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         else if (name == "--script") options.script = value;
         else if (name == "--frames") ok = ReadNumber(value, options.frames, 1);
         else if (name == "--seed") ok = ReadNumber(value, options.seed, 0);
+        else if (name == "--levels") ok = ReadNumber(value, options.levels, 1);
         else if (name == "--consent") {
             ok = value == "grant" || value == "deny";
             options.grantConsent = value == "grant";
@@ -68,7 +69,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--seed N] [--consent grant|deny] [--script FILE] [--trace]\n";
+    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--levels N] [--seed N] [--consent grant|deny] [--script FILE] [--trace]\n";
 }
 
 } // namespace app

@@ -12,7 +12,10 @@ namespace app {
 struct PlayOptions {
     std::filesystem::path contentDir = "content";
     std::filesystem::path dataDir;  // empty: a fresh temporary folder
-    int frames = 6000;  // the run ends earlier, shortly after the house is finished
+    // At most this many frames; 0: enough for the houses asked. The run ends once the houses
+    // are sold and the city map is back.
+    int frames = 0;
+    int levels = 1;  // houses to play in a row
     std::filesystem::path script;  // timed touches instead of the autopilot
     uint64_t seed = 1;
     bool trace = false;

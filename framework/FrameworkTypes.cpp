@@ -42,6 +42,16 @@
 #include "framework/boot/MainManager.h"
 #include "framework/boot/SettingsManager.h"
 #include "framework/boot/StartFromGameScene.h"
+#include "framework/ads/PelloraAdsManager.h"
+#include "framework/analytics/SDKManager.h"
+#include "framework/remote/BoolVariable.h"
+#include "framework/remote/FloatVariable.h"
+#include "framework/remote/IntVariable.h"
+#include "framework/remote/RemoteConfigGetter.h"
+#include "framework/remote/RemoteConfigManager.h"
+#include "framework/upgrades/KVInteractiveImage.h"
+#include "framework/upgrades/UpgradeButton.h"
+#include "framework/upgrades/UpgradePanel.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace KV {
@@ -300,6 +310,18 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
     RegisterInputTypes(registry);
     RegisterAudioTypes(registry);
     RegisterPanelTypes(registry);
+    ScriptableVariable::Describe(registry);
+    BoolVariable::Describe(registry);
+    FloatVariable::Describe(registry);
+    IntVariable::Describe(registry);
+    RemoteConfigManager::Describe(registry);
+    RemoteConfigGetter::Describe(registry);
+    PelloraAdsManager::Describe(registry);
+    SDKManager::Describe(registry);
+    UpgradeItemData::Describe(registry);
+    KVInteractiveImage::Describe(registry);
+    UpgradeButton::Describe(registry);
+    UpgradePanel::Describe(registry);
     registry.AddComponent<MainManager>("MainManager")
         .Field("editorGameSettings", &MainManager::editorGameSettings)
         .Field("currencyManager", &MainManager::currencyManager)
@@ -308,7 +330,10 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
         .Field("settingsManager", &MainManager::settingsManager)
         .Field("levelManager", &MainManager::levelManager)
         .Field("poolingManager", &MainManager::poolingManager)
-        .Field("currencyDropManager", &MainManager::currencyDropManager);
+        .Field("currencyDropManager", &MainManager::currencyDropManager)
+        .Field("pelloraAdsManager", &MainManager::pelloraAdsManager)
+        .Field("sdkManager", &MainManager::sdkManager)
+        .Field("remoteConfigManager", &MainManager::remoteConfigManager);
     registry.AddComponent<SettingsManager>("SettingsManager").Field("settingsPanel", &SettingsManager::settingsPanel);
     registry.AddComponent<LevelManager>("LevelManager")
         .Field("levelSettings", &LevelManager::levelSettings)

@@ -1,8 +1,6 @@
 #include "game/GameTypes.h"
 
-#include "framework/utility/FloatVariable.h"
 #include "framework/input/InteractiveTrigger.h"
-#include "framework/upgrades/UpgradeItemData.h"
 #include "game/character/AutoMoveCharacter.h"
 #include "game/vehicles/Bulldozer.h"
 #include "game/construction/BulldozerStep.h"
@@ -43,39 +41,23 @@
 #include "game/construction/StoneFillerStep.h"
 #include "game/character/VehicleCharacter.h"
 #include "game/vehicles/WallBuilder.h"
+#include "game/citymap/CityController.h"
+#include "game/citymap/MenuCamera.h"
+#include "game/powerups/AdsPowerUpButton.h"
+#include "game/powerups/Powerup.h"
+#include "game/rewards/StepCompletePanel.h"
+#include "game/sale/BargainController.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace Game {
 
 namespace {
 
-// The value assets of the framework's upgrades and tunables, until the framework lists them.
-void RegisterUpgradeTypes(engine::ComponentRegistry& registry) {
-    if (!registry.Find<KV::FloatVariable>())
-        registry.AddAsset<KV::FloatVariable>("FloatVariable")
-            .Field("variableName", &KV::FloatVariable::variableName)
-            .Field("value", &KV::FloatVariable::value);
-    if (registry.Find<KV::UpgradeItemData>()) return;
-    registry.AddAsset<KV::UpgradeItemData>("UpgradeItemData")
-        .Field("name", &KV::UpgradeItemData::name)
-        .Field("valueCurve", &KV::UpgradeItemData::valueCurve)
-        .Field("minValue", &KV::UpgradeItemData::minValue)
-        .Field("maxValue", &KV::UpgradeItemData::maxValue)
-        .Field("maxLevel", &KV::UpgradeItemData::maxLevel)
-        .Field("unlimitedLevel", &KV::UpgradeItemData::unlimitedLevel)
-        .Field("reset", &KV::UpgradeItemData::reset)
-        .Field("startPrice", &KV::UpgradeItemData::startPrice)
-        .Field("additionalPrice", &KV::UpgradeItemData::additionalPrice);
-}
-
 void RegisterLevelTypes(engine::ComponentRegistry& registry) {
     registry.AddComponent<Initializer>("Initializer")
         .Base<KV::KVSceneBehaviour>()
         .Field("runInitializer", &Initializer::runInitializer);
     registry.AddComponent<Level>("Level").Field("cameraController", &Level::cameraController);
-    registry.AddComponent<PlayerDataController>("PlayerDataController")
-        .Field("speedMultiplier", &PlayerDataController::speedMultiplier)
-        .Field("unlimitedStamina", &PlayerDataController::unlimitedStamina);
     registry.AddComponent<ConstructionManager>("ConstructionManager")
         .Field("floors", &ConstructionManager::floors)
         .Field("stepReward", &ConstructionManager::stepReward)
@@ -357,13 +339,28 @@ void RegisterFeedbackTypes(engine::ComponentRegistry& registry) {
 } // namespace
 
 void RegisterGameTypes(engine::ComponentRegistry& registry) {
-    RegisterUpgradeTypes(registry);
     RegisterLevelTypes(registry);
     RegisterStepTypes(registry);
     RegisterCharacterTypes(registry);
     RegisterVehicleTypes(registry);
     RegisterPropTypes(registry);
     RegisterFeedbackTypes(registry);
+    PlayerDataController::Describe(registry);
+    Powerup::Describe(registry);
+    SpeedUpCollectable::Describe(registry);
+    StaminaCollectable::Describe(registry);
+    AdsPowerUpButton::Describe(registry);
+    SpeedPowerUpButton::Describe(registry);
+    StaminaPowerUpButton::Describe(registry);
+    StepCompletePanel::Describe(registry);
+    BargainCharacter::Describe(registry);
+    BargainPanel::Describe(registry);
+    BargainController::Describe(registry);
+    NeighborhoodLevel::Describe(registry);
+    NeighborhoodController::Describe(registry);
+    MainMenu::Describe(registry);
+    CityController::Describe(registry);
+    MenuCamera::Describe(registry);
 }
 
 } // namespace Game

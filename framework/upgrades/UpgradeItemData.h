@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "framework/events/EventArgs.h"
-#include "framework/utility/FloatVariable.h"
+#include "framework/remote/FloatVariable.h"
 #include "platform/engine/render/AnimationCurve.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/scenes/DataAsset.h"
+
+namespace engine {
+class ComponentRegistry;
+}
 
 namespace KV {
 
@@ -16,6 +20,8 @@ namespace KV {
 // Shared by every user; its level and price are saved under `name` + "lvl" / "Price".
 class UpgradeItemData : public engine::DataAsset {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     // Loads the saved level and price and computes the value.
     void Initialize();
     bool IsMax() const;
@@ -28,6 +34,8 @@ public:
     // clamp01(currentLevel / maxLevel); 0 when maxLevel is 0.
     float Progression() const;
     int CurrentPrice() const { return static_cast<int>(currentPrice_); }
+    // The shown name: `localizedName` when set, else `name`.
+    const std::string& LocalizedName() const { return localizedName.empty() ? name : localizedName; }
     // "Max" at the last level, else the price in decimal.
     std::string PriceCaption() const;
 
@@ -37,6 +45,7 @@ public:
     bool HasLevelUpHandler(const engine::Component& owner) const;
 
     std::string name;
+    std::string localizedName;
     float value = 0.0f;
     engine::AnimationCurve valueCurve;
     float minValue = 0.0f;

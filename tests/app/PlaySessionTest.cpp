@@ -19,10 +19,11 @@ std::filesystem::path ShippedContent() {
 }
 
 // One run of the command over `dataDir`; what it printed.
-std::string Play(const std::filesystem::path& dataDir, int frames, bool trace = false) {
+std::string Play(const std::filesystem::path& dataDir, int levels, int frames = 0, bool trace = false) {
     app::PlayOptions options;
     options.contentDir = ShippedContent();
     options.dataDir = dataDir;
+    options.levels = levels;
     options.frames = frames;
     options.trace = trace;
     std::ostringstream out;
@@ -31,21 +32,41 @@ std::string Play(const std::filesystem::path& dataDir, int frames, bool trace = 
     return out.str();
 }
 
-TEST(PlaySessionTest, TheAutopilotBuildsTheHouseAndASecondRunResumesWhereTheFirstStopped) {
-    support::TempDir data;
-    std::string first = Play(data.Path(), 1000);
-    EXPECT_NE(first.find("steps 3,"), std::string::npos) << first;
-    EXPECT_EQ(first.find("house finished"), std::string::npos) << first;
+// The totals of the summary line, without the run's own clock.
+std::string Totals(const std::string& output) {
+    size_t start = output.find("summary: money");
+    size_t end = output.find(", virtual time", start);
+    return start == std::string::npos ? "<no summary>" : output.substr(start, end - start);
+}
 
-    std::string second = Play(data.Path(), 6000);
-    EXPECT_NE(second.find("step 1.4 "), std::string::npos) << second;
-    EXPECT_EQ(second.find("step 1.1 "), std::string::npos) << second;
-    EXPECT_NE(second.find("steps 5, house finished"), std::string::npos) << second;
+TEST(PlaySessionTest, ThreeHousesInARowThroughTheCityMapWithRewardsUpgradesAndSales) {
+    support::TempDir data;
+    std::string run = Play(data.Path(), 3);
+    EXPECT_NE(run.find("houses 3, "), std::string::npos) << run;
+    EXPECT_NE(run.find("level 3, neighbourhood 0"), std::string::npos) << run;
+    EXPECT_NE(run.find("by video for step"), std::string::npos) << run;
+    EXPECT_NE(run.find("plain for step"), std::string::npos) << run;
+    EXPECT_NE(run.find("upgrade Speed to level 1 for 100"), std::string::npos) << run;
+    int sales = 0;
+    for (size_t at = run.find("house sold for "); at != std::string::npos; at = run.find("house sold for ", at + 1)) ++sales;
+    EXPECT_EQ(sales, 3);
+}
+
+TEST(PlaySessionTest, AStoppedRunResumesAndEndsWithTheTotalsOfAnUninterruptedOne) {
+    support::TempDir whole;
+    std::string uninterrupted = Totals(Play(whole.Path(), 3));
+
+    support::TempDir split;
+    std::string first = Play(split.Path(), 3, 2000);
+    EXPECT_EQ(first.find("houses 3"), std::string::npos) << first;
+    std::string resumed = Play(split.Path(), 3);
+    EXPECT_EQ(resumed.find("step 1.1 \"Clear the ground\" built at 0"), std::string::npos) << "started over: " << resumed;
+    EXPECT_EQ(Totals(resumed), uninterrupted);
 }
 
 TEST(PlaySessionTest, TheTraceIsOnlyJsonLinesAndShowsEverySaveAndTouchesAfterTheLoadingScreen) {
     support::TempDir data;
-    std::istringstream out(Play(data.Path(), 1000, true));
+    std::istringstream out(Play(data.Path(), 1, 1000, true));
     std::vector<nlohmann::json> lines;
     for (std::string line; std::getline(out, line);) {
         auto parsed = nlohmann::json::parse(line, nullptr, false);

@@ -9,6 +9,8 @@
 #include "framework/level/LevelManager.h"
 #include "framework/level/LevelSettings.h"
 #include "game/GameTypes.h"
+#include "game/level/Hud.h"
+#include "game/rewards/StepCompletePanel.h"
 #include "platform/engine/input/PointerInput.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/ui/Screen.h"
@@ -198,6 +200,8 @@ TEST_F(LevelFlowTest, TheSecondHouseIsWreckedFilledHammeredAndPlantedBeforeItIsB
     ASSERT_EQ(ScenesLoaded().back(), "Levels/House02");
     const glm::vec2 centre{engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f};
     for (int hold = 0; hold < 40 && Count("OnFinishConstrucktion") == 0; ++hold) {
+        // Rewarded steps wait for their reward to be taken.
+        if (auto* reward = Game::Hud::StepRewardPanel(); reward && reward->Shown()) reward->NoThanks();
         engine::PointerInput::Press(centre);
         RunSeconds(1.0);
         engine::PointerInput::Release(centre);
