@@ -38,6 +38,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--content") options.contentDir = value;
         else if (name == "--data-dir") options.dataDir = value;
         else if (name == "--script") options.script = value;
+        else if (name == "--language") {
+            ok = !value.empty() && !value.starts_with("--");
+            options.language = value;
+        }
         else if (name == "--frames") ok = ReadNumber(value, options.frames);
         else if (name == "--seed") ok = ReadNumber(value, options.seed);
         else if (name == "--consent") {
@@ -49,7 +53,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         }
         if (!ok) {
-            const char* expected = name == "--consent" ? "grant or deny" : "a non-negative whole number";
+            const char* expected = name == "--consent"    ? "grant or deny"
+                                   : name == "--language" ? "a language name"
+                                                          : "a non-negative whole number";
             result.error = name + " needs " + expected + ", not \"" + value + "\"";
             return result;
         }
@@ -59,7 +65,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--seed N] [--consent grant|deny] [--script FILE] [--trace]\n";
+    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--seed N] [--consent grant|deny] [--language NAME] [--script FILE] [--trace]\n";
 }
 
 } // namespace app

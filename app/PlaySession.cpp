@@ -64,6 +64,7 @@ int PlaySession::Run() {
     engine::StderrConsoleSink console;
     engine::Engine engine(engineOptions);
     engine.GetConsole().AddSink(console);
+    if (!options_.language.empty()) engine.GetApplication().SetSystemLanguage(options_.language);
     if (options_.trace) engine.GetTrace().SetOutput(&out_);
     Game::InstallGame(engine);
     PrepareKit(options_.grantConsent);

@@ -11,7 +11,7 @@ namespace KV {
 void WinPanel::Appear(Managers::Events::EventArgs* eventArgs) {
     PanelManager::Appear(eventArgs);
     if (levelText)
-        levelText->SetText(Localizer::GetString(localizedLevel) + " " +
+        levelText->SetText(Localizer::Text(localizedLevel) + " " +
                            std::to_string(engine::Prefs().GetInt("Level", 0)));
 }
 

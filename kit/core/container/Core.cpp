@@ -163,6 +163,11 @@ void Core::SetScannedModules(std::vector<std::string> modules)
         facade->container.SetScannedModules(std::move(modules));
 }
 
+bool Core::IsCreated()
+{
+    return FacadeSlot() != nullptr;
+}
+
 void Core::Touch()
 {
     Current();

@@ -6,6 +6,7 @@
 #include "kit/core/assets/IAssetsService.h"
 #include "kit/core/threads/IBehaviourHostService.h"
 #include "kit/core/container/InputService.h"
+#include "kit/core/localization/ILocalizationService.h"
 #include "kit/core/services/IRemoteConfigHandler.h"
 #include "kit/core/reflection/ReflectionUtility.h"
 
@@ -61,6 +62,12 @@ public:
     static std::shared_ptr<IAdvertsService> Adverts() { return Slot<IAdvertsService>(); }
     static std::shared_ptr<IPluginsService> Plugins() { return Slot<IPluginsService>(); }
     static std::shared_ptr<::Tavelund::Assets::IAssetsService> Assets() { return Slot<::Tavelund::Assets::IAssetsService>(); }
+    static std::shared_ptr<Localization::ILocalizationService> Localization()
+    {
+        return Slot<Localization::ILocalizationService>();
+    }
+    // The older name of Localization.
+    static std::shared_ptr<Localization::ILocalizationService> Locale() { return Localization(); }
     static std::shared_ptr<Initialization::IRemoteConfigHandler> RemoteConfigHandler();
 
     template<class T>
@@ -83,6 +90,9 @@ public:
     // Where service types are looked for; empty (the default) scans every registered type.
     // Set before the first use.
     static void SetScannedModules(std::vector<std::string> modules);
+
+    // Whether the facade exists; unlike every other member, asking does not make it.
+    static bool IsCreated();
 
     // The engine calls this once after the first scene has loaded.
     static void Touch();

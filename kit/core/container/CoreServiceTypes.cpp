@@ -6,6 +6,7 @@
 #include "kit/core/container/CoreService.h"
 #include "kit/core/container/InputService.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/localization/ILocalizationService.h"
 #include "kit/core/services/PluginsRemoteConfigHandler.h"
 #include "kit/core/reflection/ServiceAttributes.h"
 #include "kit/core/container/ServicesFacadeConfigNode.h"
@@ -55,6 +56,8 @@ void RegisterCoreServiceTypes(TypeRegistry& registry)
     RegisterBound<IAdvertsService>(registry, "Tavelund.Advertisements.IAdvertsService", "advertsServiceType",
         "Tavelund.Advertisements.AdvertsService", true);
     RegisterBound<IDataService>(registry, "Tavelund.Data.IDataService", "dataServiceType", "Tavelund.Data.DataService", true);
+    RegisterBound<Localization::ILocalizationService>(registry, "Tavelund.Localization.ILocalizationService",
+        "localizationServiceType", "Tavelund.Localization.LocalizationService", true);
     RegisterBound<IPluginsService>(registry, "Tavelund.TestPlugins.IPluginsService", "pluginsServiceType",
         "Tavelund.TestPlugins.TestPluginsService", false);
 
