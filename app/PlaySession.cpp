@@ -91,6 +91,7 @@ int PlaySession::Run() {
     std::string built = report.Summary();  // reads the balance from the hub, which quitting takes down
     engine.Quit();
     Tavelund::Core::ShutDown(true);
+    Tavelund::Core::ResetFacade();  // a later session in this process starts the kit afresh
 
     if (boot.Failed()) {
         engine.GetConsole().RemoveSink(console);
