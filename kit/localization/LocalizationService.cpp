@@ -9,6 +9,7 @@
 
 #include "base/Utf8.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Trace.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -159,6 +160,7 @@ void LocalizationService::SetActiveLanguage(const LanguagePtr& language)
     }
     activeLanguage_ = language;
     activeLanguageProperty_->SetValue(language->Name());
+    engine::Trace::Emit("localization.language", { { "language", language->Name() } });
     {
         std::lock_guard lock(observersLock_);
         // Over a copy: an observer may register or unregister while it is told.
