@@ -3,6 +3,7 @@
 #include <unicode/ubidi.h>
 #include <unicode/unistr.h>
 #include <unicode/ushape.h>
+#include <unicode/utf16.h>
 
 #include <vector>
 
@@ -62,15 +63,15 @@ void BidiText::Preallocate()
 std::u16string BidiText::Shape(const std::u16string& line) const
 {
     std::u16string decomposed;
-    icu::UnicodeString source(line.data(), static_cast<int32_t>(line.size()));
-    for (int32_t at = 0; at < source.length(); at = source.moveIndex32(at, 1)) {
-        UChar32 c = source.char32At(at);
-        if (auto found = decomposition_.find(static_cast<char32_t>(c)); found != decomposition_.end()) {
+    decomposed.reserve(line.size());
+    for (size_t at = 0; at < line.size();) {
+        size_t length = U16_IS_LEAD(line[at]) && at + 1 < line.size() && U16_IS_TRAIL(line[at + 1]) ? 2 : 1;
+        char32_t c = length == 2 ? U16_GET_SUPPLEMENTARY(line[at], line[at + 1]) : line[at];
+        if (auto found = decomposition_.find(c); found != decomposition_.end())
             decomposed += found->second;
-        } else {
-            icu::UnicodeString one(c);
-            decomposed.append(one.getBuffer(), static_cast<size_t>(one.length()));
-        }
+        else
+            decomposed.append(line, at, length);
+        at += length;
     }
     if (decomposed.empty()) return decomposed;
     // Lam-alef ligatures only shorten the text, so the source length is enough.
