@@ -207,3 +207,18 @@ TEST_F(LocalizedLabelControllerTest, DynamicFontsMeasureAtTheLabelSizeWithTheCon
 }
 
 } // namespace
+
+namespace {
+
+// The direction marks the layout adds are never drawn, so a font with the letters keeps the text.
+TEST_F(LocalizedLabelControllerTest, RightToLeftTextKeepsAFontWithItsLetters)
+{
+    label.font =
+        FixedFont([](char32_t c) { return c == U' ' || (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFE70 && c <= 0xFEFF); });
+    Show("سلام عليكم", 55);
+    EXPECT_NE(label.text.find("\u200F"), std::string::npos);
+    EXPECT_FALSE(controller.UsingReplacementFont());
+    EXPECT_EQ(label.font, controller.InitialFont());
+}
+
+} // namespace
