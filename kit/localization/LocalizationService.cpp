@@ -68,7 +68,7 @@ void LocalizationService::OnInitialize(std::function<void(bool)> done)
     if (!GetLanguage(activeLanguageProperty_->Value())) ApplyFallback();
     const std::string starting = activeLanguageProperty_->Value();
     Log::InfoFormat("Starting localization with language identifier '{0}'.", starting);
-    if (auto language = starting.empty() ? nullptr : GetLanguage(starting))
+    if (auto language = GetLanguage(starting))
         SetActiveLanguage(language);
     else
         Log::Error(MissingLanguage);
