@@ -246,6 +246,7 @@ TEST_P(CorruptStoredPatchTest, StartsWithTheShippedConfiguration)
 
 INSTANTIATE_TEST_SUITE_P(Faults, CorruptStoredPatchTest,
     ::testing::Values(StoredPatchFault { "Malformed", R"({"a":{"x":"2")", true },
+        StoredPatchFault { "RepeatedKey", R"({"a":{"x":"2","x":"3"}})", true },
         StoredPatchFault { "NotTheAppliedOne", R"({"a":{"x":"9"}})", false }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -264,11 +265,37 @@ TEST_F(ConfigPatchTest, RefusesToMergeWithoutTheCounterPatch)
 
 TEST_F(ConfigPatchTest, AMalformedPatchChangesNothing)
 {
-    kit_test::LogCapture log;
-    ConfigTools::ApplyPatch(R"({"a":{"x":"2")", true);
-    EXPECT_TRUE(log.Contains(Severity::Error, "Unable to apply patch. Invalid json format. Details in exception:\n"));
+    for (const char* patch : { R"({"a":{"x":"2")", R"({"a":{"x":"2"},"a":{"x":"3"}})" }) {
+        SCOPED_TRACE(patch);
+        kit_test::LogCapture log;
+        ConfigTools::ApplyPatch(patch, true);
+        EXPECT_TRUE(log.Contains(Severity::Error, "Unable to apply patch. Invalid json format. Details in exception:\n"));
+        EXPECT_EQ(Value("a/x"), "1");
+        EXPECT_EQ(FileText("lastPatch.json"), "<missing>");
+    }
+}
+
+TEST_F(ConfigPatchTest, ABrokenConfigurationFileStartsOnTheDefaultsAndKeepsTheStoredPatch)
+{
+    ConfigTools::ApplyPatch(R"({"a":{"x":"2"}})", true);
+    const std::string storedPatch = FileText("lastPatch.json");
+    for (std::string text : { std::string(R"({"a":{"x":"1")"), std::string("\x89PNG garbage"),
+             std::string(R"({"a":1,"a":2})"), std::string(200, '[') + std::string(200, ']') }) {
+        SCOPED_TRACE(text.substr(0, 20));
+        WriteFile(dir.Path() / "content" / "Resources" / "Core" / "config.json", text);
+        kit_test::LogCapture log;
+        Restart("hash-1");
+        EXPECT_EQ(Value("a/x"), "<missing>");
+        EXPECT_TRUE(log.Contains(Severity::Error, "Corrupted config file. Check config.json. Starting on default values."));
+        EXPECT_EQ(FileText("lastPatch.json"), storedPatch);
+    }
+}
+
+TEST_F(ConfigPatchTest, AByteOrderMarkBeforeTheConfigurationIsSkipped)
+{
+    WriteFile(dir.Path() / "content" / "Resources" / "Core" / "config.json", std::string("\xEF\xBB\xBF") + std::string(Shipped));
+    Restart("hash-1");
     EXPECT_EQ(Value("a/x"), "1");
-    EXPECT_EQ(FileText("lastPatch.json"), "<missing>");
 }
 
 TEST_F(ConfigPatchTest, ATemporaryPatchIsMergedButNotStored)

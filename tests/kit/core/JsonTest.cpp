@@ -171,6 +171,9 @@ TEST_F(JsonTest, MalformedTextRaisesFormatErrors)
         { "{\"a\":\"\\u12G4\"}", "The incoming unicode sequence '0x12G4' can not be parsed to an integer!" },
         { "{\"a\":\"open", "The text ends inside a string." },
         { "{\"a\":[1,2", "The text ends inside an object or array." },
+        { "{\"a\":1,\"a\":2}", "The key 'a' appears more than once in one object." },
+        { "{\"a\":{},\"a\":1}", "The key 'a' appears more than once in one object." },
+        { "{\"a\":1,\"a\":[]}", "The key 'a' appears more than once in one object." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -181,6 +184,33 @@ TEST_F(JsonTest, MalformedTextRaisesFormatErrors)
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
+}
+
+TEST_F(JsonTest, ByteOrderMarkAndUnicodeWhiteSpaceAreSkipped)
+{
+    // U+00A0, U+2003 and U+3000 between tokens; the value keeps the spaces inside its quotes.
+    auto tree = JsonText::GetPropertyTreeFromJson("\xEF\xBB\xBF {\u00A0\"a\"\u2003:\u30001\u00A0,\"b\":\" \u00A0\"}");
+    EXPECT_EQ(tree->GetProperty("a")->Value(), "1");
+    EXPECT_EQ(ObjectTypeOf(*tree->GetProperty("a")), JsonObjectType::Number);
+    EXPECT_EQ(tree->GetProperty("b")->Value(), " \u00A0");
+}
+
+TEST_F(JsonTest, EveryWrittenTreeReadsBackTheSame)
+{
+    PropertyTree tree;
+    tree.AddProperty("bad\xFF", "one");
+    tree.AddProperty("bad\xFE", "two");
+    tree.AddProperty("cut\xE2\x82", "three\xC0\xAF");
+    tree.AddProperty("controls", std::string("\x01\x7F\u00AD\uFEFF\u2028\"\\", 13));
+    tree.AddPropertyTree("nested\xFF", std::make_shared<PropertyTree>())->AddProperty("\xED\xA0\x80", "x");
+    std::string text = JsonText::GetJsonFromPropertyTree(tree);
+    auto back = JsonText::GetPropertyTreeFromJson(text);
+    EXPECT_EQ(JsonText::GetJsonFromPropertyTree(*back), text);
+    EXPECT_EQ(back->GetProperty("bad\xFF")->Value(), "one");
+    EXPECT_EQ(back->GetProperty("bad\xFE")->Value(), "two");
+    EXPECT_EQ(back->GetProperty("cut\xE2\x82")->Value(), "three\xC0\xAF");
+    EXPECT_EQ(back->GetProperty("controls")->Value(), tree.GetProperty("controls")->Value());
+    EXPECT_EQ(back->GetPropertyTree("nested\xFF")->GetProperty("\xED\xA0\x80")->Value(), "x");
 }
 
 TEST_F(JsonTest, ExcerptIsThirtyCharactersFromTenBefore)
