@@ -34,11 +34,12 @@ struct GoldenCase {
     std::function<std::string(const std::string&)> readBack;
 };
 
-template<class T>
-GoldenCase Golden(const char* name, T value, std::string expected)
+template<class T> GoldenCase Golden(const char* name, T value, std::string expected)
 {
     return { name, [value] { return JsonText::SerializeToString(value); }, std::move(expected),
-        [](const std::string& text) { return JsonText::SerializeToString(*JsonText::DeserializeFromString<T>(text)); } };
+        [](const std::string& text) {
+            return JsonText::SerializeToString(*JsonText::DeserializeFromString<T>(text));
+        } };
 }
 
 TEST_F(JsonTest, GoldenStringsAreWrittenAndReadBack)
@@ -70,8 +71,7 @@ TEST_F(JsonTest, NumbersIgnoreTheProcessLocale)
 {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        std::setlocale(LC_ALL, "C");
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) std::setlocale(LC_ALL, "C");
     EXPECT_EQ(JsonText::SerializeToString(0.5f), "0.5");
     EXPECT_EQ(JsonText::DeserializeFromString<Scalars>(R"({"half":"0.25"})")->half, 0.25f);
     std::setlocale(LC_ALL, saved.c_str());
@@ -139,7 +139,8 @@ TEST_F(JsonTest, UnquotedNonJsonValuesAreKeptAsTextWithAnError)
         auto tree = JsonText::GetPropertyTreeFromJson(std::string("{\"v\":") + value + "}");
         EXPECT_EQ(ObjectTypeOf(*tree->GetProperty("v")), JsonObjectType::String);
         EXPECT_EQ(tree->GetProperty("v")->Value(), value);
-        EXPECT_TRUE(log.Contains(Severity::Error, std::string("The value ") + value + " is not a proper unescaped value"));
+        EXPECT_TRUE(
+            log.Contains(Severity::Error, std::string("The value ") + value + " is not a proper unescaped value"));
     }
     for (const char* number : { "0", "-0.5", "1e5", "2E-3", "10" })
         EXPECT_TRUE(JsonUtility::IsValidJsonNumber(number)) << number;
@@ -250,8 +251,9 @@ TEST_F(JsonTest, TypeTagsRoundTripThroughAbstractFields)
     shelter.resident = dog;
     shelter.waiting = { std::make_shared<Cat>() };
     std::string text = JsonText::SerializeToString(shelter);
-    EXPECT_EQ(text, R"({"resident":{"core_InstanceType":"KitTests.Dog, KitTests","barks":3,"name":"Rex"},)"
-                    R"("waiting":[{"core_InstanceType":"KitTests.Cat, KitTests","name":""}],"dog":null})");
+    EXPECT_EQ(text,
+        R"({"resident":{"core_InstanceType":"KitTests.Dog, KitTests","barks":3,"name":"Rex"},)"
+        R"("waiting":[{"core_InstanceType":"KitTests.Cat, KitTests","name":""}],"dog":null})");
 
     auto read = JsonText::DeserializeFromString<Shelter>(text);
     ASSERT_TRUE(read->resident);
@@ -293,7 +295,8 @@ TEST_F(JsonTest, PostReadCallbackSeesEveryField)
 TEST_F(JsonTest, TypeErasedReadHonoursTheRegistry)
 {
     const auto* animal = Tavelund::Utility::ReflectionUtility::GetType("KitTests.Animal");
-    auto instance = JsonText::DeserializeFromString(R"({"core_InstanceType":"KitTests.Dog, KitTests","name":"a"})", animal);
+    auto instance =
+        JsonText::DeserializeFromString(R"({"core_InstanceType":"KitTests.Dog, KitTests","name":"a"})", animal);
     auto asAnimal = instance.As<Animal>();
     ASSERT_TRUE(asAnimal);
     EXPECT_EQ(asAnimal->Sound(), "woof");
