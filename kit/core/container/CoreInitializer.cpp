@@ -79,9 +79,21 @@ void CoreInitializer::Initialize(std::function<void(bool)> callback)
         CreateRemoteConfigHandler();
         if (remoteConfigHandler && remoteConfigHandler->IsAwaitable() && servicesFacadeNode->waitForRemoteConfig) {
             const unsigned started = generation;
-            remoteConfigHandler->Initialize([this, started] {
+            auto startOnce = [this, started] {
+                remoteConfigWait_.reset();
                 if (started == generation && isInitializing && !hasServiceList) Guarded([this] { StartServices(); });
-            });
+            };
+            remoteConfigHandler->Initialize(startOnce);
+            // A platform that never answers must not hold the start for good.
+            if (isInitializing && !hasServiceList) {
+                const float timeout = servicesFacadeNode->remoteConfigTimeout;
+                remoteConfigWait_ = std::make_unique<Utility::RealtimeDeadline>(timeout, [timeout, startOnce] {
+                    Log::WarningFormat(
+                        "The remote configuration did not arrive within {0} s. The services start without it.",
+                        timeout);
+                    startOnce();
+                });
+            }
         } else {
             if (remoteConfigHandler) remoteConfigHandler->Initialize({});
             StartServices();
@@ -418,6 +430,7 @@ void CoreInitializer::ForgetServices(bool clearServiceInstances)
     retiredServices = std::move(services);
     services.clear();
     hasServiceList = false;
+    remoteConfigWait_.reset();
     ++generation;
 }
 

@@ -4,6 +4,7 @@
 #include "kit/core/container/ServiceInitializer.h"
 #include "kit/core/container/ServicesFacadeConfigNode.h"
 #include "kit/core/services/IRemoteConfigHandler.h"
+#include "kit/core/threads/RealtimeDeadline.h"
 
 #include <functional>
 #include <memory>
@@ -68,6 +69,7 @@ private:
     std::shared_ptr<Data::Config> config;
     std::shared_ptr<ServicesFacadeConfigNode> servicesFacadeNode;
     std::shared_ptr<IRemoteConfigHandler> remoteConfigHandler;
+    std::unique_ptr<Utility::RealtimeDeadline> remoteConfigWait_;
     std::vector<ServiceInitializer> services;
     // Instances that may still be on the call stack when forgotten; freed at the next start.
     std::vector<ServiceInitializer> retiredServices;

@@ -73,11 +73,12 @@ protected:
     }
 
     // The callback's result; none when the callback was not called.
+    // The outcome lands in a shared cell: a start that finishes later must not write into this frame.
     static std::optional<bool> Initialize()
     {
-        std::optional<bool> result;
-        Core::Initialize([&](bool succeeded) { result = succeeded; });
-        return result;
+        auto result = std::make_shared<std::optional<bool>>();
+        Core::Initialize([result](bool succeeded) { *result = succeeded; });
+        return *result;
     }
 
     support::TempDir dir;
