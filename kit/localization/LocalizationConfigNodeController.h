@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/core/config/Config.h"
-#include "kit/core/localization/ILocalizationService.h"
+#include "kit/core/container/ILocalizationService.h"
 #include "kit/localization/LocalizationConfigNode.h"
 
 #include <memory>

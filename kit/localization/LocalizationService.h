@@ -2,7 +2,7 @@
 
 #include "kit/core/container/AsyncCoreService.h"
 #include "kit/core/json/SmartProperty.h"
-#include "kit/core/localization/ILocalizationService.h"
+#include "kit/core/container/ILocalizationService.h"
 #include "kit/localization/BidiText.h"
 #include "kit/localization/LocalizationConfigNodeController.h"
 

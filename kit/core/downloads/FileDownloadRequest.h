@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/core/web/CoreWebClient.h"
 #include "kit/core/downloads/FileDownloaderStatusCode.h"
 #include "kit/core/downloads/TargetDirectory.h"
+#include "kit/core/web/CoreWebClient.h"
 
 #include "base/Event.h"
 
@@ -25,9 +25,10 @@ public:
 
     static std::shared_ptr<FileDownloadRequest> Create(
         std::string url, std::string destinationPath, int timeout = DefaultTimeout);
-    static std::shared_ptr<FileDownloadRequest> Create(
-        std::string url, const std::string& relativePath, Utility::TargetDirectory target, int timeout = DefaultTimeout);
-    // Named by the last segment of the address's path.
+    static std::shared_ptr<FileDownloadRequest> Create(std::string url, const std::string& relativePath,
+        Utility::TargetDirectory target, int timeout = DefaultTimeout);
+    // `relativePath` must stay inside `target`; any other path makes a request that fails at its
+    // start without fetching. Named by the last segment of the address's path.
     static std::shared_ptr<FileDownloadRequest> Create(
         std::string url, Utility::TargetDirectory target, int timeout = DefaultTimeout);
 
@@ -72,6 +73,8 @@ private:
 
     std::shared_ptr<CoreWebClient> webClient = std::make_shared<CoreWebClient>();
     std::string temporaryPath;
+    // Set when the requested name would leave its target folder: the request fails at start.
+    std::string pathError_;
     std::atomic<bool> ended { false };
     std::atomic<int> idleTicks { 0 };
     std::atomic<int> lastPercentage { -1 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/core/localization/ILocalizationService.h"
+#include "kit/core/container/ILocalizationService.h"
 
 #include <memory>
 

@@ -10,9 +10,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace Tavelund::Web;
+using std::chrono::milliseconds;
 using support::LoopbackRoute;
 using support::LoopbackServer;
-using std::chrono::milliseconds;
 
 // One download watched from the main thread: its events in order and its end.
 struct Watched {
@@ -25,8 +25,8 @@ class FileDownloadTest : public WebFixture {
 protected:
     fs::path Destination() const { return Persistent() / "downloads" / "file.bin"; }
 
-    std::unique_ptr<Watched> Start(const std::string& url, int timeout = FileDownloadRequest::DefaultTimeout,
-        bool overwrite = true)
+    std::unique_ptr<Watched> Start(
+        const std::string& url, int timeout = FileDownloadRequest::DefaultTimeout, bool overwrite = true)
     {
         auto watched = std::make_unique<Watched>();
         auto* w = watched.get();
@@ -73,11 +73,40 @@ TEST_F(FileDownloadTest, AnExistingDestinationFailsAtOnceWith102AndAsksNothing)
     auto watched = Start(server.Url("/file"), FileDownloadRequest::DefaultTimeout, false);
     ASSERT_TRUE(watched->request->Completed) << "answered before StartDownload returns";
     EXPECT_EQ(watched->request->StatusCode, 102);
-    EXPECT_EQ(watched->request->Error, "Destination target file (" + Destination().string()
-            + ") exists. Set OverwriteIfExists to true, if you want to enable file overwrites.");
+    EXPECT_EQ(watched->request->Error,
+        "Destination target file (" + Destination().string() +
+            ") exists. Set OverwriteIfExists to true, if you want to enable file overwrites.");
     EXPECT_EQ(watched->events, (std::vector<std::string> { "Failed", "Executed" }));
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(ReadAll(Destination()), "old");
+}
+
+TEST_F(FileDownloadTest, ANameThatLeavesItsTargetFolderFailsBeforeAnyRequest)
+{
+    server.Route("/file", LoopbackRoute().Body("payload"));
+    const std::string absolute = (Persistent().parent_path() / "outside.bin").string();
+    for (auto target :
+        { Tavelund::Utility::TargetDirectory::PersistentDataPath, Tavelund::Utility::TargetDirectory::Cache }) {
+        for (const std::string& name : { std::string("../x"), std::string("a/../../x"), absolute, std::string("") }) {
+            SCOPED_TRACE(name);
+            auto request = FileDownloadRequest::Create(server.Url("/file"), name, target);
+            request->OverwriteIfExists = true;
+            request->StartDownload();
+            ASSERT_TRUE(request->Completed);
+            EXPECT_EQ(request->StatusCode, 100);
+            EXPECT_NE(request->Error.find("is not a relative name inside its target folder"), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_FALSE(fs::exists(absolute));
+    EXPECT_FALSE(fs::exists(Persistent().parent_path() / "x"));
+
+    auto inside = FileDownloadRequest::Create(
+        server.Url("/file"), "sub/../inside.bin", Tavelund::Utility::TargetDirectory::PersistentDataPath);
+    inside->StartDownload();
+    ASSERT_TRUE(PumpUntil([&] { return inside->Completed; }));
+    EXPECT_EQ(inside->StatusCode, 0) << inside->Error;
+    EXPECT_EQ(ReadAll(Persistent() / "inside.bin"), "payload");
 }
 
 TEST_F(FileDownloadTest, ErrorStatusesMapToDownloaderCodesAndKeepTheOldFile)

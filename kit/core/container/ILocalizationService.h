@@ -18,6 +18,8 @@ using LanguagePtr = std::shared_ptr<ILanguage>;
 using FontPtr = std::shared_ptr<const Utility::Font>;
 
 // Texts of the game and the kit in the active language; a missing translation reads as its key.
+// The service itself lives in its own library and is bound through
+// "servicesFacade/servicesConfig/localizationServiceType".
 class ILocalizationService : public virtual IAsyncCoreService {
 public:
     // None before start or without languages.
