@@ -220,9 +220,10 @@ void LocalizedLabelController::UpdateIfDirty()
 
     const Paragraph* laidOut = &paragraph;
     float scale = 1.0f;
-    if (label_->Resize() && !text.empty() && GetResizeScale(paragraph, spaceWidth, realLineHeight) < 1.0f)
-        std::tie(laidOut, scale) =
-            WrapText(paragraph, GetResizeScale(paragraph, spaceWidth, realLineHeight), spaceWidth, realLineHeight);
+    if (label_->Resize() && !text.empty()) {
+        if (float fit = GetResizeScale(paragraph, spaceWidth, realLineHeight); fit < 1.0f)
+            std::tie(laidOut, scale) = WrapText(paragraph, fit, spaceWidth, realLineHeight);
+    }
     std::tie(preferredWidth_, preferredHeight_) =
         CalculateBounds(font.get(), *laidOut, 1.0f, spaceWidth, realLineHeight);
 

@@ -332,6 +332,19 @@ TEST_F(LocalizationServiceTest, WithoutActiveLanguageFontsAreKeptAndLookupsGiveK
     EXPECT_TRUE(service->GetAllStrings().empty());
 }
 
+TEST(LanguageTranslationsCollectionTest, WritesOneSubtreePerNamedLanguage)
+{
+    Configuration::LanguageTranslationsCollection collection;
+    collection.languageTranslations = { { "ChineseSimplified", { { "play", "玩" }, { "", "dropped" } } },
+        { "", { { "lost", "x" } } } };
+    auto tree = collection.Serialize();
+    ASSERT_EQ(tree->PropertyTrees().size(), 1u);
+    auto chinese = tree->GetPropertyTree("chinesesimplified");
+    ASSERT_TRUE(chinese);
+    ASSERT_EQ(chinese->Properties().size(), 1u);
+    EXPECT_EQ(chinese->GetProperty("play")->Value(), "玩");
+}
+
 TEST(FontUtilityTest, DirectionMarksAreCoveredByEveryFont)
 {
     Utility::Font bare("Bare", [](char32_t) { return false; });
