@@ -40,6 +40,7 @@
 #include "framework/boot/MainManager.h"
 #include "framework/boot/SettingsManager.h"
 #include "framework/boot/StartFromGameScene.h"
+#include "kit/localization/LocalizationTypes.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace KV {
@@ -274,6 +275,7 @@ void RegisterUtilityTypes(engine::ComponentRegistry& registry) {
 } // namespace
 
 void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
+    Tavelund::Localization::RegisterLocalizationComponents(registry);
     registry.AddRecord<SceneReference>("SceneReference").Field("scenePath", &SceneReference::scenePath);
     registry.AddAsset<LevelSettings>("LevelSettings")
         .Field("managerScene", &LevelSettings::managerScene)

@@ -53,6 +53,7 @@ void RegisterUpgradeTypes(engine::ComponentRegistry& registry) {
     if (registry.Find<KV::UpgradeItemData>()) return;
     registry.AddAsset<KV::UpgradeItemData>("UpgradeItemData")
         .Field("name", &KV::UpgradeItemData::name)
+        .Field("localizedName", &KV::UpgradeItemData::localizedName)
         .Field("valueCurve", &KV::UpgradeItemData::valueCurve)
         .Field("minValue", &KV::UpgradeItemData::minValue)
         .Field("maxValue", &KV::UpgradeItemData::maxValue)

@@ -6,6 +6,7 @@
 
 #include "framework/events/EventArgs.h"
 #include "framework/utility/FloatVariable.h"
+#include "kit/core/localization/LocalizedText.h"
 #include "platform/engine/render/AnimationCurve.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/scenes/DataAsset.h"
@@ -30,12 +31,15 @@ public:
     int CurrentPrice() const { return static_cast<int>(currentPrice_); }
     // "Max" at the last level, else the price in decimal.
     std::string PriceCaption() const;
+    // The display name: the text of localizedName's entry in the active language.
+    std::string LocalizedName() const { return localizedName.localizedEntry.Value(); }
 
     // Runs `handler` after every successful upgrade while `owner` lives, until the level ends.
     void AddLevelUpHandler(engine::Component& owner, std::function<void()> handler);
     size_t LevelUpHandlerCount() const { return levelUpHandlers.size(); }
 
     std::string name;
+    Tavelund::Localization::LocalizedText localizedName;
     float value = 0.0f;
     engine::AnimationCurve valueCurve;
     float minValue = 0.0f;

@@ -1,9 +1,12 @@
 #include "kit/localization/LocalizationTypes.h"
 
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/localization/LocalizedText.h"
 #include "kit/core/reflection/ServiceAttributes.h"
 #include "kit/localization/LocalizationConfigNode.h"
 #include "kit/localization/LocalizationService.h"
+
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace Tavelund::Localization {
 
@@ -39,6 +42,13 @@ void RegisterLocalizationTypes(Utility::TypeRegistry& registry)
         .Base<ILocalizationService>()
         .Attribute(RequiredServicesAttribute {})
         .Attribute(InitializeAfterServicesAttribute { PresentServices(registry) });
+}
+
+void RegisterLocalizationComponents(engine::ComponentRegistry& registry)
+{
+    if (registry.Find<LocalizedText>()) return;
+    LocalizedEntry::Describe(registry);
+    LocalizedText::Describe(registry);
 }
 
 } // namespace Tavelund::Localization

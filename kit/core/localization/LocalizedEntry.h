@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Tavelund::Localization {
 
 // A translation key or a raw text, as panels and data assets carry it.
@@ -14,6 +18,8 @@ public:
     // The translation in the active language (the key when missing), or the raw text; the key or
     // raw text itself while the game does not run or there is no localisation service.
     std::string Value() const;
+
+    static void Describe(engine::ComponentRegistry& registry);
 
     bool isValueLocalizedStringKey = true;
     std::string localizedStringKey;

@@ -5,11 +5,20 @@
 #include "kit/core/logging/Log.h"
 #include "kit/core/utility/CompositeFormat.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 #include <stdexcept>
 
 namespace Tavelund::Localization {
 
 using Logging::Log;
+
+void LocalizedText::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddRecord<LocalizedText>("LocalizedText")
+        .Field("localizedEntry", &LocalizedText::localizedEntry)
+        .Field("localizedTextParams", &LocalizedText::localizedTextParams);
+}
 
 const std::string& LocalizedText::Value()
 {

@@ -47,6 +47,8 @@ public:
     void EndBatchEdit();
     void MarkDirty();
 
+    static void Describe(engine::ComponentRegistry& registry);
+
     // The cached value, not recomputed.
     const std::string& ToString() const { return value_; }
 
