@@ -2,6 +2,8 @@
 
 #include "kit/core/container/BoundServiceInterfaces.h"
 #include "kit/core/container/CoreInitializer.h"
+#include "kit/core/threads/BackgroundWorker.h"
+#include "kit/core/web/RequestProcessor.h"
 
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/Trace.h"
@@ -82,6 +84,9 @@ Facade& Current()
 void FinishStop(std::function<void()> callback)
 {
     auto& facade = Current();
+    // Nothing of the kit's network or file work outlives its stop.
+    Web::RequestProcessor::Shutdown();
+    Utility::BackgroundWorker::Shutdown();
     facade.isDeinitializing = false;
     facade.isShuttingDown = false;
     Raise(Core::Deinitialized, "Deinitialized");

@@ -95,6 +95,7 @@ void FileDownloadRequest::StartDownload()
         }
         return;
     }
+    FileUtility::RemoveStaleTemporarySiblings(destinationPath);
     temporaryPath = FileUtility::TemporarySiblingPath(destinationPath);
     FileDownloadProcessor::Queue(shared_from_this());
 }
@@ -131,7 +132,6 @@ void FileDownloadRequest::Dispatch(std::function<void()> action)
 
 void FileDownloadRequest::ReportProgress(int percentage)
 {
-    idleTicks = 0;
     percentage = std::clamp(percentage, 0, 100);
     if (lastPercentage.exchange(percentage) == percentage) return;
     Dispatch([self = shared_from_this(), percentage] {
@@ -144,7 +144,6 @@ void FileDownloadRequest::ReportProgress(int percentage)
 
 void FileDownloadRequest::OnTransferCompleted(const net::HttpResponse& answer)
 {
-    NoteTransferEnded();
     if (!answer.IsSuccess()) {
         std::error_code ignored;
         fs::remove(temporaryPath, ignored);
@@ -192,12 +191,6 @@ void FileDownloadRequest::Succeed()
         self->Succeded.Raise();
         self->Executed.Raise();
     });
-}
-
-void FileDownloadRequest::NoteTransferEnded()
-{
-    std::lock_guard lock(watchMutex);
-    transferEnded.notify_all();
 }
 
 } // namespace Tavelund::Web

@@ -7,7 +7,6 @@
 #include "base/Event.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -69,17 +68,13 @@ private:
     void ReportProgress(int percentage);
     void OnTransferCompleted(const net::HttpResponse& answer);
     void Succeed();
-    void NoteTransferEnded();
 
     std::shared_ptr<CoreWebClient> webClient = std::make_shared<CoreWebClient>();
     std::string temporaryPath;
     // Set when the requested name would leave its target folder: the request fails at start.
     std::string pathError_;
     std::atomic<bool> ended { false };
-    std::atomic<int> idleTicks { 0 };
     std::atomic<int> lastPercentage { -1 };
-    std::mutex watchMutex;
-    std::condition_variable transferEnded;
 };
 
 } // namespace Tavelund::Web

@@ -1,5 +1,7 @@
 #include "kit/core/downloads/FileUtility.h"
 
+#include "kit/core/threads/BackgroundWorker.h"
+
 #include "kit/core/logging/Log.h"
 #include "kit/core/services/Application.h"
 
@@ -139,21 +141,21 @@ bool FileUtility::WriteTextFile(std::string_view relativePath, std::string_view 
 void FileUtility::WriteBinaryFileAsync(
     std::string relativePath, std::vector<uint8_t> data, TargetDirectory target, std::function<void(bool)> callback)
 {
-    std::thread([relativePath = std::move(relativePath), data = std::move(data), target,
-                    callback = std::move(callback)] {
-        const bool written = WriteBinaryFile(relativePath, data, target);
-        if (callback) callback(written);
-    }).detach();
+    BackgroundWorker::Post(
+        [relativePath = std::move(relativePath), data = std::move(data), target, callback = std::move(callback)] {
+            const bool written = WriteBinaryFile(relativePath, data, target);
+            if (callback) callback(written);
+        });
 }
 
 void FileUtility::WriteTextFileAsync(
     std::string relativePath, std::string text, TargetDirectory target, std::function<void(bool)> callback)
 {
-    std::thread([relativePath = std::move(relativePath), text = std::move(text), target,
-                    callback = std::move(callback)] {
-        const bool written = WriteTextFile(relativePath, text, target);
-        if (callback) callback(written);
-    }).detach();
+    BackgroundWorker::Post(
+        [relativePath = std::move(relativePath), text = std::move(text), target, callback = std::move(callback)] {
+            const bool written = WriteTextFile(relativePath, text, target);
+            if (callback) callback(written);
+        });
 }
 
 bool FileUtility::WriteFile(std::string_view relativePath, std::string_view bytes, TargetDirectory target)
@@ -307,6 +309,23 @@ std::string FileUtility::TemporarySiblingPath(const std::string& fullPath)
 {
     static std::atomic<uint64_t> counter { 0 };
     return fullPath + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+}
+
+void FileUtility::RemoveStaleTemporarySiblings(const std::string& fullPath)
+{
+    const fs::path target(fullPath);
+    const std::string prefix = target.filename().string() + ".";
+    const std::string own = prefix + std::to_string(::getpid()) + "-";
+    std::error_code error;
+    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        // Only what an earlier run left: this process's own temporaries may still be written.
+        if (name.starts_with(prefix) && name.ends_with(".tmp") && !name.starts_with(own)) {
+            std::error_code ignored;
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 bool FileUtility::RefuseStreamingAssets(TargetDirectory target, std::string_view message)

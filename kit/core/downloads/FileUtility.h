@@ -68,6 +68,8 @@ public:
     static bool EnsureParentDirectory(const std::string& fullPath);
     // A name beside the full path for a write in progress, unique in this process.
     static std::string TemporarySiblingPath(const std::string& fullPath);
+    // Removes the temporary siblings of `fullPath` that an earlier process left behind.
+    static void RemoveStaleTemporarySiblings(const std::string& fullPath);
 
 private:
     static bool RefuseStreamingAssets(TargetDirectory target, std::string_view message);

@@ -1,9 +1,13 @@
 #include "WebTestSupport.h"
 
 #include "kit/core/downloads/FileDownloadRequest.h"
+#include "kit/core/threads/BackgroundWorker.h"
 #include "kit/core/web/RequestProcessor.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestCertificates.h"
+
+#include <algorithm>
+#include <fstream>
 
 namespace kit_test {
 namespace {
@@ -57,6 +61,7 @@ TEST_F(FileDownloadTest, DownloadsTheBodyIntoPlaceWithProgressAndEventsInOrder)
 {
     const std::string body(100000, 'a');
     server.Route("/file", LoopbackRoute().Body(body, "application/octet-stream"));
+    WriteAll(Destination().string() + ".999999999-1.tmp", "left by a killed run");
     auto watched = Start(server.Url("/file"));
     ASSERT_TRUE(Finish(*watched));
     EXPECT_EQ(watched->events, (std::vector<std::string> { "Succeded", "Executed" }));
@@ -153,6 +158,57 @@ TEST_F(FileDownloadTest, AStallMidBodyTimesOutWhileASlowSteadyStreamCompletes)
     ASSERT_TRUE(Finish(*steady));
     EXPECT_EQ(steady->request->StatusCode, 0) << steady->request->Error;
     EXPECT_EQ(ReadAll(Destination()), body);
+}
+
+TEST_F(FileDownloadTest, ATrickleThatNeverGoesSilentEndsAtTheTotalLimit)
+{
+    net::HttpClientSettings settings;
+    settings.totalTimeout = milliseconds(1000);
+    RequestProcessor::SetClientSettings(settings);
+    server.Route("/trickle", LoopbackRoute().Body(std::string(100, 't')).Chunked(1, milliseconds(200)));
+    auto watched = Start(server.Url("/trickle"), 600);
+    ASSERT_TRUE(Finish(*watched));
+    EXPECT_EQ(watched->request->StatusCode, 2);
+    EXPECT_TRUE(DownloadFolder().empty());
+}
+
+// The kit's own threads of this process (HTTP workers and the file worker), by their names.
+size_t KitThreadCount()
+{
+    size_t count = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name.starts_with("lark-")) ++count;
+    }
+    return count;
+}
+
+TEST_F(FileDownloadTest, TwentyDownloadsAtOnceShareTheClientAndLeaveNoThreadAfterShutdown)
+{
+    RequestProcessor::Shutdown();
+    Tavelund::Utility::BackgroundWorker::Shutdown();
+    ASSERT_EQ(KitThreadCount(), 0u);
+    server.Route("/file", LoopbackRoute().Body(std::string(20000, 'b')));
+    std::vector<std::shared_ptr<FileDownloadRequest>> requests;
+    for (int i = 0; i < 20; ++i) {
+        auto request = FileDownloadRequest::Create(server.Url("/file"), "many/" + std::to_string(i) + ".bin",
+            Tavelund::Utility::TargetDirectory::PersistentDataPath);
+        request->DispatchEventsInMainThread = true;
+        request->StartDownload();
+        requests.push_back(request);
+    }
+    EXPECT_LE(KitThreadCount(), static_cast<size_t>(net::HttpClientSettings {}.workerCount));
+    ASSERT_TRUE(PumpUntil([&] {
+        return std::all_of(requests.begin(), requests.end(), [](const auto& request) { return request->Completed; });
+    }));
+    for (const auto& request : requests)
+        EXPECT_EQ(request->StatusCode, 0) << request->Error;
+    EXPECT_EQ(FilesBelow(Persistent() / "many").size(), 20u);
+
+    RequestProcessor::Shutdown();
+    Tavelund::Utility::BackgroundWorker::Shutdown();
+    EXPECT_EQ(KitThreadCount(), 0u);
 }
 
 TEST_F(FileDownloadTest, AnUntrustedServerIsRefusedAndTrustedThroughTheCaSetting)

@@ -18,8 +18,10 @@ using Tavelund::Data::ObjectTypeOf;
 using Tavelund::Data::PropertyTree;
 using Tavelund::Logging::Severity;
 using JsonText = Json::Json;
+using Json::DateTime;
 using Json::InvalidJsonFormatException;
 using Json::JsonUtility;
+using Json::TimeSpan;
 
 class JsonTest : public ::testing::Test {
 protected:
@@ -101,6 +103,52 @@ TEST_F(JsonTest, ValueRulesAndFailedConversions)
     EXPECT_EQ(nulls->pair, nullptr);
     EXPECT_FALSE(nulls->count.has_value());
     EXPECT_EQ(nulls->text, "");
+}
+
+struct Times {
+    Json::DateTime at {};
+    Json::TimeSpan span {};
+    std::chrono::milliseconds delay {};
+    static void DescribeJson(Json::Fields<Times>& f)
+    {
+        f.Add("at", &Times::at);
+        f.Add("span", &Times::span);
+        f.Add("delay", &Times::delay);
+    }
+};
+
+TEST_F(JsonTest, DateTimesAndTimeSpansUseTheirTextForms)
+{
+    using namespace std::chrono;
+    Times times;
+    times.at = sys_days { 2024y / 2 / 29 } + 13h + 5min + 9s + 250ms;
+    times.span = -(days { 1 } + 2h + 3min + 4s + TimeSpan(5));
+    times.delay = 90s;
+    const std::string text = JsonText::SerializeToString(times);
+    EXPECT_EQ(text, R"({"at":"2024-02-29T13:05:09","span":"-1.02:03:04.0000005","delay":"00:01:30"})");
+    auto back = JsonText::DeserializeFromString<Times>(text);
+    EXPECT_EQ(back->at, sys_days { 2024y / 2 / 29 } + 13h + 5min + 9s);
+    EXPECT_EQ(back->span, times.span);
+    EXPECT_EQ(back->delay, 90s);
+
+    struct Case {
+        const char* json;
+        TimeSpan span;
+    };
+    for (const auto& c : { Case { R"({"span":"2"})", days { 2 } }, Case { R"({"span":"01:30"})", 90min },
+             Case { R"({"span":"00:00:01.5"})", 1500ms } }) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(JsonText::DeserializeFromString<Times>(c.json)->span, c.span);
+    }
+    auto dated = JsonText::DeserializeFromString<Times>(R"({"at":"2024-02-29"})");
+    EXPECT_EQ(dated->at, DateTime(sys_days { 2024y / 2 / 29 }));
+
+    auto broken = JsonText::DeserializeFromString<Times>(R"({"at":"2023-02-29T00:00:00","span":"25:00:00"})");
+    EXPECT_EQ(broken->at, DateTime {});
+    EXPECT_EQ(broken->span, TimeSpan::zero());
+    EXPECT_TRUE(
+        log.Contains(Severity::Error, "Can't parse and match type for field: at with value '2023-02-29T00:00:00'"));
+    EXPECT_TRUE(log.Contains(Severity::Error, "Can't parse and match type for field: span with value '25:00:00'"));
 }
 
 TEST_F(JsonTest, DictionaryWithRecordKeysWritesNull)
