@@ -108,6 +108,7 @@ TEST_F(FileDownloadTest, ANameThatLeavesItsTargetFolderFailsBeforeAnyRequest)
 
     auto inside = FileDownloadRequest::Create(
         server.Url("/file"), "sub/../inside.bin", Tavelund::Utility::TargetDirectory::PersistentDataPath);
+    inside->DispatchEventsInMainThread = true;
     inside->StartDownload();
     ASSERT_TRUE(PumpUntil([&] { return inside->Completed; }));
     EXPECT_EQ(inside->StatusCode, 0) << inside->Error;
