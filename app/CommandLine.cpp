@@ -20,6 +20,7 @@ bool ReadNumber(const std::string& text, Number& into, int64_t least) {
 
 std::string Expected(const std::string& option) {
     if (option == "--consent") return "grant or deny";
+    if (option == "--language") return "a language name";
     if (option == "--frames") return "a whole number from 1 to " + std::to_string(std::numeric_limits<int>::max());
     return "a whole number from 0 to " + std::to_string(std::numeric_limits<int64_t>::max());
 }
@@ -48,6 +49,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--content") options.contentDir = value;
         else if (name == "--data-dir") options.dataDir = value;
         else if (name == "--script") options.script = value;
+        else if (name == "--language") {
+            ok = !value.empty() && !value.starts_with("--");
+            options.language = value;
+        }
         else if (name == "--frames") ok = ReadNumber(value, options.frames, 1);
         else if (name == "--seed") ok = ReadNumber(value, options.seed, 0);
         else if (name == "--levels") ok = ReadNumber(value, options.levels, 1);
@@ -69,7 +74,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--levels N] [--seed N] [--consent grant|deny] [--script FILE] [--trace]\n";
+    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--levels N] [--seed N] [--consent grant|deny] [--language NAME] [--script FILE] [--trace]\n";
 }
 
 } // namespace app

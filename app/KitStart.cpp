@@ -4,6 +4,7 @@
 #include "kit/core/reflection/ReflectionUtility.h"
 #include "kit/core/utility/SystemLocaleProvider.h"
 #include "kit/core/threads/ThreadUtility.h"
+#include "kit/localization/LocalizationTypes.h"
 #include "kit/privacy/PrivacyTypes.h"
 #include "platform/android/JavaFakes.h"
 
@@ -12,6 +13,7 @@ namespace app {
 android::JavaFakes PrepareKit(bool grantConsent) {
     static bool registered = false;
     if (!registered) {
+        Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::Localization::RegisterLocalizationTypes);
         Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::Privacy::RegisterPrivacyTypes);
         registered = true;
     }

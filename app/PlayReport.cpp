@@ -5,6 +5,7 @@
 
 #include "base/NumberText.h"
 #include "framework/boot/MainManager.h"
+#include "framework/widgets/Localizer.h"
 #include "game/construction/ConstructionManager.h"
 #include "framework/loading/LevelLoader.h"
 #include "game/citymap/CityController.h"
@@ -30,7 +31,7 @@ void PlayReport::Observe() {
     if (Game::FloorStep* step = watched_.Get(); step && step->CurrentState() >= Game::FloorStep::State::Completed) {
         ++stepsBuilt_;
         if (lines_)
-            *lines_ << "step " << watchedFloor_ + 1 << "." << watchedIndex_ + 1 << " \"" << step->Step.stepName
+            *lines_ << "step " << watchedFloor_ + 1 << "." << watchedIndex_ + 1 << " \"" << KV::Localizer::Visual(step->Step.stepName)
                     << "\" built at " << base::ToFixed(engine::Time().RealTime(), 2) << " s\n";
         watched_.Reset();
     }

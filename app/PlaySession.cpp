@@ -82,6 +82,7 @@ int PlaySession::Run() {
     engine::StderrConsoleSink console;
     engine::Engine engine(engineOptions);
     engine.GetConsole().AddSink(console);
+    if (!options_.language.empty()) engine.GetApplication().SetSystemLanguage(options_.language);
     if (options_.trace) engine.GetTrace().SetOutput(&out_);
     Game::InstallGame(engine);
     // The ads SDK's stand-in: every video is watched to the end.
@@ -144,6 +145,7 @@ int PlaySession::Run() {
     Tavelund::Core::ShutDown(true);
     KV::PelloraAdsManager::UseProvider(nullptr);
     KV::KitServices::Close();
+    Tavelund::Core::ResetFacade();  // a later session in this process starts the kit afresh
 
     if (boot.Failed()) {
         engine.GetConsole().RemoveSink(console);

@@ -52,6 +52,7 @@
 #include "framework/upgrades/KVInteractiveImage.h"
 #include "framework/upgrades/UpgradeButton.h"
 #include "framework/upgrades/UpgradePanel.h"
+#include "kit/localization/LocalizationTypes.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace KV {
@@ -288,6 +289,7 @@ void RegisterUtilityTypes(engine::ComponentRegistry& registry) {
 } // namespace
 
 void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
+    Tavelund::Localization::RegisterLocalizationComponents(registry);
     registry.AddRecord<SceneReference>("SceneReference").Field("scenePath", &SceneReference::scenePath);
     registry.AddAsset<LevelSettings>("LevelSettings")
         .Field("managerScene", &LevelSettings::managerScene)

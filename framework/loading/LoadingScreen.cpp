@@ -61,9 +61,7 @@ void LoadingScreen::RandomText() {
     if (loadingTexts.empty()) return;
     if (tempTexts_.empty()) tempTexts_ = loadingTexts;
     const int index = TipRandom().NextInt(0, static_cast<int>(tempTexts_.size()));
-    // Tips are localisation keys; one without a translation shows as written.
-    std::string tip = Localizer::GetString(tempTexts_[index]);
-    if (loadingText) loadingText->SetText(tip.empty() ? tempTexts_[index] : tip);
+    if (loadingText) loadingText->SetText(Localizer::Text(tempTexts_[index]));
     tempTexts_.erase(tempTexts_.begin() + index);
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/events/EventArgs.h"
 #include "framework/remote/FloatVariable.h"
+#include "kit/core/localization/LocalizedText.h"
 #include "platform/engine/render/AnimationCurve.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/scenes/DataAsset.h"
@@ -34,10 +35,14 @@ public:
     // clamp01(currentLevel / maxLevel); 0 when maxLevel is 0.
     float Progression() const;
     int CurrentPrice() const { return static_cast<int>(currentPrice_); }
-    // The shown name: `localizedName` when set, else `name`.
-    const std::string& LocalizedName() const { return localizedName.empty() ? name : localizedName; }
     // "Max" at the last level, else the price in decimal.
     std::string PriceCaption() const;
+    // The display name: the text of localizedName's entry in the active language, else `name`.
+    std::string LocalizedName() const
+    {
+        std::string text = localizedName.localizedEntry.Value();
+        return text.empty() ? name : text;
+    }
 
     // Runs `handler` after every successful upgrade while `owner` lives, until the level ends.
     void AddLevelUpHandler(engine::Component& owner, std::function<void()> handler);
@@ -45,7 +50,7 @@ public:
     bool HasLevelUpHandler(const engine::Component& owner) const;
 
     std::string name;
-    std::string localizedName;
+    Tavelund::Localization::LocalizedText localizedName;
     float value = 0.0f;
     engine::AnimationCurve valueCurve;
     float minValue = 0.0f;

@@ -8,6 +8,7 @@
 namespace Game {
 
 void FloorStep::Initialize() {
+    Step.Init();
     GetObject().SetActive(true);
     if (!manuelPlayerMode) TakePooledCharacter();
     SplineCharacter* driver = character.Get();

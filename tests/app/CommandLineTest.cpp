@@ -11,7 +11,8 @@ struct BadArguments {
 
 TEST(CommandLineTest, ReadsEveryOption) {
     auto command = app::ParseCommandLine({"play", "--content", "c", "--data-dir", "d", "--frames", "12", "--seed", "7",
-                                          "--consent", "deny", "--script", "s.txt", "--trace"});
+                                          "--consent", "deny", "--script", "s.txt", "--trace",
+                                          "--language", "Arabic"});
     ASSERT_TRUE(command.play) << command.error;
     EXPECT_EQ(command.play->contentDir, "c");
     EXPECT_EQ(command.play->dataDir, "d");
@@ -20,6 +21,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_FALSE(command.play->grantConsent);
     EXPECT_EQ(command.play->script, "s.txt");
     EXPECT_TRUE(command.play->trace);
+    EXPECT_EQ(command.play->language, "Arabic");
 }
 
 TEST(CommandLineTest, RefusesWhatItCannotUse) {
@@ -35,6 +37,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
         {{"play", "--seed", "99999999999999999999"},
          "--seed needs a whole number from 0 to 9223372036854775807, not \"99999999999999999999\""},
         {{"play", "--consent", "maybe"}, "--consent needs grant or deny, not \"maybe\""},
+        {{"play", "--language", "--trace"}, "--language needs a language name, not \"--trace\""},
         {{"play", "--fast", "1"}, "unknown option --fast"},
         {{"play", "stray"}, "unexpected argument \"stray\""},
     };

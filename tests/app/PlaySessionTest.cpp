@@ -19,8 +19,10 @@ std::filesystem::path ShippedContent() {
 }
 
 // One run of the command over `dataDir`; what it printed.
-std::string Play(const std::filesystem::path& dataDir, int levels, int frames = 0, bool trace = false) {
+std::string Play(const std::filesystem::path& dataDir, int levels, int frames = 0, bool trace = false,
+                 std::string language = {}) {
     app::PlayOptions options;
+    options.language = std::move(language);
     options.contentDir = ShippedContent();
     options.dataDir = dataDir;
     options.levels = levels;
@@ -89,6 +91,25 @@ TEST(PlaySessionTest, TheTraceIsOnlyJsonLinesAndShowsEverySaveAndTouchesAfterThe
         return std::find(keys.begin(), keys.end(), "CurrentStep") != keys.end();
     });
     EXPECT_GT(stepSaved, firstPress) << "a built step is written while the game runs";
+}
+
+TEST(PlaySessionTest, StepLinesAreShownInTheDeviceLanguage) {
+    struct Case {
+        std::string language;
+        std::string firstStep;
+    };
+    // Arabic in display order: shaped letters right to left, the leading direction mark last.
+    const std::vector<Case> cases = {
+        {"English", "\"Clear the ground\""},
+        {"ChineseSimplified", "\"清理地面\""},
+        {"Arabic", "\"\uFEBD\uFEAD\uFEF7\uFE8D \uFEAA\uFEF4\uFEEC\uFEE4\uFE97\u200F\""},
+        {"Klingon", "\"Clear the ground\""},
+    };
+    for (const auto& c : cases) {
+        support::TempDir data;
+        std::string out = Play(data.Path(), 1, 400, false, c.language);
+        EXPECT_NE(out.find("step 1.1 " + c.firstStep), std::string::npos) << c.language << "\n" << out;
+    }
 }
 
 // The consent screen is the Java one, answering from its own thread as the command was told.
