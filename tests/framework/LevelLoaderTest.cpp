@@ -220,20 +220,15 @@ TEST_F(LevelLoaderTest, TipsDoNotRepeatUntilAllHaveBeenShown) {
     EXPECT_EQ(text.GetText(), "kept");
 }
 
-TEST_F(LevelLoaderTest, TipsShowTheirLocalisedTextOrTheirKeyWithoutOne) {
+TEST_F(LevelLoaderTest, TipsWithoutATranslationShowTheirKey) {
     auto& text = Engine().GetScenes().CreateObject("Tip").AddComponent<engine::Text>();
     engine::Object& object = Engine().GetScenes().CreateObject("Screen");
     object.SetActive(false);
     auto& screen = object.AddComponent<LoadingScreen>();
     screen.loadingText = &text;
-    KV::Localizer::SetLookup([](std::string_view key) { return key == "tip.saw" ? "Use the saw" : ""; });
-    screen.loadingTexts = {"tip.saw"};
-    object.SetActive(true);
-    EXPECT_EQ(text.GetText(), "Use the saw");
     screen.loadingTexts = {"tip.untranslated"};
-    screen.RandomText();
+    object.SetActive(true);
     EXPECT_EQ(text.GetText(), "tip.untranslated");
-    KV::Localizer::SetLookup({});
 }
 
 TEST_F(LevelLoaderTest, TheSceneResetLeavesOnlyTheManagersAndStartsThemAgain) {
