@@ -63,7 +63,8 @@ void VehicleCharacter::Initialize(StepArgs* args) {
         characterData_ = engine::Ref<CharacterData>(GetComponent<CharacterData>());
         incomer_ = engine::Ref<IncomeWithSpline>(GetComponent<IncomeWithSpline>());
         if (characterData_) {
-            characterData_->OnStaminaEnd.Add(base::Event<>::Handler::Bind<&VehicleCharacter::StaminaEnd>(this));
+            staminaEnd_ =
+                characterData_->OnStaminaEnd.Connect(base::Event<>::Handler::Bind<&VehicleCharacter::StaminaEnd>(this));
             characterData_->Initialize();
         }
         if (incomer_) incomer_->Initialize();

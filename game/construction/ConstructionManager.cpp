@@ -36,7 +36,8 @@ void ConstructionManager::Initialize() {
 bool ConstructionManager::StartCurrentFloor() {
     FloorController* floor = CurrentFloor();
     if (!floor) return false;
-    floor->OnComplete.Add(base::Event<>::Handler::Bind<&ConstructionManager::OnCompleteFloor>(this));
+    floorComplete_ =
+        floor->OnComplete.Connect(base::Event<>::Handler::Bind<&ConstructionManager::OnCompleteFloor>(this));
     floor->Initialize();
     return true;
 }

@@ -73,9 +73,11 @@ bool FloorController::StartCurrentStep() {
     FloorStep* step = CurrentStep();
     if (!step) return false;
     using Handler = base::Event<>::Handler;
-    step->OnComplete.Add(Handler::Bind<&FloorController::CompleteStep>(this));
-    step->OnFinish.Add(Handler::Bind<&FloorController::FinishStep>(this));
-    step->OnStart.Add(Handler::Bind<&FloorController::OnStepStarted>(this));
+    stepEvents_ = {
+        step->OnComplete.Connect(Handler::Bind<&FloorController::CompleteStep>(this)),
+        step->OnFinish.Connect(Handler::Bind<&FloorController::FinishStep>(this)),
+        step->OnStart.Connect(Handler::Bind<&FloorController::OnStepStarted>(this)),
+    };
     step->Initialize();
     step->PrepareStep();
     return true;

@@ -11,13 +11,6 @@ void SetEmission(engine::ParticleSystem* fx, bool emit) {
     if (fx) fx->SetEmissionEnabled(emit);
 }
 
-template <class Event, class Handler>
-void Subscribe(Event& event, Handler handler) {
-    // Once per vehicle, however many steps it serves.
-    event.Remove(handler);
-    event.Add(handler);
-}
-
 } // namespace
 
 PlayerDataController* ConstructionVehicle::PlayerData() {
@@ -29,10 +22,13 @@ void ConstructionVehicle::Initialize(StepArgs*) {
     PlayerDataController* data = PlayerData();
     if (!data) return;
     using Handler = base::Event<>::Handler;
-    Subscribe(data->OnSpeedStart, Handler::Bind<&ConstructionVehicle::SpeedFxOn>(this));
-    Subscribe(data->OnSpeedEnd, Handler::Bind<&ConstructionVehicle::SpeedFxOff>(this));
-    Subscribe(data->OnStaminaStart, Handler::Bind<&ConstructionVehicle::StaminaFxOn>(this));
-    Subscribe(data->OnStaminaEnd, Handler::Bind<&ConstructionVehicle::StaminaFxOff>(this));
+    // Once per vehicle, however many steps it serves: a new connection ends the previous one.
+    playerData_ = {
+        data->OnSpeedStart.Connect(Handler::Bind<&ConstructionVehicle::SpeedFxOn>(this)),
+        data->OnSpeedEnd.Connect(Handler::Bind<&ConstructionVehicle::SpeedFxOff>(this)),
+        data->OnStaminaStart.Connect(Handler::Bind<&ConstructionVehicle::StaminaFxOn>(this)),
+        data->OnStaminaEnd.Connect(Handler::Bind<&ConstructionVehicle::StaminaFxOff>(this)),
+    };
     if (data->unlimitedStamina) SetStaminaFx(true);
     if (data->speedMultiplier > 1.0f) SetSpeedFx(true);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
+
+#include "base/Connection.h"
 #include "framework/events/EventArgs.h"
 #include "game/character/PlayerDataController.h"
 #include "game/construction/StepArgs.h"
 #include "game/effects/VibrateInterval.h"
-#include "platform/engine/render/Animator.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/render/Animator.h"
 #include "platform/engine/render/ParticleSystem.h"
 
 namespace Game {
@@ -47,6 +50,7 @@ private:
     void HoldSoundOff(KV::Managers::Events::EventArgs* args);
 
     engine::Ref<engine::AudioSource> holdSound_;
+    std::array<base::Connection, 4> playerData_;
 };
 
 } // namespace Game
