@@ -45,6 +45,14 @@ public:
         });
     }
 
+    // Adds `handler` after removing an equal one added before: a caller that subscribes on
+    // every use keeps one entry, and it runs last.
+    void AddOnce(Handler handler)
+    {
+        Remove(handler);
+        Add(std::move(handler));
+    }
+
     MulticastEvent& operator+=(Handler handler)
     {
         Add(std::move(handler));

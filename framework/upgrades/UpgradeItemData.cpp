@@ -70,8 +70,7 @@ void UpgradeItemData::AddLevelUpHandler(engine::Component& owner, std::function<
     levelUpHandlers.push_back({engine::Ref<engine::Component>(owner), std::move(handler)});
     auto& bus = MainManager::Instance().EventManager();
     auto clear = BusCallback::Bind<&UpgradeItemData::ClearLevelUpHandlers>(this);
-    bus.Unregister(EventTypes::LevelFinish, clear);
-    bus.Register(EventTypes::LevelFinish, clear, true);
+    bus.RegisterOnce(EventTypes::LevelFinish, clear, true);
 }
 
 void UpgradeItemData::OnLevelUp() {

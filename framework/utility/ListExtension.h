@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Shuffle.h"
 #include "platform/engine/loop/Engine.h"
 
 namespace KV::Extensions {
@@ -22,15 +23,10 @@ struct ListExtension {
         std::swap(list.at(static_cast<size_t>(indexA)), list.at(static_cast<size_t>(indexB)));
     }
 
-    // Fisher-Yates from the back, on the engine's seeded random source.
+    // On the engine's seeded random source.
     template <class T>
     static std::vector<T>& Shuffle(std::vector<T>& list) {
-        int n = static_cast<int>(list.size());
-        while (n > 1) {
-            int k = engine::Random().NextInt(0, n);
-            --n;
-            Swap(list, n, k);
-        }
+        base::Shuffle(list, engine::Random());
         return list;
     }
 };

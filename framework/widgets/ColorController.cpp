@@ -44,6 +44,7 @@ void ColorController::Reset() {
     bgBottomColor = At(0).BottomColor;
 }
 
+// Unlike the list shuffle, no entry stays in place: the draw for i leaves i out.
 void ColorController::Shuffle() {
     for (int i = static_cast<int>(colors.size()) - 1; i >= 1; --i)
         std::swap(colors[static_cast<size_t>(i)], colors[static_cast<size_t>(engine::Random().NextInt(0, i))]);

@@ -6,9 +6,9 @@
 #include "framework/pools/PoolingManager.h"
 #include "game/level/Bus.h"
 #include "game/level/Level.h"
-#include "game/level/Lifetime.h"
 #include "platform/engine/loop/Console.h"
 #include "platform/rx/Observable.h"
+#include "platform/tween/Linked.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game {
@@ -119,7 +119,7 @@ void VehicleCharacter::SetSpeed(float target, float duration, std::function<void
                                        UpdateSpeed();
                                    },
                                    target, duration);
-    speedTween_.SetAlive(AliveWhile(*this));
+    tween::LinkTo(speedTween_, *this);
     if (onComplete) speedTween_.OnComplete(std::move(onComplete));
 }
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "tests/support/TempDir.h"
+#include "base/TemporaryFolder.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::string Play(const std::filesystem::path& dataDir, int frames) {
 }
 
 TEST(PlaySessionTest, TheAutopilotBuildsTheHouseAndASecondRunResumesWhereTheFirstStopped) {
-    support::TempDir data;
+    base::TemporaryFolder data;
     std::string first = Play(data.Path(), 1000);
     EXPECT_NE(first.find("steps 3,"), std::string::npos) << first;
     EXPECT_EQ(first.find("house finished"), std::string::npos) << first;

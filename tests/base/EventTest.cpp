@@ -141,6 +141,15 @@ TYPED_TEST(EventSemanticsTest, ReconnectingReplacesTheEarlierEntry)
     EXPECT_EQ(this->log, (std::vector<std::string> { "b1", "a1" }));
 }
 
+TYPED_TEST(EventSemanticsTest, AddOnceKeepsOneEntryAndMovesItLast)
+{
+    this->event.AddOnce(this->Record(this->a));
+    this->event += this->Record(this->b);
+    this->event.AddOnce(this->Record(this->a));
+    this->event.Raise(1);
+    EXPECT_EQ(this->log, (std::vector<std::string> { "b1", "a1" }));
+}
+
 TEST(EventTest, HandlerMayDestroyTheEventDuringARaise)
 {
     auto event = std::make_unique<base::Event<>>();
