@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "framework/currencies/CurrencyManager.h"
 #include "framework/boot/IInitializable.h"
-#include "framework/widgets/Localizer.h"
 #include "framework/boot/MainManager.h"
+#include "framework/currencies/CurrencyManager.h"
+#include "framework/widgets/Localizer.h"
+#include "platform/engine/loop/Prefs.h"
 
 namespace KV {
 

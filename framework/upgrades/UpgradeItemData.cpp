@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "framework/boot/DataBase.h"
-#include "framework/events/EventRunner.h"
-#include "framework/effects/HapticControllerKV.h"
 #include "framework/boot/MainManager.h"
-#include "platform/engine/loop/Engine.h"
+#include "framework/effects/HapticControllerKV.h"
+#include "framework/events/EventRunner.h"
+#include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/Object.h"
 
 namespace KV {
 

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "base/Shuffle.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/EngineRandom.h"
+#include "platform/engine/objects/Object.h"
 
 namespace KV::Extensions {
 

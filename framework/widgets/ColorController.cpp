@@ -4,7 +4,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Console.h"
+#include "platform/engine/loop/EngineRandom.h"
+#include "platform/engine/loop/Routine.h"
+#include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/Object.h"
 
 namespace KV::Utility {
 namespace {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "game/level/Bus.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/Object.h"
 
 namespace Game {
 

@@ -5,7 +5,8 @@
 #include "game/level/Bus.h"
 #include "game/level/ChapterProgressBar.h"
 #include "game/level/Hud.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/rx/Observable.h"
 
 namespace Game {

@@ -2,7 +2,8 @@
 
 #include "framework/panels/UIManager.h"
 #include "game/level/ChapterProgressBar.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scenes/Scenes.h"
 
 namespace Game::Hud {
 

@@ -3,8 +3,9 @@
 #include "kit/core/container/BoundServiceInterfaces.h"
 #include "kit/core/container/CoreInitializer.h"
 
-#include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/Trace.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scenes/Scenes.h"
 
 #include <unordered_map>
 
