@@ -1,67 +1,46 @@
 #include "game/GameTypes.h"
 
-#include "framework/utility/FloatVariable.h"
 #include "framework/input/InteractiveTrigger.h"
-#include "framework/upgrades/UpgradeItemData.h"
 #include "game/character/AutoMoveCharacter.h"
-#include "game/vehicles/Bulldozer.h"
+#include "game/character/VehicleCharacter.h"
 #include "game/construction/BulldozerStep.h"
-#include "game/vehicles/CementVehicle.h"
-#include "game/level/ChapterProgressBar.h"
-#include "game/vehicles/ConcreteSmoothing.h"
 #include "game/construction/ConstructionManager.h"
 #include "game/construction/DestroyZone.h"
-#include "game/vehicles/Destroyer.h"
-#include "game/vehicles/DysfunctionalVehicle.h"
 #include "game/construction/Floor.h"
 #include "game/construction/FloorStepLoad.h"
-#include "game/props/HiddenObjectList.h"
 #include "game/construction/HouseBreaker.h"
 #include "game/construction/HouseFinisher.h"
-#include "game/level/Initializer.h"
-#include "game/vehicles/IronBar.h"
 #include "game/construction/IronPlacementStep.h"
-#include "game/vehicles/IronPlacer.h"
-#include "game/vehicles/JackHammer.h"
-#include "game/level/Level.h"
-#include "game/effects/LowStaminaEffect.h"
-#include "game/vehicles/PaintVehicle.h"
 #include "game/construction/ParquetStep.h"
-#include "game/vehicles/ParquetVehicle.h"
-#include "game/props/PositionRandomizer.h"
-#include "game/effects/PostProcessEffects.h"
-#include "game/props/ProgressWithObjects.h"
-#include "game/vehicles/PropPlacer.h"
 #include "game/construction/PropStepLoadOperation.h"
 #include "game/construction/StepFinisher.h"
-#include "game/vehicles/StoneFiller.h"
 #include "game/construction/StoneFillerStep.h"
-#include "game/character/VehicleCharacter.h"
+#include "game/effects/LowStaminaEffect.h"
+#include "game/effects/PostProcessEffects.h"
+#include "game/level/ChapterProgressBar.h"
+#include "game/level/Initializer.h"
+#include "game/level/Level.h"
+#include "game/props/HiddenObjectList.h"
+#include "game/props/PositionRandomizer.h"
+#include "game/props/ProgressWithObjects.h"
+#include "game/vehicles/Bulldozer.h"
+#include "game/vehicles/CementVehicle.h"
+#include "game/vehicles/ConcreteSmoothing.h"
+#include "game/vehicles/Destroyer.h"
+#include "game/vehicles/DysfunctionalVehicle.h"
+#include "game/vehicles/IronBar.h"
+#include "game/vehicles/IronPlacer.h"
+#include "game/vehicles/JackHammer.h"
+#include "game/vehicles/PaintVehicle.h"
+#include "game/vehicles/ParquetVehicle.h"
+#include "game/vehicles/PropPlacer.h"
+#include "game/vehicles/StoneFiller.h"
 #include "game/vehicles/WallBuilder.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace Game {
 
 namespace {
-
-// The value assets of the framework's upgrades and tunables, until the framework lists them.
-void RegisterUpgradeTypes(engine::ComponentRegistry& registry) {
-    if (!registry.Find<KV::FloatVariable>())
-        registry.AddAsset<KV::FloatVariable>("FloatVariable")
-            .Field("variableName", &KV::FloatVariable::variableName)
-            .Field("value", &KV::FloatVariable::value);
-    if (registry.Find<KV::UpgradeItemData>()) return;
-    registry.AddAsset<KV::UpgradeItemData>("UpgradeItemData")
-        .Field("name", &KV::UpgradeItemData::name)
-        .Field("valueCurve", &KV::UpgradeItemData::valueCurve)
-        .Field("minValue", &KV::UpgradeItemData::minValue)
-        .Field("maxValue", &KV::UpgradeItemData::maxValue)
-        .Field("maxLevel", &KV::UpgradeItemData::maxLevel)
-        .Field("unlimitedLevel", &KV::UpgradeItemData::unlimitedLevel)
-        .Field("reset", &KV::UpgradeItemData::reset)
-        .Field("startPrice", &KV::UpgradeItemData::startPrice)
-        .Field("additionalPrice", &KV::UpgradeItemData::additionalPrice);
-}
 
 void RegisterLevelTypes(engine::ComponentRegistry& registry) {
     registry.AddComponent<Initializer>("Initializer")
@@ -342,8 +321,8 @@ void RegisterFeedbackTypes(engine::ComponentRegistry& registry) {
 
 } // namespace
 
-void RegisterGameTypes(engine::ComponentRegistry& registry) {
-    RegisterUpgradeTypes(registry);
+void RegisterGameTypes(engine::ComponentRegistry& registry)
+{
     RegisterLevelTypes(registry);
     RegisterStepTypes(registry);
     RegisterCharacterTypes(registry);

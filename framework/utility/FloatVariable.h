@@ -4,6 +4,10 @@
 
 #include "platform/engine/scenes/DataAsset.h"
 
+namespace engine {
+class ComponentRegistry;
+} // namespace engine
+
 namespace KV {
 
 // A shared tunable: users read `value` whenever they need it.
@@ -12,6 +16,8 @@ public:
     // The remote key.
     std::string variableName;
     float value = 0.0f;
+
+    static void Describe(engine::ComponentRegistry& registry);
 };
 
 } // namespace KV
