@@ -84,7 +84,8 @@ public:
     // Set before the first use.
     static void SetScannedModules(std::vector<std::string> modules);
 
-    // The engine calls this once after the first scene has loaded.
+    // Makes the facade if there is none yet. The host calls it once the first scene has
+    // loaded (the command does, after its boot scene); the engine itself never does.
     static void Touch();
     // Drops an idle facade, for hosts and tests that start the kit afresh; the next use makes
     // a new one, which loads the configuration again.
