@@ -47,7 +47,7 @@ TEST(PlaySessionTest, ConsentIsAnsweredThroughTheJavaScreenAndTheTraceRepeats) {
         for (auto& trace : traces) {
             // Each run as a fresh process would start the kit.
             Tavelund::Core::ResetFacade();
-            support::TempDir data;
+            base::TemporaryFolder data;
             app::PlayOptions options;
             options.contentDir = ShippedContent();
             options.dataDir = data.Path();
