@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Liveness.h"
+
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -12,7 +14,9 @@ class Delegate;
 
 // A callback that can be compared, so it can be removed from a list by equality.
 // Bound members compare by object and member, free functions by function, and each
-// From() call by its own identity (shared by the copies of that delegate).
+// From() call by its own identity (shared by the copies of that delegate). A member bound to
+// an object with Liveness is skipped once that object is gone (a non-void result reads as
+// its default value).
 template<class R, class... A>
 class Delegate<R(A...)> {
 public:
@@ -31,6 +35,7 @@ public:
         d.object_ = const_cast<void*>(static_cast<const void*>(bound));
         d.invoke_ = &MemberThunk<Method, Object>;
         d.identity_ = &Tag<Method>::id;
+        d.alive_ = AliveFlagOf(object);
         return d;
     }
 
@@ -58,7 +63,16 @@ public:
         return d;
     }
 
-    R operator()(A... args) const { return invoke_(object_, std::forward<A>(args)...); }
+    R operator()(A... args) const
+    {
+        if (alive_ && !*alive_) {
+            if constexpr (std::is_void_v<R>)
+                return;
+            else
+                return R {};
+        }
+        return invoke_(object_, std::forward<A>(args)...);
+    }
 
     explicit operator bool() const { return identity_ != nullptr; }
 
@@ -115,10 +129,23 @@ private:
 
     static R EmptyThunk(void*, A&&...) { throw std::bad_function_call(); }
 
+    // Interfaces learn it from the object they are implemented by.
+    template<class T> static std::shared_ptr<const bool> AliveFlagOf(T* object)
+    {
+        if (!object) return nullptr;
+        if constexpr (std::is_base_of_v<Liveness, std::remove_const_t<T>>)
+            return object->AliveFlag();
+        else if constexpr (std::is_polymorphic_v<T>) {
+            if (auto* owner = dynamic_cast<const Liveness*>(object)) return owner->AliveFlag();
+        }
+        return nullptr;
+    }
+
     void* object_ = nullptr;
     Invoke invoke_ = &EmptyThunk;
     const void* identity_ = nullptr;
     std::shared_ptr<void> storage_;
+    std::shared_ptr<const bool> alive_;
 };
 
 } // namespace base

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/Object.h"
 
 namespace KV {
 

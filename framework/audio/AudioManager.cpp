@@ -4,6 +4,7 @@
 
 #include "framework/boot/MainManager.h"
 #include "framework/boot/SettingsManager.h"
+#include "platform/engine/loop/Console.h"
 #include "platform/tween/Tweens.h"
 
 namespace KV {

@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
+#include "framework/boot/MainManager.h"
 #include "framework/events/EventRunner.h"
 #include "framework/level/LevelManager.h"
-#include "framework/boot/MainManager.h"
+#include "platform/engine/loop/Prefs.h"
 
 namespace KV {
 

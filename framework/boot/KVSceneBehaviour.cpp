@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Console.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scenes/Scenes.h"
 
 namespace KV {
 

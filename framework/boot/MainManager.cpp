@@ -8,11 +8,14 @@
 #include "framework/loading/AssetManager.h"
 #include "framework/remote/RemoteConfigManager.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/currencies/CurrencyDropManager.h"
 #include "framework/boot/GameManager.h"
-#include "framework/level/LevelManager.h"
-#include "framework/pools/PoolingManager.h"
 #include "framework/boot/SettingsManager.h"
+#include "framework/currencies/CurrencyDropManager.h"
+#include "framework/level/LevelManager.h"
+#include "framework/loading/AssetManager.h"
+#include "framework/pools/PoolingManager.h"
+#include "platform/engine/loop/Console.h"
+#include "platform/engine/loop/Time.h"
 
 namespace KV {
 namespace {
@@ -40,8 +43,8 @@ void MainManager::Awake() {
     engine::Time().SetVSyncCount(0);
 }
 
-void MainManager::Initialize() {
-    // Managers that are not part of this build yet are named so the log shows the gap.
+void MainManager::Initialize()
+{
     StartStep(assetManager, "assetManager", &KV::AssetManager::Initialize);
     eventManager_ = std::make_unique<Managers::Events::EventManager>();
     eventManager_->Initialize();

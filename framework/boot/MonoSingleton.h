@@ -3,7 +3,8 @@
 #include <mutex>
 #include <string>
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scenes/Scenes.h"
 
 namespace KV {
 

@@ -1,6 +1,7 @@
 #include "framework/boot/PrefData.h"
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/Object.h"
 
 namespace KV {
 

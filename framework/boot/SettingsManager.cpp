@@ -1,9 +1,10 @@
 #include "framework/boot/SettingsManager.h"
 
 #include "framework/audio/AudioManager.h"
-#include "framework/events/EventRunner.h"
 #include "framework/boot/MainManager.h"
-#include "platform/engine/loop/Engine.h"
+#include "framework/events/EventRunner.h"
+#include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/Object.h"
 
 namespace KV {
 namespace {

@@ -1,8 +1,10 @@
 #include "framework/boot/StartFromGameScene.h"
 
-#include "framework/loading/LevelLoader.h"
-#include "framework/level/LevelManager.h"
 #include "framework/boot/MainManager.h"
+#include "framework/level/LevelManager.h"
+#include "framework/loading/LevelLoader.h"
+#include "platform/engine/loop/Console.h"
+#include "platform/engine/loop/Prefs.h"
 
 namespace KV {
 namespace {

@@ -1,6 +1,7 @@
 #include "framework/boot/TimeManager.h"
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/tween/Tweens.h"
 
 namespace KV {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/boot/MainManager.h"
+#include "platform/engine/loop/Prefs.h"
 
 namespace KV {
 

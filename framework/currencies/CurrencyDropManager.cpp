@@ -6,15 +6,17 @@
 #include <string>
 
 #include "base/NumberText.h"
+#include "framework/boot/GameManager.h"
+#include "framework/boot/MainManager.h"
 #include "framework/currencies/CurrencyDropElementController.h"
 #include "framework/currencies/CurrencyDropText.h"
 #include "framework/currencies/CurrencyUI.h"
 #include "framework/events/EventRunner.h"
-#include "framework/boot/GameManager.h"
 #include "framework/panels/GamePanel.h"
 #include "framework/boot/MainManager.h"
 #include "framework/pools/PoolElement.h"
 #include "framework/pools/PoolingManager.h"
+#include "platform/engine/loop/EngineRandom.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/rx/Observable.h"
 #include "platform/tween/Sequence.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/boot/MainManager.h"
+#include "platform/engine/loop/Console.h"
 
 namespace KV {
 

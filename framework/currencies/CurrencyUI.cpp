@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "framework/currencies/CurrencyManager.h"
 #include "framework/boot/MainManager.h"
+#include "framework/currencies/CurrencyManager.h"
 #include "framework/widgets/WholeNumberText.h"
+#include "platform/engine/loop/Routine.h"
+#include "platform/engine/loop/Time.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace KV {

@@ -1,6 +1,7 @@
 #include "framework/effects/SimpleRotator.h"
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/scenes/FieldCodec.h"
 
 namespace KV::Utility {

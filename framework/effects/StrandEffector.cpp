@@ -1,5 +1,7 @@
 #include "framework/effects/StrandEffector.h"
 
+#include "platform/engine/objects/Object.h"
+
 #include "platform/engine/render/Shader.h"
 
 namespace KV::Utility {

@@ -28,6 +28,12 @@ void EventManager::Register(EventTypes eventType, const BusCallback& callback, b
     if (autoUnregister) autoUnregisterEvents.emplace_back(eventType, callback);
 }
 
+void EventManager::RegisterOnce(EventTypes eventType, const BusCallback& callback, bool autoUnregister)
+{
+    EntryOf(eventType).AddOnce(callback);
+    if (autoUnregister) autoUnregisterEvents.emplace_back(eventType, callback);
+}
+
 void EventManager::Unregister(EventTypes eventType, const BusCallback& callback) {
     EntryOf(eventType).Remove(callback);
 }

@@ -21,6 +21,8 @@ public:
     // An event type without an entry (not a member, or before Initialize) throws std::out_of_range.
     void Register(EventTypes eventType, const BusCallback& callback, bool autoUnregister);
     void Unregister(EventTypes eventType, const BusCallback& callback);
+    // Register after removing an equal callback: one entry however often it is called.
+    void RegisterOnce(EventTypes eventType, const BusCallback& callback, bool autoUnregister);
     void InvokeEvent(EventTypes eventType, EventArgs* eventArgs);
 
     // Drops every per-level registration; first callback of LevelFinish and LevelRestart.

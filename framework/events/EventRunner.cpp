@@ -1,6 +1,8 @@
 #include "framework/events/EventRunner.h"
 
 #include "framework/boot/MainManager.h"
+#include "platform/engine/loop/Console.h"
+#include "platform/engine/loop/Prefs.h"
 
 namespace KV::Managers::Events {
 namespace {

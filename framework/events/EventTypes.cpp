@@ -1,75 +1,67 @@
 #include "framework/events/EventTypes.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
+#include "base/EnumNames.h"
 
 namespace KV::Managers::Events {
 namespace {
 
-using Entry = std::pair<EventTypes, std::string_view>;
-
-constexpr std::array kNames{
-    Entry{EventTypes::LevelStart, "LevelStart"},
-    Entry{EventTypes::LevelFail, "LevelFail"},
-    Entry{EventTypes::LevelSuccess, "LevelSuccess"},
-    Entry{EventTypes::LevelFinish, "LevelFinish"},
-    Entry{EventTypes::LevelRestart, "LevelRestart"},
-    Entry{EventTypes::LoadSceneStart, "LoadSceneStart"},
-    Entry{EventTypes::LoadSceneFinish, "LoadSceneFinish"},
-    Entry{EventTypes::ProgressChange, "ProgressChange"},
-    Entry{EventTypes::VibrationChange, "VibrationChange"},
-    Entry{EventTypes::CurrencyEarned, "CurrencyEarned"},
-    Entry{EventTypes::CurrencySpent, "CurrencySpent"},
-    Entry{EventTypes::BoughtItem, "BoughtItem"},
-    Entry{EventTypes::LevelLoaded, "LevelLoaded"},
-    Entry{EventTypes::OnStationary, "OnStationary"},
-    Entry{EventTypes::OnHoldStart, "OnHoldStart"},
-    Entry{EventTypes::OnHoldFinish, "OnHoldFinish"},
-    Entry{EventTypes::OnPause, "OnPause"},
-    Entry{EventTypes::OnResume, "OnResume"},
-    Entry{EventTypes::OnRestartClick, "OnRestartClick"},
-    Entry{EventTypes::OnLowStaminaStart, "OnLowStaminaStart"},
-    Entry{EventTypes::OnLowStaminaEnd, "OnLowStaminaEnd"},
-    Entry{EventTypes::OnStepComplete, "OnStepComplete"},
-    Entry{EventTypes::OnStepEndedCompletely, "OnStepEndedCompletely"},
-    Entry{EventTypes::OnTakeStepReward, "OnTakeStepReward"},
-    Entry{EventTypes::OnFinishConstrucktion, "OnFinishConstrucktion"},
-    Entry{EventTypes::OnNextCustomer, "OnNextCustomer"},
-    Entry{EventTypes::OnAcceptOffer, "OnAcceptOffer"},
-    Entry{EventTypes::OnExpandMap, "OnExpandMap"},
-    Entry{EventTypes::OnShrinkMap, "OnShrinkMap"},
-    Entry{EventTypes::ShopOpen, "ShopOpen"},
-    Entry{EventTypes::ShopClose, "ShopClose"},
-    Entry{EventTypes::StartGame, "StartGame"},
-    Entry{EventTypes::SelectBundle, "SelectBundle"},
-    Entry{EventTypes::IncUpgrade, "IncUpgrade"},
-    Entry{EventTypes::RewardedOpen, "RewardedOpen"},
-    Entry{EventTypes::InterstitialOpen, "InterstitialOpen"},
-    Entry{EventTypes::OnStepStart, "OnStepStart"},
-    Entry{EventTypes::OnNeighborhoodCompleted, "OnNeighborhoodCompleted"},
-    Entry{EventTypes::SpeedPowerUpEnd, "SpeedPowerUpEnd"},
-    Entry{EventTypes::OnBargainAdButtonClicked, "OnBargainAdButtonClicked"},
-    Entry{EventTypes::OnBoughtShopItem, "OnBoughtShopItem"},
-    Entry{EventTypes::AndroidRatePanelOpen, "AndroidRatePanelOpen"},
-    Entry{EventTypes::AndroidRatePanelClose, "AndroidRatePanelClose"},
-    Entry{EventTypes::SpeedPowerUpStart, "SpeedPowerUpStart"},
-};
-
-constexpr auto kTypes = [] {
-    std::array<EventTypes, kNames.size()> types{};
-    for (size_t i = 0; i < kNames.size(); ++i) types[i] = kNames[i].first;
-    return types;
-}();
+constexpr auto kNames = base::MakeEnumNames<EventTypes>({
+    { EventTypes::LevelStart, "LevelStart" },
+    { EventTypes::LevelFail, "LevelFail" },
+    { EventTypes::LevelSuccess, "LevelSuccess" },
+    { EventTypes::LevelFinish, "LevelFinish" },
+    { EventTypes::LevelRestart, "LevelRestart" },
+    { EventTypes::LoadSceneStart, "LoadSceneStart" },
+    { EventTypes::LoadSceneFinish, "LoadSceneFinish" },
+    { EventTypes::ProgressChange, "ProgressChange" },
+    { EventTypes::VibrationChange, "VibrationChange" },
+    { EventTypes::CurrencyEarned, "CurrencyEarned" },
+    { EventTypes::CurrencySpent, "CurrencySpent" },
+    { EventTypes::BoughtItem, "BoughtItem" },
+    { EventTypes::LevelLoaded, "LevelLoaded" },
+    { EventTypes::OnStationary, "OnStationary" },
+    { EventTypes::OnHoldStart, "OnHoldStart" },
+    { EventTypes::OnHoldFinish, "OnHoldFinish" },
+    { EventTypes::OnPause, "OnPause" },
+    { EventTypes::OnResume, "OnResume" },
+    { EventTypes::OnRestartClick, "OnRestartClick" },
+    { EventTypes::OnLowStaminaStart, "OnLowStaminaStart" },
+    { EventTypes::OnLowStaminaEnd, "OnLowStaminaEnd" },
+    { EventTypes::OnStepComplete, "OnStepComplete" },
+    { EventTypes::OnStepEndedCompletely, "OnStepEndedCompletely" },
+    { EventTypes::OnTakeStepReward, "OnTakeStepReward" },
+    { EventTypes::OnFinishConstrucktion, "OnFinishConstrucktion" },
+    { EventTypes::OnNextCustomer, "OnNextCustomer" },
+    { EventTypes::OnAcceptOffer, "OnAcceptOffer" },
+    { EventTypes::OnExpandMap, "OnExpandMap" },
+    { EventTypes::OnShrinkMap, "OnShrinkMap" },
+    { EventTypes::ShopOpen, "ShopOpen" },
+    { EventTypes::ShopClose, "ShopClose" },
+    { EventTypes::StartGame, "StartGame" },
+    { EventTypes::SelectBundle, "SelectBundle" },
+    { EventTypes::IncUpgrade, "IncUpgrade" },
+    { EventTypes::RewardedOpen, "RewardedOpen" },
+    { EventTypes::InterstitialOpen, "InterstitialOpen" },
+    { EventTypes::OnStepStart, "OnStepStart" },
+    { EventTypes::OnNeighborhoodCompleted, "OnNeighborhoodCompleted" },
+    { EventTypes::SpeedPowerUpEnd, "SpeedPowerUpEnd" },
+    { EventTypes::OnBargainAdButtonClicked, "OnBargainAdButtonClicked" },
+    { EventTypes::OnBoughtShopItem, "OnBoughtShopItem" },
+    { EventTypes::AndroidRatePanelOpen, "AndroidRatePanelOpen" },
+    { EventTypes::AndroidRatePanelClose, "AndroidRatePanelClose" },
+    { EventTypes::SpeedPowerUpStart, "SpeedPowerUpStart" },
+});
 
 } // namespace
 
-std::span<const EventTypes> AllEventTypes() { return kTypes; }
+std::span<const EventTypes> AllEventTypes()
+{
+    return kNames.Values();
+}
 
-std::optional<std::string_view> EventTypeName(EventTypes type) {
-    auto it = std::find_if(kNames.begin(), kNames.end(), [type](const Entry& e) { return e.first == type; });
-    if (it == kNames.end()) return std::nullopt;
-    return it->second;
+std::optional<std::string_view> EventTypeName(EventTypes type)
+{
+    return kNames.Name(type);
 }
 
 } // namespace KV::Managers::Events

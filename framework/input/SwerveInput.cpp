@@ -1,5 +1,7 @@
 #include "framework/input/SwerveInput.h"
 
+#include "platform/engine/objects/Object.h"
+
 #include "framework/events/EventRunner.h"
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/ui/Screen.h"

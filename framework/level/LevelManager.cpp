@@ -2,11 +2,12 @@
 
 #include <stdexcept>
 
-#include "framework/events/EventRunner.h"
 #include "framework/boot/KVSceneBehaviour.h"
-#include "framework/loading/LevelLoader.h"
 #include "framework/boot/MainManager.h"
+#include "framework/events/EventRunner.h"
+#include "framework/loading/LevelLoader.h"
 #include "framework/remote/RemoteConfigManager.h"
+#include "platform/engine/loop/Console.h"
 
 namespace KV {
 

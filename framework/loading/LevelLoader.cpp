@@ -3,9 +3,12 @@
 #include <exception>
 #include <memory>
 
-#include "framework/loading/LoadingScreen.h"
 #include "framework/boot/MainManager.h"
-#include "platform/engine/loop/Engine.h"
+#include "framework/loading/LoadingScreen.h"
+#include "platform/engine/loop/Console.h"
+#include "platform/engine/loop/Routine.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scenes/Scenes.h"
 
 namespace KV {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/engine/objects/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 

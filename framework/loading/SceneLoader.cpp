@@ -1,6 +1,9 @@
 #include "framework/loading/SceneLoader.h"
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Console.h"
+#include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scenes/Scenes.h"
 
 namespace KV::Utility {
 

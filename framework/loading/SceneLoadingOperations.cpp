@@ -1,6 +1,8 @@
 #include "framework/loading/SceneLoadingOperations.h"
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Routine.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scenes/Scenes.h"
 
 namespace KV {
 

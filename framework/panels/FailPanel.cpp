@@ -3,7 +3,8 @@
 #include <string>
 
 #include "framework/events/EventRunner.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/Object.h"
 
 namespace KV {
 

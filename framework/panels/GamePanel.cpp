@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "framework/currencies/CurrencyManager.h"
 #include "framework/boot/IInitializable.h"
-#include "framework/widgets/Localizer.h"
 #include "framework/boot/MainManager.h"
 #include "framework/boot/SettingsManager.h"
+#include "framework/currencies/CurrencyManager.h"
+#include "framework/widgets/Localizer.h"
+#include "platform/engine/loop/Prefs.h"
 
 namespace KV {
 

@@ -1,6 +1,8 @@
 #include "framework/panels/PanelManager.h"
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Routine.h"
+#include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/Object.h"
 
 namespace KV {
 

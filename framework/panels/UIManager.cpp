@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-#include "framework/utility/Delayer.h"
 #include "framework/boot/MainManager.h"
+#include "framework/utility/Delayer.h"
+#include "platform/engine/loop/Console.h"
 
 namespace KV {
 

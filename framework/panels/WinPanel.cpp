@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "framework/boot/MainManager.h"
 #include "framework/level/LevelManager.h"
 #include "framework/widgets/Localizer.h"
-#include "framework/boot/MainManager.h"
+#include "platform/engine/loop/Prefs.h"
 
 namespace KV {
 

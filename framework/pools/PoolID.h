@@ -45,5 +45,7 @@ enum class PoolID : int32_t {
 
 // The member's name, or nothing for a number that is not a member.
 std::optional<std::string_view> PoolIdName(PoolID poolId);
+// The member of that name, if any.
+std::optional<PoolID> PoolIdOfName(std::string_view name);
 
 } // namespace KV

@@ -4,8 +4,10 @@
 
 #include "framework/boot/MainManager.h"
 #include "framework/pools/PoolElement.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Console.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/scenes/Scenes.h"
 
 namespace KV {
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "framework/boot/DataBase.h"
-#include "framework/events/EventRunner.h"
-#include "framework/effects/HapticControllerKV.h"
 #include "framework/boot/MainManager.h"
+#include "framework/effects/HapticControllerKV.h"
+#include "framework/events/EventRunner.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Prefs.h"
 #include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/engine/objects/Object.h"
 
 namespace KV {
 
@@ -85,8 +87,7 @@ void UpgradeItemData::AddLevelUpHandler(engine::Component& owner, std::function<
     levelUpHandlers.push_back({engine::Ref<engine::Component>(owner), std::move(handler)});
     auto& bus = MainManager::Instance().EventManager();
     auto clear = BusCallback::Bind<&UpgradeItemData::ClearLevelUpHandlers>(this);
-    bus.Unregister(EventTypes::LevelFinish, clear);
-    bus.Register(EventTypes::LevelFinish, clear, true);
+    bus.RegisterOnce(EventTypes::LevelFinish, clear, true);
 }
 
 bool UpgradeItemData::HasLevelUpHandler(const engine::Component& owner) const {
@@ -103,5 +104,19 @@ void UpgradeItemData::OnLevelUp() {
 }
 
 void UpgradeItemData::ClearLevelUpHandlers(Managers::Events::EventArgs*) { levelUpHandlers.clear(); }
+
+void UpgradeItemData::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddAsset<UpgradeItemData>("UpgradeItemData")
+        .Field("name", &UpgradeItemData::name)
+        .Field("valueCurve", &UpgradeItemData::valueCurve)
+        .Field("minValue", &UpgradeItemData::minValue)
+        .Field("maxValue", &UpgradeItemData::maxValue)
+        .Field("maxLevel", &UpgradeItemData::maxLevel)
+        .Field("unlimitedLevel", &UpgradeItemData::unlimitedLevel)
+        .Field("reset", &UpgradeItemData::reset)
+        .Field("startPrice", &UpgradeItemData::startPrice)
+        .Field("additionalPrice", &UpgradeItemData::additionalPrice);
+}
 
 } // namespace KV

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "base/TaskCompletionSource.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/EngineRandom.h"
+#include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/rx/Observable.h"
 
 namespace KV {

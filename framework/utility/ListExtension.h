@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/loop/Engine.h"
+#include "base/Shuffle.h"
+#include "platform/engine/loop/EngineRandom.h"
+#include "platform/engine/objects/Object.h"
 
 namespace KV::Extensions {
 
@@ -22,15 +24,10 @@ struct ListExtension {
         std::swap(list.at(static_cast<size_t>(indexA)), list.at(static_cast<size_t>(indexB)));
     }
 
-    // Fisher-Yates from the back, on the engine's seeded random source.
+    // On the engine's seeded random source.
     template <class T>
     static std::vector<T>& Shuffle(std::vector<T>& list) {
-        int n = static_cast<int>(list.size());
-        while (n > 1) {
-            int k = engine::Random().NextInt(0, n);
-            --n;
-            Swap(list, n, k);
-        }
+        base::Shuffle(list, engine::Random());
         return list;
     }
 };

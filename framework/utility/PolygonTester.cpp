@@ -1,5 +1,7 @@
 #include "framework/utility/PolygonTester.h"
 
+#include "platform/engine/objects/Object.h"
+
 #include "framework/utility/Triangulator.h"
 #include "platform/engine/render/Renderer.h"
 

@@ -1,6 +1,7 @@
 #include "framework/utility/RigidbodyExtension.h"
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/EngineRandom.h"
+#include "platform/engine/objects/Object.h"
 
 namespace KV::Extensions {
 

@@ -4,7 +4,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Console.h"
+#include "platform/engine/loop/EngineRandom.h"
+#include "platform/engine/loop/Routine.h"
+#include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/Object.h"
 
 namespace KV::Utility {
 namespace {
@@ -44,6 +48,7 @@ void ColorController::Reset() {
     bgBottomColor = At(0).BottomColor;
 }
 
+// Unlike the list shuffle, no entry stays in place: the draw for i leaves i out.
 void ColorController::Shuffle() {
     for (int i = static_cast<int>(colors.size()) - 1; i >= 1; --i)
         std::swap(colors[static_cast<size_t>(i)], colors[static_cast<size_t>(engine::Random().NextInt(0, i))]);

@@ -1,5 +1,7 @@
 #include "framework/widgets/MaterialChanger.h"
 
+#include "platform/engine/objects/Object.h"
+
 #include "platform/engine/render/Renderer.h"
 
 namespace KV::Utility {

@@ -2,7 +2,7 @@
 
 #include "game/construction/StepArgs.h"
 #include "platform/engine/objects/Behaviour.h"
-#include "platform/engine/objects/Transform.h"
+#include "platform/engine/objects/Object.h"
 
 namespace Game {
 

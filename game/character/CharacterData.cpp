@@ -4,7 +4,8 @@
 
 #include "game/level/Bus.h"
 #include "game/level/Hud.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/rx/Observable.h"
 
 namespace Game {

@@ -6,9 +6,9 @@
 #include "framework/pools/PoolingManager.h"
 #include "game/level/Bus.h"
 #include "game/level/Level.h"
-#include "game/level/Lifetime.h"
 #include "platform/engine/loop/Console.h"
 #include "platform/rx/Observable.h"
+#include "platform/tween/Linked.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game {
@@ -63,7 +63,8 @@ void VehicleCharacter::Initialize(StepArgs* args) {
         characterData_ = engine::Ref<CharacterData>(GetComponent<CharacterData>());
         incomer_ = engine::Ref<IncomeWithSpline>(GetComponent<IncomeWithSpline>());
         if (characterData_) {
-            characterData_->OnStaminaEnd.Add(base::Event<>::Handler::Bind<&VehicleCharacter::StaminaEnd>(this));
+            staminaEnd_ =
+                characterData_->OnStaminaEnd.Connect(base::Event<>::Handler::Bind<&VehicleCharacter::StaminaEnd>(this));
             characterData_->Initialize();
         }
         if (incomer_) incomer_->Initialize();
@@ -118,7 +119,7 @@ void VehicleCharacter::SetSpeed(float target, float duration, std::function<void
                                        UpdateSpeed();
                                    },
                                    target, duration);
-    speedTween_.SetAlive(AliveWhile(*this));
+    tween::LinkTo(speedTween_, *this);
     if (onComplete) speedTween_.OnComplete(std::move(onComplete));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Connection.h"
 #include "framework/events/EventArgs.h"
 #include "game/character/CharacterData.h"
 #include "game/character/IncomeWithSpline.h"
@@ -47,6 +48,7 @@ private:
 
     engine::Ref<CharacterData> characterData_;
     engine::Ref<IncomeWithSpline> incomer_;
+    base::Connection staminaEnd_;
     float currentSpeed_ = 0.0f;
     tween::Tween speedTween_;
     rx::Disposable staminaUser_;

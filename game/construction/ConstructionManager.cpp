@@ -6,6 +6,8 @@
 #include "game/level/Hud.h"
 #include "game/rewards/StepCompletePanel.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/Object.h"
 
 namespace Game {
 
@@ -39,7 +41,8 @@ void ConstructionManager::Initialize() {
 bool ConstructionManager::StartCurrentFloor() {
     FloorController* floor = CurrentFloor();
     if (!floor) return false;
-    floor->OnComplete.Add(base::Event<>::Handler::Bind<&ConstructionManager::OnCompleteFloor>(this));
+    floorComplete_ =
+        floor->OnComplete.Connect(base::Event<>::Handler::Bind<&ConstructionManager::OnCompleteFloor>(this));
     floor->Initialize();
     return true;
 }

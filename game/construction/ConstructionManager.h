@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/Connection.h"
 #include "framework/boot/IInitializable.h"
 #include "game/construction/FloorController.h"
 
@@ -28,6 +29,7 @@ public:
 
 private:
     int currentFloor_ = 0;
+    base::Connection floorComplete_;
 };
 
 } // namespace Game

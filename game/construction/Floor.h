@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/render/Renderer.h"
-#include "platform/engine/objects/Transform.h"
 #include "platform/tween/Ease.h"
 
 namespace Game {

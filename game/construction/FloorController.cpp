@@ -5,7 +5,8 @@
 #include "game/level/Bus.h"
 #include "game/level/ChapterProgressBar.h"
 #include "game/level/Hud.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/rx/Observable.h"
 
 namespace Game {
@@ -73,9 +74,11 @@ bool FloorController::StartCurrentStep() {
     FloorStep* step = CurrentStep();
     if (!step) return false;
     using Handler = base::Event<>::Handler;
-    step->OnComplete.Add(Handler::Bind<&FloorController::CompleteStep>(this));
-    step->OnFinish.Add(Handler::Bind<&FloorController::FinishStep>(this));
-    step->OnStart.Add(Handler::Bind<&FloorController::OnStepStarted>(this));
+    stepEvents_ = {
+        step->OnComplete.Connect(Handler::Bind<&FloorController::CompleteStep>(this)),
+        step->OnFinish.Connect(Handler::Bind<&FloorController::FinishStep>(this)),
+        step->OnStart.Connect(Handler::Bind<&FloorController::OnStepStarted>(this)),
+    };
     step->Initialize();
     step->PrepareStep();
     return true;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "base/Connection.h"
 #include "base/Event.h"
 #include "framework/events/EventArgs.h"
 #include "framework/events/EventTypes.h"
@@ -53,6 +55,8 @@ private:
     float progressStart_ = 0.0f;
     float progressEnd_ = 0.0f;
     rx::Disposable progressUpdater;
+    // The current step's completion, finish and start.
+    std::array<base::Connection, 3> stepEvents_;
 };
 
 } // namespace Game

@@ -41,7 +41,8 @@ void FloorStep::PrepareStep() {
         StartStep();
         return;
     }
-    startAnimation->OnAnimationsCompleted.Add(base::Event<>::Handler::Bind<&FloorStep::StartStep>(this));
+    startAnimationDone_ =
+        startAnimation->OnAnimationsCompleted.Connect(base::Event<>::Handler::Bind<&FloorStep::StartStep>(this));
     startAnimation->StartAnimation();
 }
 
@@ -65,7 +66,8 @@ void FloorStep::CompleteStep() {
         FinishStep();
         return;
     }
-    endAnimation->OnAnimationsCompleted.Add(base::Event<>::Handler::Bind<&FloorStep::FinishStep>(this));
+    endAnimationDone_ =
+        endAnimation->OnAnimationsCompleted.Connect(base::Event<>::Handler::Bind<&FloorStep::FinishStep>(this));
     endAnimation->StartAnimation();
 }
 

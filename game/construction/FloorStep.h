@@ -2,14 +2,15 @@
 
 #include <memory>
 
+#include "base/Connection.h"
 #include "base/Event.h"
 #include "framework/pools/PoolID.h"
-#include "game/vehicles/ConstructionVehicles.h"
-#include "game/construction/FloorStepData.h"
 #include "game/character/SplineCharacter.h"
+#include "game/construction/FloorStepData.h"
 #include "game/construction/StepAnimation.h"
 #include "game/construction/StepArgs.h"
 #include "game/construction/StepLoadOperation.h"
+#include "game/vehicles/ConstructionVehicles.h"
 #include "platform/engine/scenes/ActionList.h"
 #include "platform/spline/SplinePath.h"
 
@@ -63,6 +64,8 @@ private:
 
     std::unique_ptr<StepArgs> stepArguments_;
     State state_ = State::Inactive;
+    base::Connection startAnimationDone_;
+    base::Connection endAnimationDone_;
 };
 
 } // namespace Game

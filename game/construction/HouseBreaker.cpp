@@ -1,6 +1,7 @@
 #include "game/construction/HouseBreaker.h"
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/EngineRandom.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/scenes/FieldCodec.h"
 
 namespace Game {

@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/engine/objects/Transform.h"
+#include "platform/engine/objects/Object.h"
 
 namespace Game {
 

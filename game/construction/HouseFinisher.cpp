@@ -1,9 +1,10 @@
 #include "game/construction/HouseFinisher.h"
 
 #include "framework/events/EventRunner.h"
-#include "game/level/Bus.h"
 #include "game/construction/ConstructionManager.h"
-#include "platform/engine/loop/Engine.h"
+#include "game/level/Bus.h"
+#include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/Object.h"
 
 namespace Game {
 

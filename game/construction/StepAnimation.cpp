@@ -3,9 +3,10 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/level/Lifetime.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/rx/Observable.h"
+#include "platform/tween/Linked.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Game {
@@ -43,7 +44,7 @@ void StepAnimation::StartScale() {
     if (!scaleTarget) return;
     if (setStartScale) scaleTarget->SetLocalScale(glm::vec3(startScale));
     scaleTween = tween::Scale(*scaleTarget, scale, scaleDuration);
-    scaleTween.SetEase(scaleEase).SetDelay(scaleDelay).SetAlive(AliveWhile(*this)).OnComplete([this] {
+    tween::LinkTo(scaleTween.SetEase(scaleEase).SetDelay(scaleDelay), *this).OnComplete([this] {
         scaleCompleted = true;
         CheckForEnd();
     });
@@ -61,7 +62,7 @@ void StepAnimation::StartPath() {
     pathTween.Kill();
     tween::PathOptions options{spline::PathType::CatmullRom, 10, true};
     pathTween = tween::Path(follower, points, speed, options);
-    pathTween.SetEase(ease).SetAlive(AliveWhile(*this)).OnUpdate([this] { FollowMovement(true); });
+    tween::LinkTo(pathTween.SetEase(ease), *this).OnUpdate([this] { FollowMovement(true); });
     pathTween.OnComplete([this, points] {
         if (engine::Transform* moved = pathFollower.Get()) {
             moved->SetPosition(points.back());

@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 
 #include "base/Event.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/render/Animator.h"
-#include "platform/engine/objects/Transform.h"
 #include "platform/rx/Disposable.h"
 #include "platform/spline/SplinePath.h"
 #include "platform/tween/Ease.h"

@@ -47,10 +47,10 @@ void StepProgress::PunchIcon() {
     if (stepIcon) punchTween_ = tween::PunchScale(stepIcon->GetTransform(), glm::vec3(punch), duration, vibrato, 1.0f);
 }
 
-void StepProgress::RegisterToProgress(ChapterProgressBar& bar, float percent) {
-    progressBar_ = engine::Ref<ChapterProgressBar>(bar);
+void StepProgress::RegisterToProgress(ChapterProgressBar& bar, float percent)
+{
     percent_ = percent;
-    bar.OnSetFill.Add(base::Event<float>::Handler::Bind<&StepProgress::CheckProgress>(this));
+    fillChanged_ = bar.OnSetFill.Connect(base::Event<float>::Handler::Bind<&StepProgress::CheckProgress>(this));
 }
 
 bool StepProgress::Reached(float fill) const {
@@ -60,8 +60,7 @@ bool StepProgress::Reached(float fill) const {
 void StepProgress::CheckProgress(float fill) {
     if (!Reached(fill)) return;
     SetCompleted();
-    if (ChapterProgressBar* bar = progressBar_.Get())
-        bar->OnSetFill.Remove(base::Event<float>::Handler::Bind<&StepProgress::CheckProgress>(this));
+    fillChanged_.Disconnect();
 }
 
 } // namespace Game

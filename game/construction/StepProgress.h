@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Connection.h"
 #include "game/construction/StepData.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/tween/Tween.h"
@@ -39,7 +40,7 @@ private:
     const StepData* data_ = nullptr;
     tween::Tween punchTween_;
     float percent_ = 0.0f;
-    engine::Ref<ChapterProgressBar> progressBar_;
+    base::Connection fillChanged_;
 };
 
 } // namespace Game

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/events/EventArgs.h"
 #include "framework/boot/IInitializable.h"
-#include "platform/engine/objects/Transform.h"
+#include "framework/events/EventArgs.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/tween/Tween.h"
 
 namespace Game {

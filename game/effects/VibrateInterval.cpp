@@ -2,7 +2,8 @@
 
 #include "framework/effects/HapticControllerKV.h"
 #include "game/level/Bus.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/rx/Observable.h"
 
 namespace Game {

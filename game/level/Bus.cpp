@@ -6,10 +6,9 @@ namespace Game::Bus {
 
 KV::Managers::Events::EventManager& Events() { return KV::MainManager::Instance().EventManager(); }
 
-void RegisterForLevel(EventTypes type, const BusCallback& callback) {
-    auto& events = Events();
-    events.Unregister(type, callback);
-    events.Register(type, callback, true);
+void RegisterForLevel(EventTypes type, const BusCallback& callback)
+{
+    Events().RegisterOnce(type, callback, true);
 }
 
 void Unregister(EventTypes type, const BusCallback& callback) { Events().Unregister(type, callback); }

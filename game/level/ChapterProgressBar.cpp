@@ -1,8 +1,8 @@
 #include "game/level/ChapterProgressBar.h"
 
-#include "game/level/Lifetime.h"
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/objects/Object.h"
+#include "platform/tween/Linked.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game {
@@ -45,7 +45,7 @@ void ChapterProgressBar::SetFill(float from, float to, std::function<void()> onC
                                      SetFill(fill);
                                  },
                                  to, 1.0f);
-    fillTween.SetAlive(AliveWhile(*this));
+    tween::LinkTo(fillTween, *this);
     if (onComplete) fillTween.OnComplete(std::move(onComplete));
 }
 

@@ -4,6 +4,8 @@
 #include "game/level/ChapterProgressBar.h"
 #include "game/rewards/StepCompletePanel.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scenes/Scenes.h"
 
 namespace Game::Hud {
 

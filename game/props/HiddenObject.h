@@ -6,8 +6,8 @@
 
 #include "framework/audio/AudioID.h"
 #include "framework/input/InteractiveTrigger.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/scenes/ActionList.h"
-#include "platform/engine/objects/Transform.h"
 #include "platform/tween/Ease.h"
 
 namespace Game {

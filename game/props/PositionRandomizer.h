@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/engine/objects/Transform.h"
+#include "platform/engine/objects/Object.h"
 
 namespace Game {
 

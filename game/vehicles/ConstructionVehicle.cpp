@@ -11,8 +11,6 @@ void SetEmission(engine::ParticleSystem* fx, bool emit) {
     if (fx) fx->SetEmissionEnabled(emit);
 }
 
-using Handler = base::Event<>::Handler;
-
 } // namespace
 
 PlayerDataController* ConstructionVehicle::PlayerData() {
@@ -23,30 +21,19 @@ PlayerDataController* ConstructionVehicle::PlayerData() {
 void ConstructionVehicle::Initialize(StepArgs*) {
     PlayerDataController* data = PlayerData();
     if (!data) return;
-    ListenTo(data);
+    using Handler = base::Event<>::Handler;
+    // Once per vehicle, however many steps it serves: a new connection ends the previous one.
+    playerData_ = {
+        data->OnSpeedStart.Connect(Handler::Bind<&ConstructionVehicle::SpeedFxOn>(this)),
+        data->OnSpeedEnd.Connect(Handler::Bind<&ConstructionVehicle::SpeedFxOff>(this)),
+        data->OnStaminaStart.Connect(Handler::Bind<&ConstructionVehicle::StaminaFxOn>(this)),
+        data->OnStaminaEnd.Connect(Handler::Bind<&ConstructionVehicle::StaminaFxOff>(this)),
+    };
     if (data->unlimitedStamina) SetStaminaFx(true);
     if (data->speedMultiplier > 1.0f) SetSpeedFx(true);
 }
 
 // Once per vehicle and player data, however many steps it serves.
-void ConstructionVehicle::ListenTo(PlayerDataController* data) {
-    PlayerDataController* old = playerData_.Get();
-    if (old == data) return;
-    if (old) {
-        old->OnSpeedStart.Remove(Handler::Bind<&ConstructionVehicle::SpeedFxOn>(this));
-        old->OnSpeedEnd.Remove(Handler::Bind<&ConstructionVehicle::SpeedFxOff>(this));
-        old->OnStaminaStart.Remove(Handler::Bind<&ConstructionVehicle::StaminaFxOn>(this));
-        old->OnStaminaEnd.Remove(Handler::Bind<&ConstructionVehicle::StaminaFxOff>(this));
-    }
-    playerData_ = data;
-    if (!data) return;
-    data->OnSpeedStart.Add(Handler::Bind<&ConstructionVehicle::SpeedFxOn>(this));
-    data->OnSpeedEnd.Add(Handler::Bind<&ConstructionVehicle::SpeedFxOff>(this));
-    data->OnStaminaStart.Add(Handler::Bind<&ConstructionVehicle::StaminaFxOn>(this));
-    data->OnStaminaEnd.Add(Handler::Bind<&ConstructionVehicle::StaminaFxOff>(this));
-}
-
-void ConstructionVehicle::OnDestroy() { ListenTo(nullptr); }
 
 void ConstructionVehicle::StopVehicle() {
     SetSpeedFx(false);

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
+
+#include "base/Connection.h"
 #include "framework/events/EventArgs.h"
 #include "game/character/PlayerDataController.h"
 #include "game/construction/StepArgs.h"
 #include "game/effects/VibrateInterval.h"
-#include "platform/engine/render/Animator.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/render/Animator.h"
 #include "platform/engine/render/ParticleSystem.h"
 
 namespace Game {
@@ -29,9 +32,6 @@ public:
     engine::Ref<engine::ParticleSystem> staminaFx;
 
 protected:
-    // A vehicle that goes before the level's player data leaves no handler behind on it.
-    void OnDestroy() override;
-
     // A looping sound that plays only while the player holds.
     void ResetHoldSound(engine::AudioSource* sound);
     void StartHoldSound(engine::AudioSource* sound);
@@ -48,10 +48,9 @@ private:
     void StaminaFxOff() { SetStaminaFx(false); }
     void HoldSoundOn(KV::Managers::Events::EventArgs* args);
     void HoldSoundOff(KV::Managers::Events::EventArgs* args);
-    void ListenTo(PlayerDataController* data);
 
     engine::Ref<engine::AudioSource> holdSound_;
-    engine::Ref<PlayerDataController> playerData_;
+    std::array<base::Connection, 4> playerData_;
 };
 
 } // namespace Game

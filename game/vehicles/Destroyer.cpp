@@ -1,7 +1,9 @@
 #include "game/vehicles/Destroyer.h"
 
 #include "game/effects/Feedback.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/EngineRandom.h"
+#include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/rx/TriggerStreams.h"
 

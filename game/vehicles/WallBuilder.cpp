@@ -1,8 +1,9 @@
 #include "game/vehicles/WallBuilder.h"
 
-#include "game/level/Bus.h"
 #include "game/effects/Feedback.h"
-#include "platform/engine/loop/Engine.h"
+#include "game/level/Bus.h"
+#include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/rx/Observable.h"
 
 namespace Game {

@@ -3,7 +3,8 @@
 #include "kit/core/logging/Log.h"
 #include "kit/privacy/ConsentStatusDataUtility.h"
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/Object.h"
 
 namespace Tavelund::Privacy::Data {
 

@@ -4,7 +4,7 @@
 
 #include "platform/camera/CameraTypes.h"
 #include "platform/engine/objects/Behaviour.h"
-#include "platform/engine/objects/Transform.h"
+#include "platform/engine/objects/Object.h"
 
 namespace camera {
 

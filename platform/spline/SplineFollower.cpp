@@ -1,7 +1,7 @@
 #include "platform/spline/SplineFollower.h"
 
 #include "platform/engine/loop/Engine.h"
-#include "platform/engine/objects/Transform.h"
+#include "platform/engine/objects/Object.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,6 +1,6 @@
 #include "platform/spline/SplinePath.h"
 
-#include "platform/engine/objects/Transform.h"
+#include "platform/engine/objects/Object.h"
 
 namespace spline {
 

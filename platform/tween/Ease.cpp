@@ -1,6 +1,7 @@
 #include "platform/tween/Ease.h"
 
-#include <array>
+#include "base/EnumNames.h"
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -22,10 +23,25 @@ float Out(float t, In in) {
     return 1.0f - in(1.0f - t);
 }
 
-constexpr std::array<std::string_view, 17> kNames{
-    "Linear",  "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic", "OutCubic",
-    "InOutCubic", "InBack", "OutBack", "InOutBack", "InCirc", "OutCirc", "InOutCirc", "Flash",
-};
+constexpr auto kNames = base::NumberedEnumNames<Ease>({
+    "Linear",
+    "InSine",
+    "OutSine",
+    "InOutSine",
+    "InQuad",
+    "OutQuad",
+    "InOutQuad",
+    "InCubic",
+    "OutCubic",
+    "InOutCubic",
+    "InBack",
+    "OutBack",
+    "InOutBack",
+    "InCirc",
+    "OutCirc",
+    "InOutCirc",
+    "Flash",
+});
 
 float Sine(float t) { return 1.0f - std::cos(t * kPi * 0.5f); }
 float Quad(float t) { return t * t; }
@@ -61,11 +77,9 @@ float Evaluate(Ease ease, float t, float overshoot) {
     return t;
 }
 
-std::optional<Ease> ParseEase(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) return static_cast<Ease>(i);
-    }
-    return std::nullopt;
+std::optional<Ease> ParseEase(std::string_view name)
+{
+    return kNames.Value(name);
 }
 
 }  // namespace tween

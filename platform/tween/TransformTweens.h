@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/objects/Transform.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/TempDir.h"
+#include "base/TemporaryFolder.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ std::string Totals(const std::string& output) {
 }
 
 TEST(PlaySessionTest, ThreeHousesInARowThroughTheCityMapWithRewardsUpgradesAndSales) {
-    support::TempDir data;
+    base::TemporaryFolder data;
     std::string run = Play(data.Path(), 3);
     EXPECT_NE(run.find("houses 3, "), std::string::npos) << run;
     EXPECT_NE(run.find("level 3, neighbourhood 0"), std::string::npos) << run;
@@ -55,10 +55,10 @@ TEST(PlaySessionTest, ThreeHousesInARowThroughTheCityMapWithRewardsUpgradesAndSa
 }
 
 TEST(PlaySessionTest, AStoppedRunResumesAndEndsWithTheTotalsOfAnUninterruptedOne) {
-    support::TempDir whole;
+    base::TemporaryFolder whole;
     std::string uninterrupted = Totals(Play(whole.Path(), 3));
 
-    support::TempDir split;
+    base::TemporaryFolder split;
     std::string first = Play(split.Path(), 3, 2000);
     EXPECT_EQ(first.find("houses 3"), std::string::npos) << first;
     std::string resumed = Play(split.Path(), 3);
@@ -67,7 +67,7 @@ TEST(PlaySessionTest, AStoppedRunResumesAndEndsWithTheTotalsOfAnUninterruptedOne
 }
 
 TEST(PlaySessionTest, TheTraceIsOnlyJsonLinesAndShowsEverySaveAndTouchesAfterTheLoadingScreen) {
-    support::TempDir data;
+    base::TemporaryFolder data;
     std::istringstream out(Play(data.Path(), 1, 1000, true));
     std::vector<nlohmann::json> lines;
     for (std::string line; std::getline(out, line);) {
@@ -106,7 +106,7 @@ TEST(PlaySessionTest, StepLinesAreShownInTheDeviceLanguage) {
         {"Klingon", "\"Clear the ground\""},
     };
     for (const auto& c : cases) {
-        support::TempDir data;
+        base::TemporaryFolder data;
         std::string out = Play(data.Path(), 1, 400, false, c.language);
         EXPECT_NE(out.find("step 1.1 " + c.firstStep), std::string::npos) << c.language << "\n" << out;
     }
@@ -120,7 +120,7 @@ TEST(PlaySessionTest, ConsentIsAnsweredThroughTheJavaScreenAndTheTraceRepeats) {
         for (auto& trace : traces) {
             // Each run as a fresh process would start the kit.
             Tavelund::Core::ResetFacade();
-            support::TempDir data;
+            base::TemporaryFolder data;
             app::PlayOptions options;
             options.contentDir = ShippedContent();
             options.dataDir = data.Path();

@@ -10,7 +10,7 @@
 #include "game/GameInstall.h"
 #include "kit/core/container/Core.h"
 #include "platform/engine/loop/Engine.h"
-#include "tests/support/TempDir.h"
+#include "base/TemporaryFolder.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(ShippedTextsTest, UpgradeNamesAndTipsComeInTheDeviceLanguage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         Tavelund::Core::ResetFacade();
-        support::TempDir data;
+        base::TemporaryFolder data;
         engine::EngineOptions options;
         options.contentDir = content ? content : "content";
         options.paths.dataPath = options.contentDir;

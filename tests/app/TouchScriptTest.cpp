@@ -1,5 +1,5 @@
 #include "app/TouchScript.h"
-#include "tests/support/TempDir.h"
+#include "base/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(TouchScriptTest, NamesTheLineItCannotRead) {
 }
 
 TEST(TouchScriptTest, AFolderIsNoScript) {
-    support::TempDir dir;
+    base::TemporaryFolder dir;
     std::string error;
     EXPECT_FALSE(app::TouchScript::Load(dir.Path(), error));
     EXPECT_NE(error.find("is a folder"), std::string::npos) << error;

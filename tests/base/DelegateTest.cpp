@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -98,6 +99,35 @@ TEST(DelegateTest, EmptyIsFalseEqualToEmptyAndThrowsWhenCalled)
     EXPECT_NE(empty, IntHandler::Bind<&Counter::Add>(&c));
     EXPECT_TRUE(IntHandler::Bind<&Counter::Add>(&c));
     EXPECT_THROW(empty(1), std::bad_function_call);
+}
+
+struct Countable {
+    virtual ~Countable() = default;
+    virtual int Count() const = 0;
+};
+
+// Destroyed while delegates still name it; `total` outlives it.
+struct Mortal : base::Liveness, Countable {
+    explicit Mortal(int& total) : total(total) { }
+    void Add(int n) { total += n; }
+    int Count() const override { return total; }
+    int& total;
+};
+
+TEST(DelegateTest, MemberOfADestroyedObjectIsSkipped)
+{
+    int total = 0;
+    auto mortal = std::make_unique<Mortal>(total);
+    const auto add = IntHandler::Bind<&Mortal::Add>(mortal.get());
+    // Bound through an interface the object implements: it learns the liveness all the same.
+    const auto count = base::Delegate<int()>::Bind<&Countable::Count>(static_cast<Countable*>(mortal.get()));
+    add(2);
+    EXPECT_EQ(count(), 2);
+
+    mortal.reset();
+    add(5);
+    EXPECT_EQ(total, 2);
+    EXPECT_EQ(count(), 0); // a skipped call with a result gives its default
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -89,6 +90,64 @@ TYPED_TEST(EventSemanticsTest, EmptyCountAndClear)
     EXPECT_EQ(this->event.Count(), 0u);
     this->event.Raise(0);
     EXPECT_TRUE(this->log.empty());
+}
+
+TYPED_TEST(EventSemanticsTest, ConnectionRemovesItsOwnEntryOnce)
+{
+    auto& event = this->event;
+    event += this->Record(this->a);
+    {
+        base::Connection connection = event.Connect(this->Record(this->a));
+        event += this->Record(this->b);
+        event.Raise(1);
+        connection.Disconnect();
+        connection.Disconnect(); // harmless: the plain "a" added before stays
+        EXPECT_EQ(event.Count(), 2u);
+    }
+    event.Raise(2);
+    EXPECT_EQ(this->log, (std::vector<std::string> { "a1", "a1", "b1", "a2", "b2" }));
+}
+
+TYPED_TEST(EventSemanticsTest, ConnectionEndsWithItsOwnerAndAfterItsEvent)
+{
+    auto owner = std::make_unique<base::Connection>(this->event.Connect(this->Record(this->a)));
+    base::Connection moved = this->event.Connect(this->Record(this->b));
+    base::Connection kept = std::move(moved);
+    moved.Disconnect(); // emptied by the move
+    EXPECT_EQ(this->event.Count(), 2u);
+
+    owner.reset();
+    this->event.Raise(1);
+    EXPECT_EQ(this->log, (std::vector<std::string> { "b1" }));
+
+    // Removed by equality first, then by the connection: the second finds nothing.
+    this->event -= this->Record(this->b);
+    kept.Disconnect();
+    EXPECT_TRUE(this->event.Empty());
+
+    auto gone = std::make_unique<TypeParam>();
+    base::Connection late = gone->Connect(this->Record(this->c));
+    gone.reset();
+    late.Disconnect();
+}
+
+// Subscribing again through the same member replaces the earlier entry: the new one is last.
+TYPED_TEST(EventSemanticsTest, ReconnectingReplacesTheEarlierEntry)
+{
+    base::Connection connection = this->event.Connect(this->Record(this->a));
+    this->event += this->Record(this->b);
+    connection = this->event.Connect(this->Record(this->a));
+    this->event.Raise(1);
+    EXPECT_EQ(this->log, (std::vector<std::string> { "b1", "a1" }));
+}
+
+TYPED_TEST(EventSemanticsTest, AddOnceKeepsOneEntryAndMovesItLast)
+{
+    this->event.AddOnce(this->Record(this->a));
+    this->event += this->Record(this->b);
+    this->event.AddOnce(this->Record(this->a));
+    this->event.Raise(1);
+    EXPECT_EQ(this->log, (std::vector<std::string> { "b1", "a1" }));
 }
 
 TEST(EventTest, HandlerMayDestroyTheEventDuringARaise)

@@ -48,7 +48,7 @@ protected:
         return RunUntil([] { return !LevelLoader::HaveLoadOperation(); });
     }
 
-    support::TempDir content_;
+    base::TemporaryFolder content_;
 };
 
 TEST_F(LevelLoaderTest, RunsTheStepsBehindTheLoadingScreenAndRaisesLevelLoadedOnce) {

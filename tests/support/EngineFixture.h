@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/TemporaryFolder.h"
 #include "platform/engine/loop/Engine.h"
 #include "tests/support/ConsoleCapture.h"
-#include "tests/support/TempDir.h"
 
 namespace support {
 
@@ -27,7 +27,7 @@ protected:
     // An empty loaded scene for objects made in code, created on first use (so the active scene
     // when no other is).
     engine::Scene& TestScene();
-    const TempDir& Temp() const { return temp_; }
+    const base::TemporaryFolder& Temp() const { return temp_; }
     const engine::ApplicationPaths& Paths() const { return paths_; }
 
     void RunFrames(int count) { engine_->RunFrames(count); }
@@ -43,7 +43,7 @@ protected:
 private:
     void StartEngine();
 
-    TempDir temp_;
+    base::TemporaryFolder temp_;
     engine::ApplicationPaths paths_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<ConsoleCapture> console_;

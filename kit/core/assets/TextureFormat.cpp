@@ -1,26 +1,24 @@
 #include "kit/core/assets/TextureFormat.h"
 
+#include "base/EnumNames.h"
+
 namespace Tavelund::Assets {
+
+namespace {
+
+constexpr auto kNames = base::MakeEnumNames<TextureFormat>({ { TextureFormat::Alpha8, "Alpha8" },
+    { TextureFormat::RGB24, "RGB24" }, { TextureFormat::RGBA32, "RGBA32" }, { TextureFormat::RG32, "RG32" } });
+
+} // namespace
 
 bool IsTextureFormatSupported(TextureFormat format)
 {
-    switch (format) {
-    case TextureFormat::Alpha8:
-    case TextureFormat::RGB24:
-    case TextureFormat::RGBA32:
-    case TextureFormat::RG32: return true;
-    }
-    return false;
+    return kNames.Name(format).has_value();
 }
 
 std::string TextureFormatName(TextureFormat format)
 {
-    switch (format) {
-    case TextureFormat::Alpha8: return "Alpha8";
-    case TextureFormat::RGB24: return "RGB24";
-    case TextureFormat::RGBA32: return "RGBA32";
-    case TextureFormat::RG32: return "RG32";
-    }
+    if (auto name = kNames.Name(format)) return std::string(*name);
     return std::to_string(static_cast<int>(format));
 }
 

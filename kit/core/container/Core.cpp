@@ -5,8 +5,9 @@
 #include "kit/core/threads/BackgroundWorker.h"
 #include "kit/core/web/RequestProcessor.h"
 
-#include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/Trace.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scenes/Scenes.h"
 
 #include <unordered_map>
 

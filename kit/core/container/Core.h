@@ -104,7 +104,8 @@ public:
     // Whether the facade exists; unlike every other member, asking does not make it.
     static bool IsCreated();
 
-    // The engine calls this once after the first scene has loaded.
+    // Makes the facade if there is none yet. The host calls it once the first scene has
+    // loaded (the command does, after its boot scene); the engine itself never does.
     static void Touch();
     // Drops an idle facade, for hosts and tests that start the kit afresh; the next use makes
     // a new one, which loads the configuration again.

@@ -6,7 +6,9 @@
 #include "platform/android/IdentifierMask.h"
 #include "platform/android/JavaBundle.h"
 #include "platform/android/JavaProxy.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Prefs.h"
+#include "platform/engine/loop/Trace.h"
+#include "platform/engine/objects/Object.h"
 
 namespace Tavelund::Firebase {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Random.h"
+#include "base/Shuffle.h"
 #include "platform/engine/objects/Object.h"
 
 #include <set>
@@ -42,13 +43,7 @@ struct ExtensionMethods {
         return items[static_cast<size_t>(random.NextInt(0, static_cast<int>(items.size())))];
     }
 
-    // Fisher-Yates from the end.
-    template<class T>
-    static void Shuffle(std::vector<T>& items, base::Random& random)
-    {
-        for (int n = static_cast<int>(items.size()); n > 1; --n)
-            std::swap(items[static_cast<size_t>(random.NextInt(0, n))], items[static_cast<size_t>(n - 1)]);
-    }
+    template<class T> static void Shuffle(std::vector<T>& items, base::Random& random) { base::Shuffle(items, random); }
 
     template<class T>
     static void Swap(std::vector<T>& items, size_t i, size_t j)

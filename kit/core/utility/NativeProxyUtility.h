@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/Ref.h"
+#include "platform/engine/scenes/Scenes.h"
 
 #include <map>
 #include <string>

@@ -10,6 +10,7 @@
 #include "kit/privacy/views/PrivacyPolicyViewConfigNode.h"
 
 #include "platform/android/JavaClass.h"
+#include "platform/engine/loop/Engine.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace Tavelund::Privacy {

@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <iostream>
 
+#include "base/EnumNames.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/objects/Ref.h"
 
 namespace engine {
 
-std::string_view LogLevelName(LogLevel level) {
-    switch (level) {
-    case LogLevel::Info: return "Info";
-    case LogLevel::Warning: return "Warning";
-    case LogLevel::Error: return "Error";
-    }
-    return "?";
+namespace {
+
+constexpr auto kLevelNames = base::NumberedEnumNames<LogLevel>({ "Info", "Warning", "Error" });
+
+} // namespace
+
+std::string_view LogLevelName(LogLevel level)
+{
+    return kLevelNames.Name(level).value_or("?");
 }
 
 void StderrConsoleSink::Write(const LogEntry& entry) {

@@ -106,4 +106,42 @@ void Engine::Quit() {
     SavePreferences();
 }
 
+Clock& Time()
+{
+    return Engine::Current().GetClock();
+}
+Preferences& Prefs()
+{
+    return Engine::Current().GetPreferences();
+}
+base::Random& Random()
+{
+    return Engine::Current().GetRandom();
+}
+SceneManager& Scenes()
+{
+    return Engine::Current().GetScenes();
+}
+
+void Destroy(Object& object)
+{
+    Scenes().Destroy(object);
+}
+void Destroy(Component& component)
+{
+    Scenes().Destroy(component);
+}
+Object* Instantiate(const Prefab& prefab, Transform* parent)
+{
+    return Scenes().Instantiate(prefab, parent);
+}
+Object* Instantiate(const Object& original, Transform* parent)
+{
+    return Scenes().Instantiate(original, parent);
+}
+void DontDestroyOnLoad(Object& object)
+{
+    Scenes().DontDestroyOnLoad(object);
+}
+
 } // namespace engine

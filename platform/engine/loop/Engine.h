@@ -5,18 +5,21 @@
 
 #include "base/Random.h"
 #include "platform/engine/loop/Application.h"
-#include "platform/engine/scenes/AssetLibrary.h"
 #include "platform/engine/loop/Clock.h"
-#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/loop/Console.h"
+#include "platform/engine/loop/EngineRandom.h"
 #include "platform/engine/loop/FrameLoop.h"
+#include "platform/engine/loop/Prefs.h"
+#include "platform/engine/loop/RoutineScheduler.h"
+#include "platform/engine/loop/Time.h"
+#include "platform/engine/loop/Trace.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/LayerTable.h"
 #include "platform/engine/objects/Messages.h"
-#include "platform/engine/loop/Preferences.h"
+#include "platform/engine/scenes/AssetLibrary.h"
 #include "platform/engine/scenes/Resources.h"
-#include "platform/engine/loop/RoutineScheduler.h"
 #include "platform/engine/scenes/SceneManager.h"
-#include "platform/engine/loop/Trace.h"
+#include "platform/engine/scenes/Scenes.h"
 
 namespace engine {
 
@@ -109,20 +112,11 @@ private:
     double lastPreferencesSave_ = -1.0e300;
 };
 
-inline Clock& Time() { return Engine::Current().GetClock(); }
-inline SceneManager& Scenes() { return Engine::Current().GetScenes(); }
-inline Preferences& Prefs() { return Engine::Current().GetPreferences(); }
 inline ApplicationInfo& App() { return Engine::Current().GetApplication(); }
 inline Resources& Content() { return Engine::Current().GetResources(); }
-inline AssetLibrary& Assets() { return Engine::Current().GetAssets(); }
-inline base::Random& Random() { return Engine::Current().GetRandom(); }
-
-inline void Destroy(Object& object) { Scenes().Destroy(object); }
-inline void Destroy(Component& component) { Scenes().Destroy(component); }
-inline Object* Instantiate(const Prefab& prefab, Transform* parent = nullptr) { return Scenes().Instantiate(prefab, parent); }
-inline Object* Instantiate(const Object& original, Transform* parent = nullptr) {
-    return Scenes().Instantiate(original, parent);
+inline AssetLibrary& Assets()
+{
+    return Engine::Current().GetAssets();
 }
-inline void DontDestroyOnLoad(Object& object) { Scenes().DontDestroyOnLoad(object); }
 
 } // namespace engine

@@ -115,5 +115,3 @@ private:
 };
 
 } // namespace engine
-
-#include "platform/engine/objects/Object.h"

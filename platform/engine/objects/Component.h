@@ -12,7 +12,8 @@ class Object;
 class Transform;
 
 // A part of a scene object. The object owns it; code that keeps it across frames holds a
-// Ref<T>. Plain components have no life cycle; behaviours do.
+// Ref<T>. Plain components have no life cycle; behaviours do. The component queries are
+// defined with Object (platform/engine/objects/Object.h).
 class Component : public RefTarget {
 public:
     Object& GetObject() const { return *object_; }
@@ -51,6 +52,3 @@ private:
 };
 
 } // namespace engine
-
-// Component queries are defined with Object, which needs Behaviour.
-#include "platform/engine/objects/Behaviour.h"

@@ -7,11 +7,11 @@
 
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace engine {
 
 class Scene;
-class Transform;
 
 // A scene object: a name, a tag, a layer, an active flag, a transform and components. Its scene
 // or parent owns it; it owns its components and, through its transform, its children.
@@ -155,5 +155,3 @@ T* Component::GetComponentInParent(bool includeInactive) const {
 }
 
 } // namespace engine
-
-#include "platform/engine/objects/Transform.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Liveness.h"
+
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -15,22 +17,15 @@ public:
     MissingReference() : std::logic_error("the referenced object has been destroyed or was never set") {}
 };
 
-// Anything a Ref can point at: scene objects, components, scenes and data assets. The target
-// owns a small shared flag that outlives it, which is how handles learn it has gone.
-class RefTarget {
+// Anything a Ref can point at: scene objects, components, scenes and data assets. Its
+// liveness flag is how handles, and delegates bound to it, learn it has gone.
+class RefTarget : public base::Liveness {
 public:
-    RefTarget() : alive_(std::make_shared<bool>(true)) {}
-    RefTarget(const RefTarget&) = delete;
-    RefTarget& operator=(const RefTarget&) = delete;
-    virtual ~RefTarget() { *alive_ = false; }
+    RefTarget() = default;
+    virtual ~RefTarget() = default;
 
     // How the console names this target when it is the context of a message.
     virtual std::string ContextName() const = 0;
-
-    const std::shared_ptr<bool>& AliveFlag() const { return alive_; }
-
-private:
-    std::shared_ptr<bool> alive_;
 };
 
 // A handle that reads as empty once its target has been destroyed. T may be a RefTarget type

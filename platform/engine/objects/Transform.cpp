@@ -1,5 +1,7 @@
 #include "platform/engine/objects/Transform.h"
 
+#include "platform/engine/objects/Object.h"
+
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>

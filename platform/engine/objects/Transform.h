@@ -76,5 +76,3 @@ private:
 };
 
 } // namespace engine
-
-#include "platform/engine/objects/Object.h"

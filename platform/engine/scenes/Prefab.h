@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -12,8 +12,7 @@ namespace engine {
 class Prefab {
 public:
     Prefab() = default;
-    Prefab(std::string name, nlohmann::json description)
-        : name_(std::move(name)), description_(std::make_shared<const nlohmann::json>(std::move(description))) {}
+    Prefab(std::string name, nlohmann::json description);
 
     const std::string& Name() const { return name_; }
     const nlohmann::json& Description() const { return *description_; }

@@ -91,7 +91,7 @@ void SceneManager::Advance(SceneOperation::State& operation) {
             operation.done = operation.failed = true;
             return;
         }
-        operation.description = std::move(*description);
+        operation.description = std::make_shared<nlohmann::json>(std::move(*description));
         return;
     }
     if (operation.unload) FinishUnload(operation);
@@ -103,7 +103,7 @@ void SceneManager::Advance(SceneOperation::State& operation) {
 void SceneManager::FinishLoad(SceneOperation::State& operation) {
     std::unique_ptr<Scene> scene(new Scene(operation.path, false));
     SceneBuilder builder(engine_, "Scene '" + operation.path + "'", scene.get());
-    builder.BuildScene(operation.description, *scene);
+    builder.BuildScene(*operation.description, *scene);
     builder.Finish();
     operation.description = nullptr;
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -30,7 +30,7 @@ private:
         float progress = 0.0f;
         bool done = false;
         bool failed = false;
-        nlohmann::json description; // a load's file, read in its first step
+        std::shared_ptr<nlohmann::json> description; // a load's file, read in its first step
         Scene* scene = nullptr;      // an unload's scene
     };
 

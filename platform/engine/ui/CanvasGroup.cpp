@@ -1,5 +1,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 
+#include "platform/engine/objects/Object.h"
+
 #include <algorithm>
 
 namespace engine {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TemporaryFolder.h"
 #include "kit/core/config/ConfigTools.h"
 #include "kit/core/container/Core.h"
 #include "kit/core/services/FirebaseWrapper.h"
@@ -7,7 +8,6 @@
 #include "platform/android/JavaFakes.h"
 #include "platform/android/JavaRuntime.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/TempDir.h"
 
 #include <nlohmann/json.hpp>
 
@@ -95,7 +95,7 @@ protected:
         return lines;
     }
 
-    support::TempDir content;
+    base::TemporaryFolder content;
     android::JavaFakes fakes;
     std::shared_ptr<std::optional<bool>> startResult_;
     std::ostringstream trace;

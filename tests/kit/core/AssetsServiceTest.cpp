@@ -87,7 +87,7 @@ protected:
         ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
     }
 
-    support::TempDir content;
+    base::TemporaryFolder content;
     support::LoopbackServer server;
     std::shared_ptr<AssetsService> service;
 };
@@ -201,7 +201,7 @@ TEST_F(AssetsServiceTest, StartRemovesCacheFilesNoResourceNamesAndTheFoldersThey
         WriteAll(bundles / (std::string(unnamed) + ".meta"), meta);
     }
     // A link out of the cache is neither followed nor its target touched.
-    support::TempDir outside;
+    base::TemporaryFolder outside;
     WriteAll(outside.Path() / "precious", "keep");
     WriteAll(outside.Path() / "precious.meta", meta);
     fs::create_directory_symlink(outside.Path(), bundles / "link");

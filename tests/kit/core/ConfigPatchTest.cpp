@@ -1,11 +1,11 @@
 #include "KitTestSupport.h"
 
+#include "base/TemporaryFolder.h"
 #include "kit/core/config/ConfigTools.h"
 #include "kit/core/json/JsonMapper.h"
 #include "kit/core/utility/CryptographyUtility.h"
 #include "platform/engine/loop/Preferences.h"
 #include "platform/engine/scenes/Resources.h"
-#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ protected:
 
     std::string Preference(std::string_view key) const { return preferences->GetString(key); }
 
-    support::TempDir dir;
+    base::TemporaryFolder dir;
     std::unique_ptr<engine::Resources> resources;
     std::unique_ptr<engine::Preferences> preferences;
 };

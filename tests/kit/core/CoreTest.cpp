@@ -1,11 +1,11 @@
 #include "CoreTestServices.h"
 #include "KitTestSupport.h"
 
+#include "base/TemporaryFolder.h"
 #include "kit/core/config/ConfigTools.h"
 #include "kit/core/container/Core.h"
 #include "kit/core/services/PluginsRemoteConfigHandler.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ protected:
         return *result;
     }
 
-    support::TempDir dir;
+    base::TemporaryFolder dir;
     std::vector<std::pair<base::Event<>*, base::Delegate<void()>>> subscriptions;
 };
 

@@ -214,7 +214,7 @@ TEST_F(FileDownloadTest, TwentyDownloadsAtOnceShareTheClientAndLeaveNoThreadAfte
 
 TEST_F(FileDownloadTest, AnUntrustedServerIsRefusedAndTrustedThroughTheCaSetting)
 {
-    support::TempDir certificates;
+    base::TemporaryFolder certificates;
     support::TestCertificates tls(certificates.Path());
     LoopbackServer secure(tls.Server());
     secure.Route("/file", LoopbackRoute().Body("secret"));

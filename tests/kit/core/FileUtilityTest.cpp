@@ -42,7 +42,7 @@ TEST_F(FileUtilityTest, PathTextOperations)
 
 TEST_F(FileUtilityTest, StreamingAssetsAreReadOnlyAndReadFromThePackage)
 {
-    support::TempDir package;
+    base::TemporaryFolder package;
     Tavelund::Host::Application::SetStreamingAssetsPath(package.Path().string());
     WriteAll(package.Path() / "x" / "b.txt", "line1\r\nline2");
     EXPECT_TRUE(FileUtility::FileExists("x/b.txt", TargetDirectory::StreamingAssets));

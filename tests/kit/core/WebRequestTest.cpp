@@ -4,7 +4,7 @@
 #include "kit/core/web/UrlEncodedPayload.h"
 #include "kit/core/web/WebRequest.h"
 #include "tests/support/LoopbackServer.h"
-#include "tests/support/TempDir.h"
+#include "base/TemporaryFolder.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -53,7 +53,7 @@ bool UseLatin1Locale(const std::filesystem::path& folder)
 
 TEST(UrlEscapeTest, EscapesByTheUnreservedSetWhateverTheLocale)
 {
-    support::TempDir folder;
+    base::TemporaryFolder folder;
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     if (!UseLatin1Locale(folder.Path())) GTEST_SKIP() << "no Latin-1 locale can be made here";
     const std::string escaped = UrlEncodedPayload::EscapeDataString("a\xE9Z 9-._~/\xFF");

@@ -1,6 +1,6 @@
 #include "platform/engine/loop/Preferences.h"
 
-#include "tests/support/TempDir.h"
+#include "base/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ private:
 
 class PreferencesTest : public testing::Test {
 protected:
-    support::TempDir dir;
+    base::TemporaryFolder dir;
     fs::path file = dir.Path() / Preferences::FileName;
     std::vector<std::string> errors;
 

@@ -1,6 +1,6 @@
 #include "platform/engine/scenes/Resources.h"
 
-#include "tests/support/TempDir.h"
+#include "base/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using engine::Resources;
 
 class ResourcesTest : public testing::Test {
 protected:
-    support::TempDir dir;
+    base::TemporaryFolder dir;
     fs::path root = dir.Path() / "content";
     Resources resources{root};
 

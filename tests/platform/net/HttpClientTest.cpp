@@ -1,6 +1,6 @@
 #include "platform/net/HttpClient.h"
+#include "base/TemporaryFolder.h"
 #include "tests/support/LoopbackServer.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/TestCertificates.h"
 
 #include <gmock/gmock.h>
@@ -373,7 +373,7 @@ TEST_F(HttpClientTest, DestroyingTheClientCancelsRunningQueuedAndResentRequests)
 
 class HttpClientFileTest : public HttpClientTest {
 protected:
-    support::TempDir folder;
+    base::TemporaryFolder folder;
 };
 
 TEST_F(HttpClientFileTest, StreamsTheWholeBodyToAFile)
@@ -427,7 +427,7 @@ class HttpClientTlsTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        folder = new support::TempDir();
+        folder = new base::TemporaryFolder();
         certificates = new support::TestCertificates(folder->Path());
     }
     static void TearDownTestSuite()
@@ -436,7 +436,7 @@ protected:
         delete folder;
     }
 
-    static inline support::TempDir* folder = nullptr;
+    static inline base::TemporaryFolder* folder = nullptr;
     static inline support::TestCertificates* certificates = nullptr;
 };
 

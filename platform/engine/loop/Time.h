@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/engine/loop/Clock.h"
+
+namespace engine {
+
+// The running engine's clocks.
+Clock& Time();
+
+} // namespace engine
