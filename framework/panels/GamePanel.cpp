@@ -7,6 +7,7 @@
 #include "framework/boot/SettingsManager.h"
 #include "framework/currencies/CurrencyManager.h"
 #include "framework/widgets/Localizer.h"
+#include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/Prefs.h"
 
 namespace KV {

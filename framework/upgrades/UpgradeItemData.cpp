@@ -105,18 +105,4 @@ void UpgradeItemData::OnLevelUp() {
 
 void UpgradeItemData::ClearLevelUpHandlers(Managers::Events::EventArgs*) { levelUpHandlers.clear(); }
 
-void UpgradeItemData::Describe(engine::ComponentRegistry& registry)
-{
-    registry.AddAsset<UpgradeItemData>("UpgradeItemData")
-        .Field("name", &UpgradeItemData::name)
-        .Field("valueCurve", &UpgradeItemData::valueCurve)
-        .Field("minValue", &UpgradeItemData::minValue)
-        .Field("maxValue", &UpgradeItemData::maxValue)
-        .Field("maxLevel", &UpgradeItemData::maxLevel)
-        .Field("unlimitedLevel", &UpgradeItemData::unlimitedLevel)
-        .Field("reset", &UpgradeItemData::reset)
-        .Field("startPrice", &UpgradeItemData::startPrice)
-        .Field("additionalPrice", &UpgradeItemData::additionalPrice);
-}
-
 } // namespace KV

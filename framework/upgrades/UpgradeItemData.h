@@ -62,8 +62,6 @@ public:
     float startPrice = 0.0f;
     engine::Ref<FloatVariable> additionalPrice;
 
-    static void Describe(engine::ComponentRegistry& registry);
-
 protected:
     void OnLoaded() override { Initialize(); }
 
