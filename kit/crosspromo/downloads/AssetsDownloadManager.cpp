@@ -57,6 +57,18 @@ bool AssetsDownloadManager::IsQueued(const std::string& remoteUrl) const
     return false;
 }
 
+bool AssetsDownloadManager::IsPending(const std::string& remoteUrl, const AdData& element) const
+{
+    std::lock_guard lock(requestLock_);
+    auto found = requests_.find(remoteUrl);
+    if (found == requests_.end()) return false;
+    const auto& request = *found->second;
+    return request.failed ||
+        (request.localUrl.empty() &&
+            std::any_of(request.elements.begin(), request.elements.end(),
+                [&](const AssetRequest::Asker& asker) { return asker.element.get() == &element; }));
+}
+
 bool AssetsDownloadManager::IsFailed(const std::string& remoteUrl) const
 {
     std::lock_guard lock(requestLock_);

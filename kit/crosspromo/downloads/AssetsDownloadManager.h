@@ -38,6 +38,8 @@ public:
         const std::string& remoteUrl, bool isContent, const std::shared_ptr<AdData>& element, int priority);
     // A request with exactly this address waits to start.
     bool IsQueued(const std::string& remoteUrl) const;
+    // The element already waits for this file, or the file's download failed.
+    bool IsPending(const std::string& remoteUrl, const AdData& element) const;
     // The request for this address failed; it is skipped until a new waterfall arrives.
     bool IsFailed(const std::string& remoteUrl) const;
     // Forgets failed requests, so the next ask for their address downloads again.

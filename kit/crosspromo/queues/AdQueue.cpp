@@ -94,16 +94,14 @@ void AdQueue::QueueNextAdForDownload()
         const auto ready = downloads.ReadyState(*element);
         if (ready.host && ready.content) continue;
         if (!CanShow(*element)) continue;
-        // A file that could not be downloaded would hold the prefetch at this element for good.
-        if ((!ready.content && downloads.IsFailed(element->remoteContentAssetUrl)) ||
-            (!ready.host && downloads.IsFailed(element->remoteHostAssetUrl)))
-            continue;
+        // A promotion already waiting for its files, or whose file failed, is passed over: the
+        // prefetch goes on with the next one instead of piling onto that request.
         bool queued = false;
-        if (!ready.content && !downloads.IsQueued(element->remoteContentAssetUrl)) {
+        if (!ready.content && !downloads.IsPending(element->remoteContentAssetUrl, *element)) {
             downloads.QueueAssetDownload(element->remoteContentAssetUrl, true, element, 2);
             queued = true;
         }
-        if (!ready.host && !downloads.IsQueued(element->remoteHostAssetUrl)) {
+        if (!ready.host && !downloads.IsPending(element->remoteHostAssetUrl, *element)) {
             downloads.QueueAssetDownload(element->remoteHostAssetUrl, false, element, 2);
             return;
         }

@@ -20,9 +20,10 @@ void AdUnitControllerBase::SetWaterfallsData(const std::vector<WaterfallEntry>& 
     std::exception_ptr failure;
     try {
         for (const auto& entry : entries) {
+            auto element = std::make_shared<AdData>(entry);
             auto& queue = queues[entry.targetPlacement];
             if (!queue) queue = std::make_shared<AdQueue>(entry.targetPlacement, service_);
-            queue->Add(std::make_shared<AdData>(entry));
+            queue->Add(std::move(element));
         }
     } catch (...) {
         failure = std::current_exception();
