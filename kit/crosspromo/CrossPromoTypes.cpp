@@ -1,6 +1,12 @@
 #include "kit/crosspromo/CrossPromoTypes.h"
 
 #include "kit/crosspromo/service/CrossPromoService.h"
+#include "kit/crosspromo/targets/DefaultClickTarget.h"
+#include "kit/crosspromo/targets/DefaultImpressionTarget.h"
+#include "kit/crosspromo/targets/RedirectAndOpenStoreClickTarget.h"
+#include "kit/crosspromo/vexo/VexoConfigNode.h"
+#include "kit/crosspromo/vexo/VexoImpressionTarget.h"
+#include "kit/crosspromo/vexo/VexoWaterfallSource.h"
 
 #include "kit/core/json/JsonMapper.h"
 #include "kit/core/reflection/ServiceAttributes.h"
@@ -28,6 +34,19 @@ void RegisterCrossPromoTypes(Utility::TypeRegistry& registry)
         .Attribute(InitializeAfterServicesAttribute { { "Tavelund.Privacy.IConsentService",
             "Tavelund.AdvertisingId.IAdvertisingIdService", "Tavelund.Metadata.IApplicationMetadataService" } })
         .Attribute(RequiredServicesAttribute { { "Tavelund.Assets.IAssetsService" } });
+    registry.Register<DefaultImpressionTarget>("Tavelund.CrossPromo.DefaultImpressionTarget", Module)
+        .Base<IImpressionTarget>();
+    registry.Register<RedirectAndOpenStoreClickTarget>("Tavelund.CrossPromo.RedirectAndOpenStoreClickTarget", Module)
+        .Base<IClickTarget>();
+    registry.Register<DefaultClickTarget>("Tavelund.CrossPromo.DefaultClickTarget", Module).Base<IClickTarget>();
+
+    constexpr const char* VexoModule = "Tavelund.CrossPromo.Vexo";
+    registry.Register<Vexo::VexoConfigNode>("Tavelund.CrossPromo.Vexo.VexoConfigNode", VexoModule)
+        .Attribute(Serialization::Json::JsonRecordOf<Vexo::VexoConfigNode>());
+    registry.Register<Vexo::VexoWaterfallSource>("Tavelund.CrossPromo.Vexo.VexoWaterfallSource", VexoModule)
+        .Base<IWaterfallsSource>();
+    registry.Register<Vexo::VexoImpressionTarget>("Tavelund.CrossPromo.Vexo.VexoImpressionTarget", VexoModule)
+        .Base<IImpressionTarget>();
 }
 
 } // namespace Tavelund::CrossPromo

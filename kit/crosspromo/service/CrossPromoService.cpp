@@ -16,6 +16,7 @@
 #include "kit/core/logging/Exceptions.h"
 #include "kit/core/logging/Log.h"
 #include "kit/core/reflection/ReflectionUtility.h"
+#include "kit/core/threads/ResumeOnMainThread.h"
 
 #include "platform/engine/loop/Trace.h"
 
@@ -252,6 +253,8 @@ base::Task<> CrossPromoService::RunImpressionChain(AdUnit unit, DisplayedAdInfo 
     } catch (const std::exception& error) {
         Log::ErrorFormat("[cp] Unexpected error while processing impression.\n {0}.", error.what());
     }
+    // The targets' HTTP workers resumed this chain; the service may only go away on the main thread.
+    co_await Utility::ResumeOnMainThread {};
 }
 
 base::Task<> CrossPromoService::ExecuteClickAsync(AdUnit unit, DisplayedAdInfo info)
@@ -273,6 +276,7 @@ base::Task<> CrossPromoService::ExecuteClickAsync(AdUnit unit, DisplayedAdInfo i
     } catch (const std::exception& error) {
         Log::ErrorFormat("[cp] Unexpected error while processing click.\n {0}.", error.what());
     }
+    co_await Utility::ResumeOnMainThread {};
 }
 
 } // namespace Tavelund::CrossPromo

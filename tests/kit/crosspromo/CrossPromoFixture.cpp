@@ -4,7 +4,9 @@
 #include "kit/privacy/PrivacyTypes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace crosspromo_test {
 
@@ -114,6 +116,17 @@ void CrossPromoFixture::Start(const std::string& crossPromoNode, const std::stri
     service = Core::GetService<CrossPromoService>();
     ASSERT_TRUE(service);
     service->DownloadManager().SetDownloader(downloads.Downloader());
+}
+
+bool CrossPromoFixture::Pump(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        Utility::ThreadUtility::InvokeAwaitingCallbacks();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 std::shared_ptr<AdUnitControllerBase> CrossPromoFixture::Controller(AdUnit unit) const

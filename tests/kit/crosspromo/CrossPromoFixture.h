@@ -6,6 +6,7 @@
 #include "kit/crosspromo/service/AdUnitControllerBase.h"
 #include "kit/crosspromo/service/CrossPromoService.h"
 #include "platform/android/FakeWebViewAd.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <functional>
 #include <map>
@@ -67,6 +68,8 @@ protected:
 
     // Starts the kit with this "CrossPromo" node (the scripted source is added when it names none).
     void Start(const std::string& crossPromoNode = "{}", const std::string& extraNodes = {});
+    // Runs the main-thread queue until `done` holds, for at most a few seconds of real time.
+    bool Pump(const std::function<bool()>& done);
 
     std::shared_ptr<Tavelund::CrossPromo::AdUnitControllerBase> Controller(Tavelund::CrossPromo::AdUnit unit) const;
     std::shared_ptr<Tavelund::CrossPromo::AdQueue> Queue(
@@ -76,6 +79,8 @@ protected:
     size_t Impressions() const { return TraceLines("crosspromo.impression").size(); }
     bool Logged(engine::LogLevel level, std::string_view part) { return Log().Contains(level, part); }
 
+    // Where display events go unless a test names its own server.
+    support::RefusedPort noServer;
     std::shared_ptr<Tavelund::CrossPromo::CrossPromoService> service;
     ScriptedDownloads downloads;
     android::CrossPromoFakes webViews;
