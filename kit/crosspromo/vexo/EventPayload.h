@@ -12,8 +12,7 @@ struct PayloadBase {
     std::optional<std::string> idfv;
     std::string appId;
 
-    template<class T>
-    static void DescribeJson(Serialization::Json::Fields<T>& fields)
+    template<class T> static void DescribeJson(Serialization::Json::Fields<T>& fields)
     {
         fields.Add("idfa", &PayloadBase::idfa).Alias("tracking_idfa");
         fields.Add("idfv", &PayloadBase::idfv).Alias("tracking_idfv");

@@ -39,7 +39,8 @@ struct QueueResponseElement {
     static void DescribeJson(Serialization::Json::Fields<QueueResponseElement>& fields)
     {
         fields.Add("appId", &QueueResponseElement::appId).Alias("app_id");
-        fields.Add("appStoreProductPageId", &QueueResponseElement::appStoreProductPageId).Alias("app_store_product_page_id");
+        fields.Add("appStoreProductPageId", &QueueResponseElement::appStoreProductPageId)
+            .Alias("app_store_product_page_id");
         fields.Add("alternativeClickUrl", &QueueResponseElement::alternativeClickUrl).Alias("alternative_click_url");
         fields.Add("appName", &QueueResponseElement::appName).Alias("app_name");
         fields.Add("clickUrl", &QueueResponseElement::clickUrl).Alias("click_url");

@@ -4,8 +4,7 @@ namespace Tavelund::CrossPromo::Vexo {
 
 bool VexoConfigNode::UpgradeVersion()
 {
-    if (serviceUrl != FormerDevelopmentServiceUrl)
-        return false;
+    if (serviceUrl != FormerDevelopmentServiceUrl) return false;
     serviceUrl = std::string(DevelopmentServiceUrl);
     return true;
 }

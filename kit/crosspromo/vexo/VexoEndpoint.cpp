@@ -25,8 +25,8 @@ std::optional<std::string> VexoEndpoint::Address(const std::string& serviceUrl, 
     std::string address = match[0].str() + "/" + std::string(path);
     const auto verdict = net::CheckUrl(address, false);
     if (verdict.error != net::TransportError::None) {
-        Log::ErrorFormat("[vexo] Refusing to send requests to `{0}`: {1}. Use an https address.", match[0].str(),
-            verdict.message);
+        Log::ErrorFormat(
+            "[vexo] Refusing to send requests to `{0}`: {1}. Use an https address.", match[0].str(), verdict.message);
         return std::nullopt;
     }
     return address;
@@ -34,8 +34,7 @@ std::optional<std::string> VexoEndpoint::Address(const std::string& serviceUrl, 
 
 std::string VexoEndpoint::Masked(std::string body, const std::string& identifier)
 {
-    if (identifier.empty() || identifier == ZeroIdentifier)
-        return body;
+    if (identifier.empty() || identifier == ZeroIdentifier) return body;
     const std::string masked = android::MaskIdentifier(identifier);
     for (size_t at = body.find(identifier); at != std::string::npos; at = body.find(identifier, at + masked.size()))
         body.replace(at, identifier.size(), masked);
@@ -47,7 +46,8 @@ base::Task<std::string> VexoEndpoint::FetchAdvertisingId(bool warnWithoutService
     auto service = Core::GetService<AdvertisingId::IAdvertisingIdService>();
     if (!service) {
         if (warnWithoutService)
-            Log::Warning("[vexo] Advertisements service is not available in the project, and the advertising identifier can't be fetched");
+            Log::Warning("[vexo] Advertisements service is not available in the project, and the advertising "
+                         "identifier can't be fetched");
         co_return std::string(ZeroIdentifier);
     }
     const auto info = co_await service->GetAdvertisingIdInfoAsync();

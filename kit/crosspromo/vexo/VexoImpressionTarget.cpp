@@ -30,10 +30,14 @@ using StatusHandler = Privacy::IConsentService::StatusChangedHandler;
 std::string PlacementName(AdUnit unit)
 {
     switch (unit) {
-    case AdUnit::EmbeddedSquare: return "default";
-    case AdUnit::Banner: return "banner";
-    case AdUnit::Interstitial: return "interstitial";
-    case AdUnit::Rewarded: return "rewarded";
+    case AdUnit::EmbeddedSquare:
+        return "default";
+    case AdUnit::Banner:
+        return "banner";
+    case AdUnit::Interstitial:
+        return "interstitial";
+    case AdUnit::Rewarded:
+        return "rewarded";
     }
     throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'adUnit')");
 }
@@ -46,7 +50,8 @@ void VexoImpressionTarget::Initialize()
     appId_ = engine ? engine->GetApplication().Identifier() : std::string();
     consent_ = Core::GetService<Privacy::IConsentService>();
     if (!consent_) {
-        Log::Warning("[vexo] Consent Service implementation is not available in project. App might be liable for using IDFA w/o consent.");
+        Log::Warning("[vexo] Consent Service implementation is not available in project. App might be liable for using "
+                     "IDFA w/o consent.");
         return;
     }
     FollowStatus(consent_->GetConsentStatus(ConsentType::AdvertisingIdentifier));
@@ -65,13 +70,13 @@ void VexoImpressionTarget::FollowStatus(ConsentStatus status)
     if (status == ConsentStatus::Granted)
         FetchIdentifier();
     else if (status != ConsentStatus::Unknown && status != ConsentStatus::Denied)
-        Exceptions::Throw(std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'status')"));
+        Exceptions::Throw(
+            std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'status')"));
 }
 
 void VexoImpressionTarget::OnConsentStatusChanged(ConsentType type, ConsentStatus status)
 {
-    if (type == ConsentType::AdvertisingIdentifier)
-        FollowStatus(status);
+    if (type == ConsentType::AdvertisingIdentifier) FollowStatus(status);
 }
 
 base::Task<> VexoImpressionTarget::FetchIdentifier()
@@ -85,8 +90,7 @@ base::Task<> VexoImpressionTarget::FetchIdentifier()
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    if (!failure.empty())
-        Log::Error("[vexo] Error fetching Advertising Identifier. " + failure);
+    if (!failure.empty()) Log::Error("[vexo] Error fetching Advertising Identifier. " + failure);
 }
 
 std::string VexoImpressionTarget::Identifier() const
@@ -98,13 +102,11 @@ std::string VexoImpressionTarget::Identifier() const
 base::Task<bool> VexoImpressionTarget::ExecuteImpression(AdUnit unit, DisplayedAdInfo info)
 {
     auto keep = shared_from_this();
-    if (!info.impressionTrackingUrl.empty())
-        co_return false;
+    if (!info.impressionTrackingUrl.empty()) co_return false;
     // Without a consent service nobody agreed to share the identifier.
     std::string idfa(VexoEndpoint::ZeroIdentifier);
     if (auto consent = consent_) {
-        if (consent->GetConsentStatus(ConsentType::Analytics) == ConsentStatus::Denied)
-            co_return false;
+        if (consent->GetConsentStatus(ConsentType::Analytics) == ConsentStatus::Denied) co_return false;
         if (consent->GetConsentStatus(ConsentType::AdvertisingIdentifier) == ConsentStatus::Granted)
             idfa = Identifier();
     }
@@ -127,11 +129,11 @@ base::Task<> VexoImpressionTarget::Send(EventPayload payload)
     try {
         auto node = Core::Config()->GetDeserializedPropertyTree<VexoConfigNode>(VexoConfigNode::ConfigKey);
         const auto address = VexoEndpoint::Address(node->serviceUrl, "api/event");
-        if (!address)
-            co_return;
+        if (!address) co_return;
         const std::string body = Serialization::Json::Json::SerializeToString(payload);
         const std::string shown = VexoEndpoint::Masked(body, payload.idfa);
-        engine::Trace::Emit("vexo.event", { { "url", *address }, { "body", nlohmann::json::parse(shown, nullptr, false) } });
+        engine::Trace::Emit(
+            "vexo.event", { { "url", *address }, { "body", nlohmann::json::parse(shown, nullptr, false) } });
         net::HttpRequest request;
         request.method = "POST";
         request.url = *address;
@@ -150,8 +152,7 @@ base::Task<> VexoImpressionTarget::Send(EventPayload payload)
     } catch (const std::exception& error) {
         failure = std::string(typeid(error).name()) + "\nMessage:\n" + error.what();
     }
-    if (!failure.empty())
-        Log::Error("[vexo] Impression event failed client-side.\nException:" + failure);
+    if (!failure.empty()) Log::Error("[vexo] Impression event failed client-side.\nException:" + failure);
 }
 
 } // namespace Tavelund::CrossPromo::Vexo

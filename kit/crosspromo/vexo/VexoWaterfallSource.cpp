@@ -36,8 +36,7 @@ using StatusHandler = Privacy::IConsentService::StatusChangedHandler;
 base::Task<> WaitRealtime(float seconds)
 {
     auto host = Core::BehaviourHost();
-    if (!host)
-        co_return;
+    if (!host) co_return;
     base::TaskCompletionSource<> waited;
     host->InvokeAfterRealtime(base::Delegate<void()>::From([waited]() mutable { waited.TrySetResult(); }), seconds);
     co_await waited.GetTask();
@@ -51,8 +50,7 @@ nlohmann::json TraceBody(const std::string& text)
 
 WaterfallEntry EntryFrom(const QueueResponseElement& element, AdUnit unit, const VexoConfigNode& node)
 {
-    if (!element.assets)
-        throw std::invalid_argument("A queue element of " + element.appId + " has no \"assets\"");
+    if (!element.assets) throw std::invalid_argument("A queue element of " + element.appId + " has no \"assets\"");
     const QueueAssets& assets = *element.assets;
     WaterfallEntry entry;
     entry.internalId = element.appId;
@@ -60,7 +58,8 @@ WaterfallEntry EntryFrom(const QueueResponseElement& element, AdUnit unit, const
     std::string content = assets.videoUrl;
     if (unit == AdUnit::Banner) {
         entry.hostAssetUrl = node.bannerHtmlContainer;
-        content = BannerController::GetSupportedBannerSize().first > 700 ? assets.ipadBannerUrl : assets.standardBannerUrl;
+        content =
+            BannerController::GetSupportedBannerSize().first > 700 ? assets.ipadBannerUrl : assets.standardBannerUrl;
     } else if (unit != AdUnit::EmbeddedSquare) {
         entry.hostAssetUrl = assets.htmlUrl;
     }
@@ -89,7 +88,8 @@ void VexoWaterfallSource::Initialize(ControllerLookup getAdController)
         ProcessConsentStatus(consent_->GetConsentStatus(ConsentType::AdvertisingIdentifier));
         return;
     }
-    Log::Warning("[vexo] Consent Service implementation is not available in project. App might be liable for using IDFA w/o consent.");
+    Log::Warning("[vexo] Consent Service implementation is not available in project. App might be liable for using "
+                 "IDFA w/o consent.");
     // Without anyone to ask, the identifier is not the program's to send.
     idfa_ = std::string(VexoEndpoint::ZeroIdentifier);
     Query();
@@ -130,8 +130,7 @@ void VexoWaterfallSource::ProcessConsentStatus(ConsentStatus status)
 
 void VexoWaterfallSource::OnConsentStatusChanged(ConsentType type, ConsentStatus status)
 {
-    if (type != ConsentType::AdvertisingIdentifier)
-        return;
+    if (type != ConsentType::AdvertisingIdentifier) return;
     Unsubscribe();
     ProcessConsentStatus(status);
 }
@@ -157,34 +156,34 @@ base::Task<> VexoWaterfallSource::Query()
 {
     auto keep = shared_from_this();
     auto node = configNode_;
-    if (!node)
-        co_return;
+    if (!node) co_return;
     try {
         if (appId_.empty()) {
             Log::Warning("[vexo] App Id is not set in Vexo Config Node. Won't query service for ads.");
             co_return;
         }
         QueuePayload payload { idfa_, std::nullopt, appId_, {}, {}, {} };
-        for (const auto& [wanted, name] : { std::pair { node->queryForBanners, "banner" },
-                 std::pair { node->queryForEmbeddedSquare, "video" }, std::pair { node->queryForInterstitials, "interstitial" },
-                 std::pair { node->queryForRewarded, "rewarded" } }) {
-            if (wanted)
-                payload.adUnits.push_back(name);
+        for (const auto& [wanted, name] :
+            { std::pair { node->queryForBanners, "banner" }, std::pair { node->queryForEmbeddedSquare, "video" },
+                std::pair { node->queryForInterstitials, "interstitial" },
+                std::pair { node->queryForRewarded, "rewarded" } }) {
+            if (wanted) payload.adUnits.push_back(name);
         }
         if (payload.adUnits.empty()) {
-            Log::Warning("[vexo] There's no ad unit for which 'Use' is marked as 'true' in the Vexo Config Node. Won't query service for ads.");
+            Log::Warning("[vexo] There's no ad unit for which 'Use' is marked as 'true' in the Vexo Config Node. Won't "
+                         "query service for ads.");
             co_return;
         }
         payload.regionCode = Metadata::SystemLocaleProvider::RegionInfo().Name();
         payload.deviceLanguage = Metadata::SystemLocaleProvider::CultureInfo().TwoLetterIsoLanguageName();
         const auto address = VexoEndpoint::Address(node->serviceUrl, "api/queue");
-        if (!address)
-            co_return;
+        if (!address) co_return;
         const std::string body = Json::SerializeToString(payload);
         const std::string shown = VexoEndpoint::Masked(body, payload.idfa);
         for (int attempt = 1; attempt <= Attempts; ++attempt) {
             Log::InfoFormat("Querying {0} on attempt {1} of {2}", *address, attempt, Attempts);
-            engine::Trace::Emit("vexo.request", { { "url", *address }, { "attempt", attempt }, { "body", TraceBody(shown) } });
+            engine::Trace::Emit(
+                "vexo.request", { { "url", *address }, { "attempt", attempt }, { "body", TraceBody(shown) } });
             net::HttpRequest request;
             request.method = "POST";
             request.url = *address;
@@ -192,11 +191,12 @@ base::Task<> VexoWaterfallSource::Query()
             request.body = body;
             const net::HttpResponse answer = co_await client_.Send(std::move(request));
             co_await Utility::ResumeOnMainThread {};
-            engine::Trace::Emit("vexo.answer", { { "url", *address }, { "status", answer.status }, { "body", TraceBody(answer.body) } });
+            engine::Trace::Emit("vexo.answer",
+                { { "url", *address }, { "status", answer.status }, { "body", TraceBody(answer.body) } });
             const bool answered = answer.error == net::TransportError::None;
             if (answered && answer.status == 400) {
-                Log::Error("[vexo] Bad Request. No retry attempts will be made.\nRequest sent:" + shown
-                    + "\nResponse received:" + answer.body);
+                Log::Error("[vexo] Bad Request. No retry attempts will be made.\nRequest sent:" + shown +
+                    "\nResponse received:" + answer.body);
                 co_return;
             }
             if (answer.IsSuccess()) {
@@ -206,8 +206,8 @@ base::Task<> VexoWaterfallSource::Query()
                     ProcessAnswer(answer.body, *node);
                 co_return;
             }
-            Log::WarningFormat(
-                "[vexo] Could not fetch data from server on attempt {0} of {1}. Http return code: {2}. Waiting {3} seconds to retry.",
+            Log::WarningFormat("[vexo] Could not fetch data from server on attempt {0} of {1}. Http return code: {2}. "
+                               "Waiting {3} seconds to retry.",
                 attempt, Attempts, answer.status, RetryWaitSeconds);
             if (attempt == Attempts) {
                 Log::ErrorFormat("[vexo] Could not fetch queue data after {0} failed attempts.", Attempts);
@@ -228,19 +228,14 @@ void VexoWaterfallSource::ProcessAnswer(const std::string& text, const VexoConfi
         return;
     }
     if (response->appId != appId_)
-        Log::WarningFormat("[vexo] Queue response has a different app id than queried!. Queried: `{0}` Got: `{1}`", appId_,
-            response->appId);
-    if (!response->queueAdUnits)
-        throw std::invalid_argument("The queue answer has no \"ad_units\"");
+        Log::WarningFormat("[vexo] Queue response has a different app id than queried!. Queried: `{0}` Got: `{1}`",
+            appId_, response->appId);
+    if (!response->queueAdUnits) throw std::invalid_argument("The queue answer has no \"ad_units\"");
     const QueueAdUnits& units = *response->queueAdUnits;
-    if (node.queryForBanners)
-        HandOver(AdUnit::Banner, "banners", units.banners, node);
-    if (node.queryForEmbeddedSquare)
-        HandOver(AdUnit::EmbeddedSquare, "embedded squares", units.embeddedSquares, node);
-    if (node.queryForInterstitials)
-        HandOver(AdUnit::Interstitial, "interstitials", units.interstitials, node);
-    if (node.queryForRewarded)
-        HandOver(AdUnit::Rewarded, "rewarded", units.rewarded, node);
+    if (node.queryForBanners) HandOver(AdUnit::Banner, "banners", units.banners, node);
+    if (node.queryForEmbeddedSquare) HandOver(AdUnit::EmbeddedSquare, "embedded squares", units.embeddedSquares, node);
+    if (node.queryForInterstitials) HandOver(AdUnit::Interstitial, "interstitials", units.interstitials, node);
+    if (node.queryForRewarded) HandOver(AdUnit::Rewarded, "rewarded", units.rewarded, node);
 }
 
 void VexoWaterfallSource::HandOver(AdUnit unit, const char* name,
@@ -261,7 +256,8 @@ void VexoWaterfallSource::HandOver(AdUnit unit, const char* name,
     controller->SetWaterfallsData(entries);
 }
 
-base::Task<std::shared_ptr<IAdSignature>> VexoWaterfallSource::GetSkAdNetworkSignatureAsync(std::string, AdUnit, uint16_t)
+base::Task<std::shared_ptr<IAdSignature>> VexoWaterfallSource::GetSkAdNetworkSignatureAsync(
+    std::string, AdUnit, uint16_t)
 {
     return base::Task<std::shared_ptr<IAdSignature>>::FromResult(std::make_shared<SignResponse>());
 }

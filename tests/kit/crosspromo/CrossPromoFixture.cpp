@@ -104,7 +104,8 @@ void CrossPromoFixture::TearDown()
     KitFixture::TearDown();
 }
 
-void CrossPromoFixture::Start(const std::string& crossPromoNode, const std::string& extraNodes)
+void CrossPromoFixture::Start(const std::string& crossPromoNode, const std::string& extraNodes,
+    std::vector<std::string> modules, bool realDownloads)
 {
     std::string node = crossPromoNode;
     if (node.find("waterfallsSource") == std::string::npos)
@@ -112,10 +113,10 @@ void CrossPromoFixture::Start(const std::string& crossPromoNode, const std::stri
             1, std::string(R"("waterfallsSource":"CrossPromoTests.ScriptedSource")") + (node == "{}" ? "" : ","));
     const std::string config =
         R"({"servicesFacade":{"initializeCoreAutomatically":false},"CrossPromo":)" + node + extraNodes + "}";
-    ASSERT_EQ(StartKit(config, { "Tavelund.Core", "Tavelund.Assets", "Tavelund.CrossPromo" }), true);
+    ASSERT_EQ(StartKit(config, std::move(modules)), true);
     service = Core::GetService<CrossPromoService>();
     ASSERT_TRUE(service);
-    service->DownloadManager().SetDownloader(downloads.Downloader());
+    if (!realDownloads) service->DownloadManager().SetDownloader(downloads.Downloader());
 }
 
 bool CrossPromoFixture::Pump(const std::function<bool()>& done)
@@ -127,6 +128,19 @@ bool CrossPromoFixture::Pump(const std::function<bool()>& done)
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+bool CrossPromoFixture::Drive(const std::function<bool()>& done, int maxFrames)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        RunFrames(1);
+        Utility::ThreadUtility::InvokeAwaitingCallbacks();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
 }
 
 std::shared_ptr<AdUnitControllerBase> CrossPromoFixture::Controller(AdUnit unit) const

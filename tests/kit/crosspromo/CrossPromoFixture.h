@@ -67,7 +67,12 @@ protected:
     void TearDown() override;
 
     // Starts the kit with this "CrossPromo" node (the scripted source is added when it names none).
-    void Start(const std::string& crossPromoNode = "{}", const std::string& extraNodes = {});
+    // Downloads go to `downloads` unless `realDownloads`, which uses the kit's assets service.
+    void Start(const std::string& crossPromoNode = "{}", const std::string& extraNodes = {},
+        std::vector<std::string> modules = { "Tavelund.Core", "Tavelund.Assets", "Tavelund.CrossPromo" },
+        bool realDownloads = false);
+    // Runs engine frames (which drain the main-thread queue) until `done` holds.
+    bool Drive(const std::function<bool()>& done, int maxFrames = 5000);
     // Runs the main-thread queue until `done` holds, for at most a few seconds of real time.
     bool Pump(const std::function<bool()>& done);
 
