@@ -2,6 +2,7 @@
 
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
+#include "kit/crosspromo/CrossPromoTypes.h"
 #include "platform/camera/CameraTypes.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/render/PresentationTypes.h"
@@ -11,13 +12,15 @@
 
 namespace Game {
 
-void InstallGame(engine::Engine& engine) {
+void InstallGame(engine::Engine& engine)
+{
     engine::ComponentRegistry& registry = engine.GetRegistry();
     engine::RegisterPresentationTypes(registry);
     spline::RegisterTypes(registry);
     camera::RegisterTypes(registry);
     KV::RegisterFrameworkTypes(registry);
     RegisterGameTypes(registry);
+    Tavelund::CrossPromo::RegisterCrossPromoComponents(registry);
     tween::Install(engine);
     rx::Install(engine);
 }

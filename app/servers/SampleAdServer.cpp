@@ -1,5 +1,6 @@
 #include "app/servers/SampleAdServer.h"
 
+#include "platform/android/IdentifierMask.h"
 #include "platform/engine/loop/Trace.h"
 
 #include <httplib.h>
@@ -28,6 +29,17 @@ nlohmann::json Parsed(const std::string& body)
 {
     auto parsed = nlohmann::json::parse(body, nullptr, false);
     return parsed.is_discarded() ? nlohmann::json(body) : parsed;
+}
+
+// What the trace may show of a request: advertising identifiers masked.
+nlohmann::json ForTrace(const std::string& body)
+{
+    nlohmann::json shown = Parsed(body);
+    for (const char* member : { "idfa", "tracking_idfa" }) {
+        if (shown.is_object() && shown.contains(member) && shown[member].is_string())
+            shown[member] = android::MaskIdentifier(shown[member].get<std::string>());
+    }
+    return shown;
 }
 
 } // namespace
@@ -142,7 +154,7 @@ void SampleAdServer::Handle(const httplib::Request& request, httplib::Response& 
     if (request.path.starts_with("/api/"))
         engine::Trace::Emit("adserver.received",
             { { "method", request.method }, { "path", request.path }, { "status", answer.status },
-                { "body", Parsed(request.body) } });
+                { "body", ForTrace(request.body) } });
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers)
         response.set_header(name, value);

@@ -1,6 +1,7 @@
 #include "kit/crosspromo/CrossPromoTypes.h"
 
 #include "kit/crosspromo/service/CrossPromoService.h"
+#include "kit/crosspromo/square/EmbeddedSquareAdPlayer.h"
 #include "kit/crosspromo/targets/DefaultClickTarget.h"
 #include "kit/crosspromo/targets/DefaultImpressionTarget.h"
 #include "kit/crosspromo/targets/RedirectAndOpenStoreClickTarget.h"
@@ -47,6 +48,11 @@ void RegisterCrossPromoTypes(Utility::TypeRegistry& registry)
         .Base<IWaterfallsSource>();
     registry.Register<Vexo::VexoImpressionTarget>("Tavelund.CrossPromo.Vexo.VexoImpressionTarget", VexoModule)
         .Base<IImpressionTarget>();
+}
+
+void RegisterCrossPromoComponents(engine::ComponentRegistry& registry)
+{
+    EmbeddedSquareAdPlayer::Describe(registry);
 }
 
 } // namespace Tavelund::CrossPromo

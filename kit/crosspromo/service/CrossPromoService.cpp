@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 #include <stdexcept>
 
 namespace Tavelund::CrossPromo {
@@ -30,6 +31,9 @@ using Logging::Log;
 using Utility::ReflectionUtility;
 
 namespace {
+
+std::mutex runningMutex;
+std::weak_ptr<CrossPromoService> running;
 
 const CrossPromoConfigNode& Defaults()
 {
@@ -83,6 +87,12 @@ CrossPromoService::CrossPromoService()
 
 CrossPromoService::~CrossPromoService() = default;
 
+std::shared_ptr<CrossPromoService> CrossPromoService::Running()
+{
+    std::lock_guard lock(runningMutex);
+    return running.lock();
+}
+
 template<class Target> std::vector<std::shared_ptr<Target>> CrossPromoService::CreateTargets()
 {
     std::vector<std::shared_ptr<Target>> targets;
@@ -113,6 +123,10 @@ void CrossPromoService::Initialize()
     }
     waterfallsSource_ = source;
     isInitialized_ = true;
+    {
+        std::lock_guard lock(runningMutex);
+        running = weak_from_this();
+    }
 
     impressionTargets_ = CreateTargets<IImpressionTarget>();
     clickTargets_ = CreateTargets<IClickTarget>();
@@ -146,6 +160,8 @@ void CrossPromoService::Deinitialize()
     assetsDownloadManager_->StopAllDownloads();
     configNode_.reset();
     isInitialized_ = false;
+    std::lock_guard lock(runningMutex);
+    if (running.lock().get() == this) running.reset();
 }
 
 bool CrossPromoService::IsAdAvailable(AdUnit unit)

@@ -36,6 +36,9 @@ public:
     CrossPromoService();
     ~CrossPromoService() override;
 
+    // The service that is running, without starting the kit: null before its start and after its stop.
+    static std::shared_ptr<CrossPromoService> Running();
+
     bool IsInitialized() const override { return isInitialized_; }
     void Initialize() override;
     void Deinitialize() override;

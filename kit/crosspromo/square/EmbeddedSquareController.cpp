@@ -13,8 +13,10 @@ std::shared_ptr<IAd> EmbeddedSquareController::GetAdForPlacement(const std::stri
     if (!element || !service) return nullptr;
     AdData located = *element;
     located.localContentAssetUrl = service->DownloadManager().LocalContentAssetUrl(*element);
-    return std::make_shared<EmbeddedSquare>(
-        located.localContentAssetUrl, true, MakeDisplayedAdInfo(placement, located));
+    auto square =
+        std::make_shared<EmbeddedSquare>(located.localContentAssetUrl, true, MakeDisplayedAdInfo(placement, located));
+    square->SetService(Service());
+    return square;
 }
 
 } // namespace Tavelund::CrossPromo

@@ -1,6 +1,7 @@
 #include "CrossPromoFixture.h"
 
 #include "kit/crosspromo/CrossPromoTypes.h"
+#include "kit/core/services/Application.h"
 #include "kit/privacy/PrivacyTypes.h"
 
 #include <algorithm>
@@ -89,6 +90,8 @@ WaterfallEntry Entry(
 void CrossPromoFixture::SetUp()
 {
     KitFixture::SetUp();
+    // The assets service's cache goes to the test's own folder.
+    Host::Application::CacheRuntimeValues();
     EnsureTypes();
     webViews = android::CrossPromoFakes::Install();
     ScriptedSource::lookup = {};
