@@ -6,8 +6,8 @@ namespace app {
 
 namespace {
 
-template<class Number> bool ReadNumber(const std::string& text, Number& into)
-{
+template <class Number>
+bool ReadNumber(const std::string& text, Number& into) {
     auto value = base::ParseInt64(text);
     if (!value || *value < 0) return false;
     into = static_cast<Number>(*value);
@@ -16,8 +16,7 @@ template<class Number> bool ReadNumber(const std::string& text, Number& into)
 
 } // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
-{
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine result;
     if (arguments.empty() || arguments[0] != "play") {
         result.error = arguments.empty() ? "no command given" : "unknown command \"" + arguments[0] + "\"";
@@ -36,22 +35,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         }
         const std::string& value = arguments[++i];
         bool ok = true;
-        if (name == "--content")
-            options.contentDir = value;
-        else if (name == "--data-dir")
-            options.dataDir = value;
-        else if (name == "--script")
-            options.script = value;
-        else if (name == "--ad-server")
-            options.adServer = value;
-        else if (name == "--frames")
-            ok = ReadNumber(value, options.frames);
-        else if (name == "--seed")
-            ok = ReadNumber(value, options.seed);
+        if (name == "--content") options.contentDir = value;
+        else if (name == "--data-dir") options.dataDir = value;
+        else if (name == "--script") options.script = value;
+        else if (name == "--ad-server") options.adServer = value;
+        else if (name == "--frames") ok = ReadNumber(value, options.frames);
+        else if (name == "--seed") ok = ReadNumber(value, options.seed);
         else if (name == "--consent") {
             ok = value == "grant" || value == "deny";
             options.grantConsent = value == "grant";
-        } else {
+        }
+        else {
             result.error = "unknown option " + name;
             return result;
         }
@@ -65,10 +59,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     return result;
 }
 
-std::string Usage()
-{
-    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--seed N] [--consent grant|deny] "
-           "[--script FILE] [--ad-server URL] [--trace]\n";
+std::string Usage() {
+    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--seed N] [--consent grant|deny] [--script FILE] [--ad-server URL] [--trace]\n";
 }
 
 } // namespace app

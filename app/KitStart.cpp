@@ -1,11 +1,11 @@
 #include "app/KitStart.h"
 
+#include "kit/core/services/Application.h"
+#include "kit/core/reflection/ReflectionUtility.h"
+#include "kit/core/utility/SystemLocaleProvider.h"
+#include "kit/core/threads/ThreadUtility.h"
 #include "kit/core/config/ConfigTools.h"
 #include "kit/core/json/Json.h"
-#include "kit/core/reflection/ReflectionUtility.h"
-#include "kit/core/services/Application.h"
-#include "kit/core/threads/ThreadUtility.h"
-#include "kit/core/utility/SystemLocaleProvider.h"
 #include "kit/crosspromo/CrossPromoTypes.h"
 #include "kit/privacy/PrivacyTypes.h"
 #include "kit/privacy/ScriptedConsentView.h"
@@ -16,8 +16,7 @@
 
 namespace app {
 
-void PrepareKit(bool grantConsent)
-{
+void PrepareKit(bool grantConsent) {
     static bool registered = false;
     if (!registered) {
         Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::Privacy::RegisterPrivacyTypes);
@@ -29,16 +28,15 @@ void PrepareKit(bool grantConsent)
     Tavelund::Host::Application::CacheRuntimeValues();
     Tavelund::Metadata::SystemLocaleProvider::Initialize();
     Tavelund::Utility::ThreadUtility::SetMainThreadId();
-    Tavelund::Privacy::ScriptedConsentView::SetAnswer(
-        grantConsent ? Tavelund::Privacy::ConsentStatus::Granted : Tavelund::Privacy::ConsentStatus::Denied);
+    Tavelund::Privacy::ScriptedConsentView::SetAnswer(grantConsent ? Tavelund::Privacy::ConsentStatus::Granted
+                                                                   : Tavelund::Privacy::ConsentStatus::Denied);
 }
 
-void UseAdServer(const std::string& baseUrl)
-{
+void UseAdServer(const std::string& baseUrl) {
     std::string base = baseUrl;
     if (base.empty() || base.back() != '/') base += '/';
-    const nlohmann::json patch = { { "CrossPromo.Vexo",
-        { { "serviceUrl", base }, { "bannerHtmlContainer", base + "creatives/banner.html" } } } };
+    const nlohmann::json patch = {{"CrossPromo.Vexo",
+                                   {{"serviceUrl", base}, {"bannerHtmlContainer", base + "creatives/banner.html"}}}};
     auto tree = Tavelund::Serialization::Json::Json::GetPropertyTreeFromJson(patch.dump());
     Tavelund::Data::ConfigTools::LoadConfig()->Update(*tree);
 }

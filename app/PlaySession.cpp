@@ -31,8 +31,7 @@ constexpr int FramesAfterTheHouse = 120;
 // Videos have no length here: the host ends the playing ones after this many seconds.
 constexpr double VideoSeconds = 6.0;
 
-void EndVideosEvery(engine::Engine& engine, double& nextEnd)
-{
+void EndVideosEvery(engine::Engine& engine, double& nextEnd) {
     if (engine.GetClock().RealTime() < nextEnd) return;
     nextEnd = engine.GetClock().RealTime() + VideoSeconds;
     for (auto* player : engine.GetScenes().FindAll<engine::VideoPlayer>())
@@ -41,14 +40,11 @@ void EndVideosEvery(engine::Engine& engine, double& nextEnd)
 
 } // namespace
 
-PlaySession::PlaySession(PlayOptions options, std::ostream& out) : options_(std::move(options)), out_(out)
-{
-}
+PlaySession::PlaySession(PlayOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {}
 
 PlaySession::~PlaySession() = default;
 
-fs::path PlaySession::PrepareDataDir()
-{
+fs::path PlaySession::PrepareDataDir() {
     if (!options_.dataDir.empty()) {
         fs::create_directories(options_.dataDir);
         return options_.dataDir;
@@ -57,8 +53,7 @@ fs::path PlaySession::PrepareDataDir()
     return temporaryDataDir_->Path();
 }
 
-int PlaySession::Run()
-{
+int PlaySession::Run() {
     std::optional<TouchScript> script;
     if (!options_.script.empty()) {
         std::string error;
@@ -93,10 +88,8 @@ int PlaySession::Run()
     PlayReport report(options_.trace ? nullptr : &out_);
     double nextVideoEnd = VideoSeconds;
     auto play = [&] {
-        if (script)
-            script->Play(engine.GetClock().RealTime());
-        else
-            autopilot.Drive();
+        if (script) script->Play(engine.GetClock().RealTime());
+        else autopilot.Drive();
         EndVideosEvery(engine, nextVideoEnd);
         engine.RunFrame();
         report.Observe();
@@ -105,15 +98,14 @@ int PlaySession::Run()
     // The kit is touched once the first scene is in, as the engine would on its first load.
     auto boot = engine.GetScenes().LoadSceneAsync(FirstScene);
     int frame = 0;
-    for (; frame < options_.frames && !boot.IsDone(); ++frame)
-        play();
+    for (; frame < options_.frames && !boot.IsDone(); ++frame) play();
     if (!boot.Failed()) Tavelund::Core::Touch();
     int last = options_.frames;
     for (; frame < last; ++frame) {
         play();
         if (report.HouseFinished() && last == options_.frames) last = std::min(last, frame + FramesAfterTheHouse);
     }
-    std::string built = report.Summary(); // reads the balance from the hub, which quitting takes down
+    std::string built = report.Summary();  // reads the balance from the hub, which quitting takes down
     engine.Quit();
     Tavelund::Core::ShutDown(true);
 

@@ -12,8 +12,7 @@
 
 namespace Game {
 
-void InstallGame(engine::Engine& engine)
-{
+void InstallGame(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.GetRegistry();
     engine::RegisterPresentationTypes(registry);
     spline::RegisterTypes(registry);

@@ -1,14 +1,14 @@
-#include "kit/crosspromo/CrossPromoTypes.h"
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "framework/boot/GameManager.h"
+#include "kit/crosspromo/CrossPromoTypes.h"
 #include "framework/events/EventRunner.h"
+#include "framework/boot/GameManager.h"
+#include "framework/loading/LevelLoader.h"
 #include "framework/level/LevelManager.h"
 #include "framework/level/LevelSettings.h"
-#include "framework/loading/LevelLoader.h"
 #include "game/GameTypes.h"
 #include "platform/camera/CameraTypes.h"
 #include "platform/spline/SplineTypes.h"
@@ -22,8 +22,7 @@ namespace {
 // Boots the shipped content, whose level is the game's, from a fresh data folder.
 class LevelFlowTest : public frameworktest::FrameworkFixture {
 protected:
-    void RegisterMoreTypes(engine::ComponentRegistry& registry) override
-    {
+    void RegisterMoreTypes(engine::ComponentRegistry& registry) override {
         spline::RegisterTypes(registry);
         camera::RegisterTypes(registry);
         Game::RegisterGameTypes(registry);
@@ -33,21 +32,18 @@ protected:
     LevelSettings& Settings() { return *engine::Assets().Get<LevelSettings>("LevelSettings"); }
     EditorGameSettings& GameSettings() { return *engine::Assets().Get<EditorGameSettings>("EditorGameSettings"); }
 
-    void Boot()
-    {
+    void Boot() {
         engine::Scenes().LoadSceneAsync("Boot");
         ASSERT_TRUE(RunUntil([] { return LevelLoader::HaveScene("Boot"); }));
         RunLoad();
     }
 
-    void RunLoad()
-    {
+    void RunLoad() {
         RunFrames(1);
         ASSERT_TRUE(RunUntil([] { return !LevelLoader::HaveLoadOperation(); }));
     }
 
-    std::vector<std::string> LoadedSinceBoot() const
-    {
+    std::vector<std::string> LoadedSinceBoot() const {
         std::vector<std::string> loaded;
         for (const std::string& scene : ScenesLoaded())
             if (scene != "Boot" && scene != "LoadingScene") loaded.push_back(scene);
@@ -56,15 +52,13 @@ protected:
 
     LevelManager& Levels() { return MainManager::Instance().LevelManager(); }
 
-    int Count(const std::string& event) const
-    {
+    int Count(const std::string& event) const {
         auto events = BusEvents();
         return static_cast<int>(std::count(events.begin(), events.end(), event));
     }
 };
 
-TEST_F(LevelFlowTest, BootLoadsTheMenuOrOnAFirstRunTheFirstLevel)
-{
+TEST_F(LevelFlowTest, BootLoadsTheMenuOrOnAFirstRunTheFirstLevel) {
     struct Case {
         bool menuAfterFirstLevel;
         bool firstLevelCompleted;
@@ -73,16 +67,16 @@ TEST_F(LevelFlowTest, BootLoadsTheMenuOrOnAFirstRunTheFirstLevel)
         std::string active;
         bool firstLevel;
     };
-    const std::vector<std::string> menu { "ManagerScene", "MenuScene" };
-    const std::vector<std::string> level { "ManagerScene", "GameControl", "Levels/House01" };
+    const std::vector<std::string> menu{"ManagerScene", "MenuScene"};
+    const std::vector<std::string> level{"ManagerScene", "GameControl", "Levels/House01"};
     const std::vector<Case> cases = {
-        { false, false, false, menu, "MenuScene", false },
-        { false, false, true, menu, "MenuScene", false },
-        { false, true, true, menu, "MenuScene", false },
-        { true, true, false, menu, "MenuScene", false },
-        { true, true, true, menu, "MenuScene", false },
-        { true, false, false, level, "Levels/House01", true },
-        { true, false, true, level, "ManagerScene", true },
+        {false, false, false, menu, "MenuScene", false},
+        {false, false, true, menu, "MenuScene", false},
+        {false, true, true, menu, "MenuScene", false},
+        {true, true, false, menu, "MenuScene", false},
+        {true, true, true, menu, "MenuScene", false},
+        {true, false, false, level, "Levels/House01", true},
+        {true, false, true, level, "ManagerScene", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.menuAfterFirstLevel << c.firstLevelCompleted << c.managerLighting);
@@ -101,8 +95,7 @@ TEST_F(LevelFlowTest, BootLoadsTheMenuOrOnAFirstRunTheFirstLevel)
     }
 }
 
-TEST_F(LevelFlowTest, ASecondRunAfterTheFirstLevelWasCompletedShowsTheMenu)
-{
+TEST_F(LevelFlowTest, ASecondRunAfterTheFirstLevelWasCompletedShowsTheMenu) {
     Boot();
     EXPECT_EQ(LoadedSinceBoot().back(), "Levels/House01");
     engine::Prefs().SetInt("FirstLevelIsCompleted", 1);
@@ -110,11 +103,10 @@ TEST_F(LevelFlowTest, ASecondRunAfterTheFirstLevelWasCompletedShowsTheMenu)
 
     Restart();
     Boot();
-    EXPECT_EQ(LoadedSinceBoot(), (std::vector<std::string> { "ManagerScene", "MenuScene" }));
+    EXPECT_EQ(LoadedSinceBoot(), (std::vector<std::string>{"ManagerScene", "MenuScene"}));
 }
 
-TEST_F(LevelFlowTest, EachSwitchRaisesLevelFinishOnceBeforeAnyUnloadAndDropsPerLevelHandlers)
-{
+TEST_F(LevelFlowTest, EachSwitchRaisesLevelFinishOnceBeforeAnyUnloadAndDropsPerLevelHandlers) {
     engine::Prefs().SetInt("FirstLevelIsCompleted", 1);
     Boot();
     int perLevelCalls = 0;
@@ -122,12 +114,12 @@ TEST_F(LevelFlowTest, EachSwitchRaisesLevelFinishOnceBeforeAnyUnloadAndDropsPerL
     auto& bus = MainManager::Instance().EventManager();
     bus.Register(EventTypes::ShopOpen, BusCallback::From([&](EventArgs*) { ++perLevelCalls; }), true);
     bus.Register(EventTypes::LevelFinish,
-        BusCallback::From([&](EventArgs*) { menuLoadedAtFinish.push_back(LevelLoader::HaveScene("MenuScene")); }),
-        false);
+                 BusCallback::From([&](EventArgs*) { menuLoadedAtFinish.push_back(LevelLoader::HaveScene("MenuScene")); }),
+                 false);
 
     Levels().LoadGameLevel("Levels/House01");
     RunLoad();
-    EXPECT_EQ(menuLoadedAtFinish, std::vector<bool> { true });
+    EXPECT_EQ(menuLoadedAtFinish, std::vector<bool>{true});
     EXPECT_FALSE(LevelLoader::HaveScene("MenuScene"));
     EXPECT_TRUE(LevelLoader::HaveScene("House01"));
     bus.InvokeEvent(EventTypes::ShopOpen, nullptr);
@@ -141,8 +133,7 @@ TEST_F(LevelFlowTest, EachSwitchRaisesLevelFinishOnceBeforeAnyUnloadAndDropsPerL
     EXPECT_EQ(engine::Scenes().ActiveScene()->Path(), "MenuScene");
 }
 
-TEST_F(LevelFlowTest, ASwitchAskedForDuringALoadChangesNothing)
-{
+TEST_F(LevelFlowTest, ASwitchAskedForDuringALoadChangesNothing) {
     engine::Prefs().SetInt("FirstLevelIsCompleted", 1);
     Boot();
     Levels().LoadGameLevel("Levels/House01");
@@ -158,9 +149,8 @@ TEST_F(LevelFlowTest, ASwitchAskedForDuringALoadChangesNothing)
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
 }
 
-TEST_F(LevelFlowTest, TheLevelStartsAtOnceOrAtTheFirstTouchExactlyOnce)
-{
-    for (ControllerType controller : { ControllerType::None, ControllerType::HoldDown }) {
+TEST_F(LevelFlowTest, TheLevelStartsAtOnceOrAtTheFirstTouchExactlyOnce) {
+    for (ControllerType controller : {ControllerType::None, ControllerType::HoldDown}) {
         SCOPED_TRACE(static_cast<int>(controller));
         Restart();
         GameSettings().controllerType = controller;
@@ -177,13 +167,12 @@ TEST_F(LevelFlowTest, TheLevelStartsAtOnceOrAtTheFirstTouchExactlyOnce)
         Vector3Args touch;
         EventRunner::HoldStart(&touch);
         EventRunner::HoldStart(&touch);
-        EXPECT_EQ(starts(), std::vector<int> { 4 });
+        EXPECT_EQ(starts(), std::vector<int>{4});
     }
 }
 
 // A level left before the first touch must not leave a handler that starts the next one twice.
-TEST_F(LevelFlowTest, LeavingALevelBeforeTheFirstTouchLeavesNoStartBehind)
-{
+TEST_F(LevelFlowTest, LeavingALevelBeforeTheFirstTouchLeavesNoStartBehind) {
     GameSettings().controllerType = ControllerType::HoldDown;
     Boot();
     Levels().LoadMenuLevel();
@@ -196,8 +185,7 @@ TEST_F(LevelFlowTest, LeavingALevelBeforeTheFirstTouchLeavesNoStartBehind)
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
 }
 
-TEST_F(LevelFlowTest, AWonLevelCountsOnceInTheSavedLevel)
-{
+TEST_F(LevelFlowTest, AWonLevelCountsOnceInTheSavedLevel) {
     Boot();
     EventRunner::LevelSuccess();
     EXPECT_EQ(engine::Prefs().GetInt("Level", 0), 1);
