@@ -8,7 +8,6 @@
 #include "kit/core/json/Json.h"
 #include "kit/crosspromo/CrossPromoTypes.h"
 #include "kit/privacy/PrivacyTypes.h"
-#include "kit/privacy/ScriptedConsentView.h"
 #include "platform/android/FakeWebViewAd.h"
 #include "platform/android/JavaFakes.h"
 
@@ -16,27 +15,36 @@
 
 namespace app {
 
-void PrepareKit(bool grantConsent) {
+android::JavaFakes PrepareKit(bool grantConsent) {
     static bool registered = false;
     if (!registered) {
         Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::Privacy::RegisterPrivacyTypes);
         Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::CrossPromo::RegisterCrossPromoTypes);
         registered = true;
     }
-    android::JavaFakes::Install();
+    auto fakes = android::JavaFakes::Install();
+    fakes.consentScreen->SetGrantAll(grantConsent);
+    // Kept for the frame loop to deliver from a Java thread between frames, so runs repeat.
+    fakes.consentScreen->responder.SetMode(android::AnswerMode::Later);
+    fakes.privacyPopup->responder.SetMode(android::AnswerMode::Later);
     android::CrossPromoFakes::Install();
     Tavelund::Host::Application::CacheRuntimeValues();
     Tavelund::Metadata::SystemLocaleProvider::Initialize();
     Tavelund::Utility::ThreadUtility::SetMainThreadId();
-    Tavelund::Privacy::ScriptedConsentView::SetAnswer(grantConsent ? Tavelund::Privacy::ConsentStatus::Granted
-                                                                   : Tavelund::Privacy::ConsentStatus::Denied);
+    return fakes;
 }
 
 void UseAdServer(const std::string& baseUrl) {
-    std::string base = baseUrl;
-    if (base.empty() || base.back() != '/') base += '/';
-    const nlohmann::json patch = {{"CrossPromo.Vexo",
-                                   {{"serviceUrl", base}, {"bannerHtmlContainer", base + "creatives/banner.html"}}}};
+    nlohmann::json patch;
+    if (baseUrl == NoAdServer) {
+        patch = {{"CrossPromo.Vexo",
+                  {{"queryForBanners", false}, {"queryForEmbeddedSquare", false}, {"queryForInterstitials", false},
+                   {"queryForRewarded", false}}}};
+    } else {
+        std::string base = baseUrl;
+        if (base.empty() || base.back() != '/') base += '/';
+        patch = {{"CrossPromo.Vexo", {{"serviceUrl", base}, {"bannerHtmlContainer", base + "creatives/banner.html"}}}};
+    }
     auto tree = Tavelund::Serialization::Json::Json::GetPropertyTreeFromJson(patch.dump());
     Tavelund::Data::ConfigTools::LoadConfig()->Update(*tree);
 }

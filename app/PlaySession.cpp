@@ -10,11 +10,15 @@
 #include "app/PlayReport.h"
 #include "app/TouchScript.h"
 #include "app/servers/SampleAdServer.h"
+#include "kit/crosspromo/downloads/AssetsDownloadManager.h"
+#include "kit/crosspromo/service/CrossPromoService.h"
+#include "kit/crosspromo/service/NetworkActivity.h"
 #include "base/NumberText.h"
 #include "game/GameInstall.h"
 #include "kit/core/container/Core.h"
 #include "platform/engine/audio/VideoPlayer.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Trace.h"
 
 namespace app {
 
@@ -30,6 +34,26 @@ constexpr int FramesAfterTheHouse = 120;
 
 // Videos have no length here: the host ends the playing ones after this many seconds.
 constexpr double VideoSeconds = 6.0;
+
+// The sample ad server's port when it is free, so that traces of two runs compare equal.
+constexpr int AdServerPort = 47291;
+
+// Lets the answers of house-ad requests made in a frame arrive before the next one, so the
+// frames they land in do not depend on the machine's speed.
+void SettleHouseAds(SampleAdServer& server) {
+    using namespace std::chrono_literals;
+    const std::string base = server.Url("");
+    auto answered = [&] {
+        if (Tavelund::CrossPromo::NetworkActivity::InFlight() > 0) return false;
+        auto service = Tavelund::CrossPromo::CrossPromoService::Running();
+        if (!service) return true;
+        for (const auto& url : service->DownloadManager().RunningDownloads())
+            if (url.starts_with(base) && server.Answered(url.substr(base.size())) == 0) return false;
+        return true;
+    };
+    server.Settle(answered, 30ms, 2s);
+    for (const auto& received : server.TakeApiRequests()) engine::Trace::Emit("adserver.received", received);
+}
 
 void EndVideosEvery(engine::Engine& engine, double& nextEnd) {
     if (engine.GetClock().RealTime() < nextEnd) return;
@@ -78,10 +102,10 @@ int PlaySession::Run() {
     engine.GetConsole().AddSink(console);
     if (options_.trace) engine.GetTrace().SetOutput(&out_);
     Game::InstallGame(engine);
-    PrepareKit(options_.grantConsent);
+    auto javaSide = PrepareKit(options_.grantConsent);
     // House ads come from the sample server on loopback unless the run names another server.
     std::optional<SampleAdServer> adServer;
-    if (options_.adServer.empty()) adServer.emplace();
+    if (options_.adServer.empty()) adServer.emplace(AdServerPort);
     UseAdServer(adServer ? adServer->Url("/") : options_.adServer);
 
     Autopilot autopilot;
@@ -91,6 +115,9 @@ int PlaySession::Run() {
         if (script) script->Play(engine.GetClock().RealTime());
         else autopilot.Drive();
         EndVideosEvery(engine, nextVideoEnd);
+        // What the Java side answered during a frame arrives from its thread before the next one.
+        javaSide.DeliverPendingOnJavaThread();
+        if (adServer) SettleHouseAds(*adServer);
         engine.RunFrame();
         report.Observe();
     };

@@ -1,10 +1,10 @@
 #include "app/servers/SampleAdServer.h"
 
 #include "platform/android/IdentifierMask.h"
-#include "platform/engine/loop/Trace.h"
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -44,13 +44,16 @@ nlohmann::json ForTrace(const std::string& body)
 
 } // namespace
 
-SampleAdServer::SampleAdServer() : server_(std::make_unique<httplib::Server>())
+SampleAdServer::SampleAdServer(int preferredPort) : server_(std::make_unique<httplib::Server>())
 {
     auto handler = [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); };
     server_->Get(".*", handler).Post(".*", handler);
     // One request a connection: stopping then never waits for idle keep-alive connections.
     server_->set_keep_alive_max_count(1);
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (preferredPort > 0 && server_->bind_to_port("127.0.0.1", preferredPort))
+        port_ = preferredPort;
+    else
+        port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("Sample ad server: cannot bind a port");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running())
@@ -137,12 +140,71 @@ SampleAdServer::Answer SampleAdServer::Usual(const httplib::Request& request) co
     return { 404, R"({"error":"not found"})" };
 }
 
+std::vector<nlohmann::json> SampleAdServer::TakeApiRequests()
+{
+    std::lock_guard lock(mutex_);
+    std::vector<nlohmann::json> taken;
+    for (; reported_ < requests_.size(); ++reported_) {
+        const auto& request = requests_[reported_];
+        if (request.path.starts_with("/api/"))
+            taken.push_back({ { "method", request.method }, { "path", request.path }, { "status", request.status },
+                { "body", ForTrace(request.body) } });
+    }
+    return taken;
+}
+
+size_t SampleAdServer::Answered(const std::string& path) const
+{
+    std::lock_guard lock(mutex_);
+    auto found = answered_.find(path);
+    return found == answered_.end() ? 0 : found->second;
+}
+
+void SampleAdServer::Settle(
+    const std::function<bool()>& settled, std::chrono::milliseconds quiet, std::chrono::milliseconds limit)
+{
+    const bool ready = settled();
+    {
+        std::lock_guard lock(mutex_);
+        if (ready && open_ == 0 && settledAt_ == requests_.size()) return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    // Quiet counts from the last answer and from the last moment the client still waited.
+    auto busySince = std::chrono::steady_clock::now();
+    for (;;) {
+        const bool ready = settled();
+        std::unique_lock lock(mutex_);
+        const auto now = std::chrono::steady_clock::now();
+        if (!ready || open_ > 0) busySince = now;
+        if (now >= deadline || (now - std::max(lastAnswer_, busySince) >= quiet)) {
+            settledAt_ = requests_.size();
+            return;
+        }
+        changed_.wait_for(lock, std::chrono::milliseconds(2));
+    }
+}
+
 void SampleAdServer::Handle(const httplib::Request& request, httplib::Response& response)
 {
+    struct Open {
+        SampleAdServer& server;
+        std::string path;
+        ~Open()
+        {
+            {
+                std::lock_guard lock(server.mutex_);
+                --server.open_;
+                ++server.answered_[path];
+                server.lastAnswer_ = std::chrono::steady_clock::now();
+            }
+            server.changed_.notify_all();
+        }
+    };
     Answer answer;
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back({ request.method, request.path, request.body });
+        ++open_;
+        requests_.push_back({ request.method, request.path, request.body, 0 });
         auto scripted = scripts_.find(request.path);
         if (scripted != scripts_.end() && !scripted->second.empty()) {
             answer = scripted->second.front();
@@ -151,10 +213,16 @@ void SampleAdServer::Handle(const httplib::Request& request, httplib::Response& 
             answer = Usual(request);
         }
     }
-    if (request.path.starts_with("/api/"))
-        engine::Trace::Emit("adserver.received",
-            { { "method", request.method }, { "path", request.path }, { "status", answer.status },
-                { "body", ForTrace(request.body) } });
+    Open open { *this, request.path };
+    {
+        std::lock_guard lock(mutex_);
+        for (auto received = requests_.rbegin(); received != requests_.rend(); ++received) {
+            if (received->path == request.path && received->status == 0) {
+                received->status = answer.status;
+                break;
+            }
+        }
+    }
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers)
         response.set_header(name, value);

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,11 +44,14 @@ public:
         std::string method;
         std::string path;
         std::string body;
+        // 0 until answered.
+        int status;
     };
 
     static constexpr const char* BannerPagePath = "/creatives/banner.html";
 
-    SampleAdServer();
+    // On `preferredPort` when it is free (a stable address for repeatable traces), else any port.
+    explicit SampleAdServer(int preferredPort = 0);
     ~SampleAdServer();
     SampleAdServer(const SampleAdServer&) = delete;
     SampleAdServer& operator=(const SampleAdServer&) = delete;
@@ -59,6 +65,14 @@ public:
     std::vector<Received> Requests(const std::string& path) const;
     // The bodies posted to "/api/event", in arrival order.
     std::vector<nlohmann::json> DisplayEvents() const;
+
+    // The requests at "/api/" paths received since the last call, identifiers masked, for traces.
+    std::vector<nlohmann::json> TakeApiRequests();
+    // Answers given at this path so far.
+    size_t Answered(const std::string& path) const;
+    // Waits (at most `limit`) until `settled` holds and no request has been open for `quiet`;
+    // returns at once when nothing happened since the last call and `settled` holds.
+    void Settle(const std::function<bool()>& settled, std::chrono::milliseconds quiet, std::chrono::milliseconds limit);
 
     // The queue answered for a queue request.
     nlohmann::json Queue(const nlohmann::json& request) const;
@@ -74,6 +88,12 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, std::vector<Answer>> scripts_;
     std::vector<Received> requests_;
+    std::map<std::string, size_t> answered_;
+    size_t reported_ = 0;
+    std::condition_variable changed_;
+    int open_ = 0;
+    size_t settledAt_ = 0;
+    std::chrono::steady_clock::time_point lastAnswer_;
 };
 
 } // namespace app

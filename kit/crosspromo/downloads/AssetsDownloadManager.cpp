@@ -105,6 +105,16 @@ int AssetsDownloadManager::ActiveDownloads() const
     return activeDownloads_;
 }
 
+std::vector<std::string> AssetsDownloadManager::RunningDownloads() const
+{
+    std::lock_guard lock(requestLock_);
+    std::vector<std::string> running;
+    for (const auto& [url, request] : requests_) {
+        if (request->isBeingDownloaded && request->localUrl.empty() && !request->failed) running.push_back(url);
+    }
+    return running;
+}
+
 std::optional<float> AssetsDownloadManager::WaitingPriority(const std::string& remoteUrl) const
 {
     std::lock_guard lock(requestLock_);

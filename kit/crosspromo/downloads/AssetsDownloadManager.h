@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tavelund::CrossPromo {
 
@@ -49,6 +50,8 @@ public:
     int MaximumActiveDownloads() const;
     void SetMaximumActiveDownloads(int maximum);
     int ActiveDownloads() const;
+    // Addresses whose downloads have started and not yet reported.
+    std::vector<std::string> RunningDownloads() const;
     std::optional<float> WaitingPriority(const std::string& remoteUrl) const;
 
     // The element's files as the download callbacks wrote them, read under the request lock.

@@ -1,4 +1,5 @@
 #include "kit/crosspromo/vexo/VexoWaterfallSource.h"
+#include "kit/crosspromo/service/NetworkActivity.h"
 
 #include "kit/crosspromo/ads/BannerController.h"
 #include "kit/crosspromo/service/IAdUnitController.h"
@@ -189,7 +190,7 @@ base::Task<> VexoWaterfallSource::Query()
             request.url = *address;
             request.headers.Set("Content-Type", "application/json; charset=utf-8");
             request.body = body;
-            const net::HttpResponse answer = co_await client_.Send(std::move(request));
+            const net::HttpResponse answer = co_await NetworkActivity::Send(client_, std::move(request));
             co_await Utility::ResumeOnMainThread {};
             engine::Trace::Emit("vexo.answer",
                 { { "url", *address }, { "status", answer.status }, { "body", TraceBody(answer.body) } });

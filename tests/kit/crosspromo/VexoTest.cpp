@@ -6,7 +6,6 @@
 #include "kit/crosspromo/ads/Interstitial.h"
 #include "kit/crosspromo/square/EmbeddedSquare.h"
 #include "kit/crosspromo/vexo/VexoConfigNode.h"
-#include "kit/privacy/ScriptedConsentView.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +23,7 @@ const std::string DeviceIdfa = "38400000-8cf0-11bd-b23e-10b96e40000d";
 const std::string ZeroIdfa = "00000000-0000-0000-0000-000000000000";
 
 // The kit with the consent service, the advertising identifier, the connector and the sample
-// ad server on loopback; consent for the identifier is asked only when a test says so.
+// ad server on loopback.
 class VexoTest : public CrossPromoFixture {
 protected:
     void SetUp() override
@@ -33,24 +32,12 @@ protected:
         Metadata::SystemLocaleProvider::Initialize();
     }
 
-    void TearDown() override
+    void StartVexo(const std::string& vexoFlags = "")
     {
-        Privacy::ScriptedConsentView::SetAnswer(ConsentStatus::Granted);
-        CrossPromoFixture::TearDown();
-    }
-
-    void StartVexo(const std::string& vexoFlags = "", bool askAutomatically = false)
-    {
-        const std::string automatic = askAutomatically ? "true" : "false";
         const std::string extra = R"(,"CrossPromo.Vexo":{"serviceUrl":")" + server.Url("/v2/promo") +
             R"(","bannerHtmlContainer":")" + server.Url(app::SampleAdServer::BannerPagePath) + "\"" + vexoFlags + R"(},
             "CoreAssets":{"timeout":2000},
-            "consent":{"consentTypeViewConfigurations":[
-              {"consentType":8,"consentViewTypeName":"Tavelund.Privacy.ScriptedConsentView","askForConsentAutomatically":)" +
-            automatic + R"(},
-              {"consentType":2,"consentViewTypeName":"Tavelund.Privacy.ScriptedConsentView","askForConsentAutomatically":)" +
-            automatic + R"(}],
-             "consentStatusDataTypeName":"Tavelund.Privacy.Data.PrefsConsentStatusData"})";
+            "consent":{"consentTypeViewConfigurations":[],"consentStatusDataTypeName":"Tavelund.Privacy.Data.PrefsConsentStatusData"})";
         Start(R"({"waterfallsSource":"Tavelund.CrossPromo.Vexo.VexoWaterfallSource"})", extra,
             { "Tavelund.Core", "Tavelund.Metadata", "Tavelund.AdvertisingId", "Tavelund.Privacy", "Tavelund.Assets",
                 "Tavelund.CrossPromo" },
@@ -69,13 +56,6 @@ protected:
     {
         fakes.advertisingId->responder.SetMode(android::AnswerMode::Now);
         fakes.advertisingId->responder.DeliverPending();
-    }
-
-    void Decide(ConsentStatus status)
-    {
-        Privacy::ScriptedConsentView::SetAnswer(status);
-        Core::GetService<Privacy::IConsentService>()->AskForConsentAsync(
-            ConsentType::AdvertisingIdentifier | ConsentType::Analytics);
     }
 
     size_t QueueRequests() const { return server.Requests("/api/queue").size(); }
@@ -123,7 +103,6 @@ TEST_F(VexoTest, AServerErrorIsRetriedTwiceThreeSecondsApartAndThenGivenUp)
 {
     server.Script("/api/queue", { { 500, "busy" }, { 500, "busy" }, { 500, "busy" } });
     StartVexo();
-    Decide(ConsentStatus::Denied);
     ASSERT_TRUE(Drive(
         [&] { return Logged(engine::LogLevel::Error, "[vexo] Could not fetch queue data after 3 failed attempts."); }));
     EXPECT_EQ(QueueRequests(), 3u);
@@ -140,7 +119,6 @@ TEST_F(VexoTest, ABadRequestIsNotRetriedAndItsLogMasksTheIdentifier)
 {
     server.Script("/api/queue", { { 400, R"({"error":"bad"})" } });
     StartVexo();
-    Decide(ConsentStatus::Granted);
     ASSERT_TRUE(
         Drive([&] { return Logged(engine::LogLevel::Error, "[vexo] Bad Request. No retry attempts will be made."); }));
     Drive([] { return false; }, 400);
@@ -155,7 +133,6 @@ TEST_F(VexoTest, NoContentLeavesEveryUnitWithoutWaterfalls)
 {
     server.Script("/api/queue", { { 204, "" } });
     StartVexo();
-    Decide(ConsentStatus::Denied);
     ASSERT_TRUE(Drive([&] { return !TraceLines("vexo.answer").empty(); }));
     Drive([] { return false; }, 30);
     EXPECT_EQ(TraceLines("vexo.answer")[0]["status"], 204);
@@ -170,7 +147,6 @@ TEST_F(VexoTest, AUnitNotAskedForIsLeftOutAndIgnoredInTheAnswer)
     everything["ad_units"]["rewarded"] = nlohmann::json::array();
     server.Script("/api/queue", { { 200, everything.dump() } });
     StartVexo(R"(,"queryForEmbeddedSquare":false)");
-    Decide(ConsentStatus::Denied);
     ASSERT_TRUE(Drive([&] { return service->GetAdUnitController(AdUnit::Banner)->IsAvailable(); }));
     EXPECT_EQ(QueueBody()["ad_units"], nlohmann::json({ "banner", "interstitial", "rewarded" }));
     EXPECT_FALSE(service->GetAdUnitController(AdUnit::EmbeddedSquare)->IsAvailable());
@@ -195,7 +171,6 @@ TEST_F(VexoTest, APlainHttpServerAwayFromLoopbackIsNeverSentTheIdentifier)
 TEST_F(VexoTest, DisplaysReachTheServerNamedByTheirUnit)
 {
     StartVexo();
-    Decide(ConsentStatus::Granted);
     ASSERT_TRUE(Drive([&] {
         return service->IsAdAvailable(AdUnit::Banner) && service->IsAdAvailable(AdUnit::EmbeddedSquare) &&
             service->GetAd(AdUnit::Interstitial) != nullptr;
