@@ -154,10 +154,10 @@ TEST_F(WebViewAdTest, ARewardedAdGrantsItsRewardBeforeReportingItsHiding)
         ad->Show();
         std::vector<std::string> seen;
         std::mutex mutex;
-        ad->HiddenWithResult() += base::Delegate<void(bool)>::From([&, ad](bool granted) {
+        ad->HiddenWithResult() += base::Delegate<void(bool)>::From([&, raw = ad.get()](bool granted) {
             std::lock_guard lock(mutex);
             seen.push_back(std::string("result ") + (granted ? "true" : "false") + " grant " +
-                (ad->GrantReward() ? "true" : "false"));
+                (raw->GrantReward() ? "true" : "false"));
         });
         ad->Hidden() += base::Delegate<void()>::From([&] {
             std::lock_guard lock(mutex);
