@@ -1,6 +1,17 @@
 #include "app/Autopilot.h"
 
+#include <ostream>
+
+#include "framework/boot/MainManager.h"
+#include "framework/level/LevelManager.h"
+#include "framework/loading/LevelLoader.h"
+#include "framework/panels/WinPanel.h"
+#include "framework/upgrades/UpgradeButton.h"
+#include "game/citymap/MainMenu.h"
 #include "game/construction/ConstructionManager.h"
+#include "game/level/Hud.h"
+#include "game/rewards/StepCompletePanel.h"
+#include "game/sale/BargainPanel.h"
 #include "game/character/VehicleCharacter.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/input/PointerInput.h"
@@ -31,7 +42,8 @@ Game::VehicleCharacter* Autopilot::RunningDriver() {
 }
 
 void Autopilot::Drive() {
-    Game::VehicleCharacter* driver = RunningDriver();
+    // A player touches the level only once the loading screen is gone.
+    Game::VehicleCharacter* driver = KV::LevelLoader::HaveLoadOperation() ? nullptr : RunningDriver();
     Game::CharacterData* data = driver ? driver->Data() : nullptr;
     if (!data) {
         if (holding_) Release();
@@ -44,6 +56,96 @@ void Autopilot::Drive() {
         resting_ = false;
         Press();
     }
+}
+
+namespace {
+
+bool TakesPresses(const KV::PanelManager& panel) {
+    return panel.GetObject().ActiveInHierarchy() && panel.CanvasGroup && panel.CanvasGroup->Interactable();
+}
+
+} // namespace
+
+void Autopilot::Decide(bool playMore) {
+    // Nothing is pressed while an ad is up.
+    if (engine::Time().TimeScale() <= 0.0f || KV::LevelLoader::HaveLoadOperation()) return;
+    // Upgrades are bought where the game waits for the player, so what they cost and when does not
+    // depend on how the driving went.
+    if (WaitingForThePlayer()) {
+        // Coins still flying to the counter are counted once they land, so the player looks a moment.
+        double now = engine::Time().RealTime();
+        if (!waitingSince_) waitingSince_ = now;
+        if (now - *waitingSince_ < LookSeconds) return;
+        if (BuyUpgrade()) return;
+        waitingSince_.reset();
+    }
+    if (TakeStepReward() || AnswerOffer() || LeaveSuccessScreen()) return;
+    if (playMore) PlayFromTheMenu();
+}
+
+bool Autopilot::WaitingForThePlayer() const {
+    Game::StepCompletePanel* reward = Game::Hud::StepRewardPanel();
+    if (reward && reward->Shown() && TakesPresses(*reward)) return true;
+    KV::WinPanel* win = engine::Scenes().FindFirst<KV::WinPanel>();
+    return win && TakesPresses(*win);
+}
+
+bool Autopilot::TakeStepReward() {
+    Game::StepCompletePanel* panel = Game::Hud::StepRewardPanel();
+    if (!panel || !panel->Shown() || !TakesPresses(*panel)) return false;
+    Game::FloorController* floor = construction_ ? construction_->CurrentFloor() : nullptr;
+    int floorIndex = construction_ ? construction_->CurrentFloorIndex() : 0;
+    int stepIndex = floor ? floor->CurrentStepIndex() : 0;
+    bool video = (floorIndex + stepIndex) % 2 == 0 && panel->VideoReady();
+    int amount = video ? panel->Reward() * panel->bonusMultiply : panel->Reward();
+    if (lines_)
+        *lines_ << "reward " << amount << (video ? " by video" : " plain") << " for step " << floorIndex + 1 << "."
+                << stepIndex + 1 << "\n";
+    if (video) panel->WatchAd();
+    else panel->NoThanks();
+    return true;
+}
+
+bool Autopilot::BuyUpgrade() {
+    for (KV::UpgradeButton* button : engine::Scenes().FindAll<KV::UpgradeButton>(true)) {
+        KV::UpgradeItemData* item = button->item.Get();
+        if (!item || !item->CanUpgrade(true)) continue;
+        int price = item->CurrentPrice();
+        button->Upgrade();
+        ++upgrades_;
+        if (lines_) *lines_ << "upgrade " << item->name << " to level " << item->currentLevel << " for " << price << "\n";
+        return true;
+    }
+    return false;
+}
+
+bool Autopilot::AnswerOffer() {
+    KV::GamePanel* game = Game::Hud::GamePanel();
+    auto* panel = game ? dynamic_cast<Game::BargainPanel*>(game->bargainPanel.Get()) : nullptr;
+    if (!panel || !panel->Accepting() || !TakesPresses(*panel)) return false;
+    if (!panel->AdButtonShown()) {
+        panel->NextCustomerButton();
+        return true;
+    }
+    KV::MainManager& hub = KV::MainManager::Instance();
+    bool video = hub.levelManager && hub.LevelManager().CurrentLevelIndex() % 2 == 0;
+    if (video) panel->AdButton();
+    else panel->AcceptButton();
+    return true;
+}
+
+bool Autopilot::LeaveSuccessScreen() {
+    KV::WinPanel* win = engine::Scenes().FindFirst<KV::WinPanel>();
+    if (!win || !TakesPresses(*win)) return false;
+    win->HandleNextLevel();
+    return true;
+}
+
+bool Autopilot::PlayFromTheMenu() {
+    Game::MainMenu* menu = engine::Scenes().FindFirst<Game::MainMenu>();
+    if (!menu || !menu->PlayEnabled() || !TakesPresses(*menu)) return false;
+    menu->Play();
+    return true;
 }
 
 void Autopilot::Press() {

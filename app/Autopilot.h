@@ -1,5 +1,8 @@
 #pragma once
 
+#include <iosfwd>
+#include <optional>
+
 #include "platform/engine/objects/Ref.h"
 
 namespace Game {
@@ -10,27 +13,48 @@ class VehicleCharacter;
 
 namespace app {
 
-// Holds the screen for the driving character of the running step: lets go when stamina runs
-// low and holds again once it has come back. A new step needs a new touch, so it lets go and
-// holds again when the step changes.
+// Plays the game as a player would: holds the screen for the driving character of the running
+// step (letting go when stamina runs low and holding again once it has come back), takes step
+// rewards (by video on even steps, plain on odd ones), buys the first upgrade it can afford
+// while a reward or the success screen waits,
+// sends customers away until the last one and then takes its offer (by video in every other
+// house), leaves the success screen, and presses play on the city map while asked to.
 class Autopilot {
 public:
     // Stamina share at which a rested character drives again.
     static constexpr float RestedShare = 0.95f;
+    // How long it looks at a waiting screen before it answers.
+    static constexpr double LookSeconds = 2.0;
+
+    // `lines`, when given, gets one line per reward taken and per upgrade bought.
+    explicit Autopilot(std::ostream* lines = nullptr) : lines_(lines) {}
 
     // Once a frame, before the frame runs.
     void Drive();
+    // Once a frame, before the frame runs: the buttons. Plays another house only with `playMore`.
+    void Decide(bool playMore);
     bool Holding() const { return holding_; }
+    int Upgrades() const { return upgrades_; }
+    void SetUpgrades(int count) { upgrades_ = count; }
 
 private:
     Game::VehicleCharacter* RunningDriver();
     void Press();
     void Release();
+    bool WaitingForThePlayer() const;
+    bool TakeStepReward();
+    bool BuyUpgrade();
+    bool AnswerOffer();
+    bool LeaveSuccessScreen();
+    bool PlayFromTheMenu();
 
+    std::ostream* lines_;
     engine::Ref<Game::ConstructionManager> construction_;
     engine::Ref<Game::FloorStep> step_;
     bool holding_ = false;
     bool resting_ = false;
+    int upgrades_ = 0;
+    std::optional<double> waitingSince_;
 };
 
 } // namespace app

@@ -7,6 +7,7 @@
 #include "kit/core/config/ConfigTools.h"
 #include "kit/core/json/Json.h"
 #include "kit/crosspromo/CrossPromoTypes.h"
+#include "kit/localization/LocalizationTypes.h"
 #include "kit/privacy/PrivacyTypes.h"
 #include "platform/android/FakeWebViewAd.h"
 #include "platform/android/JavaFakes.h"
@@ -18,6 +19,7 @@ namespace app {
 android::JavaFakes PrepareKit(bool grantConsent) {
     static bool registered = false;
     if (!registered) {
+        Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::Localization::RegisterLocalizationTypes);
         Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::Privacy::RegisterPrivacyTypes);
         Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::CrossPromo::RegisterCrossPromoTypes);
         registered = true;

@@ -8,14 +8,19 @@
 #include "app/Autopilot.h"
 #include "app/KitStart.h"
 #include "app/PlayReport.h"
+#include "app/RunProgress.h"
 #include "app/TouchScript.h"
 #include "app/servers/SampleAdServer.h"
+#include "base/NumberText.h"
+#include "base/Random.h"
+#include "framework/ads/PelloraAdsManager.h"
+#include "framework/ads/ScriptedAdsProvider.h"
+#include "framework/boot/KitService.h"
+#include "game/GameInstall.h"
+#include "kit/core/container/Core.h"
 #include "kit/crosspromo/downloads/AssetsDownloadManager.h"
 #include "kit/crosspromo/service/CrossPromoService.h"
 #include "kit/crosspromo/service/NetworkActivity.h"
-#include "base/NumberText.h"
-#include "game/GameInstall.h"
-#include "kit/core/container/Core.h"
 #include "platform/engine/audio/VideoPlayer.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/Trace.h"
@@ -26,20 +31,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The scene the application starts in, as an engine's build list would name it first.
-constexpr const char* FirstScene = "Boot";
-
-// Frames played on after the house is finished, so the win is saved and shown.
-constexpr int FramesAfterTheHouse = 120;
-
 // Videos have no length here: the host ends the playing ones after this many seconds.
 constexpr double VideoSeconds = 6.0;
 
-// The sample ad server's port when it is free, so that traces of two runs compare equal.
+// The sample ad server's port when it is free, so that traces of two runs compare closely.
 constexpr int AdServerPort = 47291;
 
 // Lets the answers of house-ad requests made in a frame arrive before the next one, so the
-// frames they land in do not depend on the machine's speed.
+// frames they land in depend less on the machine's speed.
 void SettleHouseAds(SampleAdServer& server) {
     using namespace std::chrono_literals;
     const std::string base = server.Url("");
@@ -60,6 +59,25 @@ void EndVideosEvery(engine::Engine& engine, double& nextEnd) {
     nextEnd = engine.GetClock().RealTime() + VideoSeconds;
     for (auto* player : engine.GetScenes().FindAll<engine::VideoPlayer>())
         if (player->IsPlaying()) player->ReachEnd();
+}
+
+// The scene the application starts in, as an engine's build list would name it first.
+constexpr const char* FirstScene = "Boot";
+
+// Enough for one house at the autopilot's pace, with the sale and the way back to the city.
+constexpr int FramesPerHouse = 12000;
+
+// Frames a stopping run plays without input, so that what is on its way to the counter lands.
+constexpr int FramesToSettle = 180;
+
+// A source of randomness that depends only on the run's seed and where the game stands, so a
+// run resumed from a checkpoint draws what an uninterrupted one draws there.
+uint64_t CheckpointSeed(uint64_t seed) {
+    engine::Preferences& prefs = engine::Prefs();
+    uint64_t state = seed;
+    for (const char* key : {"CurrentNeighborhoodIndex", "Level", "CurrentFloor", "CurrentStep"})
+        state = state * 1000003u + static_cast<uint64_t>(prefs.GetInt(key, 0) + 1);
+    return state;
 }
 
 } // namespace
@@ -100,50 +118,88 @@ int PlaySession::Run() {
     engine::StderrConsoleSink console;
     engine::Engine engine(engineOptions);
     engine.GetConsole().AddSink(console);
+    if (!options_.language.empty()) engine.GetApplication().SetSystemLanguage(options_.language);
     if (options_.trace) engine.GetTrace().SetOutput(&out_);
     Game::InstallGame(engine);
+    // The ads SDK's stand-in: every video is watched to the end.
+    KV::PelloraAdsManager::UseProvider(std::make_shared<KV::ScriptedAdsProvider>());
     auto javaSide = PrepareKit(options_.grantConsent);
     // House ads come from the sample server on loopback unless the run names another server.
     std::optional<SampleAdServer> adServer;
     if (options_.adServer.empty()) adServer.emplace(AdServerPort);
     UseAdServer(adServer ? adServer->Url("/") : options_.adServer);
+    KV::KitServices::Open();
 
-    Autopilot autopilot;
+    Autopilot autopilot(options_.trace ? nullptr : &out_);
     PlayReport report(options_.trace ? nullptr : &out_);
+    int wanted = std::max(1, options_.levels);
+    RunProgress run = RunProgress::Resume(dataDir, wanted);
+    report.Continue(run);
+    autopilot.SetUpgrades(run.upgrades);
+    auto finished = [&] { return report.HousesSold() >= wanted && report.OnTheCityMap(); };
+    bool checkpoint = false;
     double nextVideoEnd = VideoSeconds;
     auto play = [&] {
         if (script) script->Play(engine.GetClock().RealTime());
-        else autopilot.Drive();
+        else {
+            autopilot.Drive();
+            autopilot.Decide(report.HousesSold() < wanted);
+        }
         EndVideosEvery(engine, nextVideoEnd);
+        if (adServer) SettleHouseAds(*adServer);
         // What the Java side answered during a frame arrives from its thread before the next one.
         javaSide.DeliverPendingOnJavaThread();
-        if (adServer) SettleHouseAds(*adServer);
         engine.RunFrame();
         report.Observe();
+        checkpoint = report.AtCheckpoint();
+        if (checkpoint) {
+            engine.GetRandom() = base::Random(CheckpointSeed(options_.seed));
+            engine.GetPreferences().Save();
+            report.Record(run);
+            run.upgrades = autopilot.Upgrades();
+            run.Save(dataDir);
+        }
     };
 
     // The kit is touched once the first scene is in, as the engine would on its first load.
     auto boot = engine.GetScenes().LoadSceneAsync(FirstScene);
+    int last = options_.frames > 0 ? options_.frames : FramesPerHouse * wanted;
     int frame = 0;
-    for (; frame < options_.frames && !boot.IsDone(); ++frame) play();
+    for (; frame < last && !boot.IsDone(); ++frame) play();
     if (!boot.Failed()) Tavelund::Core::Touch();
-    int last = options_.frames;
-    for (; frame < last; ++frame) {
+    // A run asked to stop goes on to its next checkpoint (a step starting, the city map), where
+    // what is saved is whole, so that the next run goes on from there; a script stops at once.
+    int limit = script ? last : last + FramesPerHouse;
+    for (; frame < limit && !finished(); ++frame) {
         play();
-        if (report.HouseFinished() && last == options_.frames) last = std::min(last, frame + FramesAfterTheHouse);
+        if (frame >= last && checkpoint) {
+            // Coins still flying to the counter land before the game closes; nobody drives meanwhile.
+            for (int settle = 0; settle < FramesToSettle; ++settle) {
+                engine.RunFrame();
+                report.Observe();
+            }
+            engine.GetPreferences().Save();
+            break;
+        }
     }
-    std::string built = report.Summary();  // reads the balance from the hub, which quitting takes down
+    std::string built = report.Summary(autopilot.Upgrades());  // reads the balance from the hub, which quitting takes down
     engine.Quit();
+    if (finished()) RunProgress::Clear(dataDir);
     Tavelund::Core::ShutDown(true);
+    KV::PelloraAdsManager::UseProvider(nullptr);
+    KV::KitServices::Close();
+    Tavelund::Core::ResetFacade();  // a later session in this process starts the kit afresh
 
     if (boot.Failed()) {
         engine.GetConsole().RemoveSink(console);
         return 1;
     }
-    out_ << "summary: " << built << "\n";
-    out_ << "summary: frames " << engine.GetClock().FrameCount() << ", game time "
-         << base::ToFixed(engine.GetClock().GameTime(), 2) << " s, real time "
-         << base::ToFixed(engine.GetClock().RealTime(), 2) << " s\n";
+    // With a trace every line of the output is one JSON object: the summary goes beside it.
+    std::ostream& summary = options_.trace ? std::cerr : out_;
+    summary << "summary: " << built << "\n";
+    summary << "summary: frames " << engine.GetClock().FrameCount() << ", game time "
+            << base::ToFixed(engine.GetClock().GameTime(), 2) << " s, real time "
+            << base::ToFixed(engine.GetClock().RealTime(), 2) << " s\n";
     engine.GetConsole().RemoveSink(console);
     return 0;
 }

@@ -7,32 +7,36 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/utility/FloatVariable.h"
 #include "framework/boot/KVSceneBehaviour.h"
 #include "framework/boot/MainManager.h"
-#include "game/construction/ConstructionManager.h"
+#include "framework/remote/FloatVariable.h"
 #include "game/GameInstall.h"
 #include "game/character/VehicleCharacter.h"
-#include "platform/engine/loop/Engine.h"
+#include "game/construction/ConstructionManager.h"
 #include "platform/engine/input/PointerInput.h"
+#include "platform/engine/loop/Engine.h"
 #include "platform/engine/ui/Screen.h"
 
 namespace {
 
 constexpr double FrameBudgetMs = 1000.0 / 60.0;
 
-std::filesystem::path ContentDir() {
+std::filesystem::path ContentDir()
+{
     const char* content = std::getenv("LARK_CONTENT_DIR");
     return content ? content : "content";
 }
 
-bool Load(engine::Engine& world, const char* scene) {
+bool Load(engine::Engine& world, const char* scene)
+{
     auto operation = world.GetScenes().LoadSceneAsync(scene);
-    for (int frame = 0; frame < 600 && !operation.IsDone(); ++frame) world.RunFrame();
+    for (int frame = 0; frame < 600 && !operation.IsDone(); ++frame)
+        world.RunFrame();
     return operation.IsDone() && !operation.Failed();
 }
 
-Game::VehicleCharacter* RunningDriver(engine::Engine& world) {
+Game::VehicleCharacter* RunningDriver(engine::Engine& world)
+{
     auto* construction = world.GetScenes().FindFirst<Game::ConstructionManager>();
     Game::FloorController* floor = construction ? construction->CurrentFloor() : nullptr;
     Game::FloorStep* step = floor ? floor->CurrentStep() : nullptr;
@@ -41,7 +45,8 @@ Game::VehicleCharacter* RunningDriver(engine::Engine& world) {
 
 // One frame of House01 restored at its last step, so every floor and step is in the scene and
 // active, with the painting vehicle driving for as long as the benchmark runs.
-void BM_House01Frame(benchmark::State& state) {
+void BM_House01Frame(benchmark::State& state)
+{
     base::TemporaryFolder scratch;
     engine::EngineOptions options;
     options.contentDir = ContentDir();
@@ -69,7 +74,7 @@ void BM_House01Frame(benchmark::State& state) {
         state.SkipWithError("no step is driving: are the character and vehicle pools listed in the pool asset?");
         return;
     }
-    engine::PointerInput::Press({engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f});
+    engine::PointerInput::Press({ engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f });
     world.RunFrames(60);
 
     auto started = std::chrono::steady_clock::now();

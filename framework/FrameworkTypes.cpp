@@ -32,14 +32,27 @@
 #include "framework/pools/PoolElement.h"
 #include "framework/pools/PoolingManager.h"
 #include "framework/boot/PrefData.h"
+#include "framework/boot/PrefsManager.h"
 #include "framework/input/SwerveInput.h"
 #include "framework/input/TriggerEnterHandler.h"
 #include "framework/panels/WinPanel.h"
 #include "framework/level/LevelManager.h"
 #include "framework/loading/LoadingScreen.h"
+#include "framework/loading/SceneUnloader.h"
 #include "framework/boot/MainManager.h"
 #include "framework/boot/SettingsManager.h"
 #include "framework/boot/StartFromGameScene.h"
+#include "framework/ads/PelloraAdsManager.h"
+#include "framework/analytics/SDKManager.h"
+#include "framework/remote/BoolVariable.h"
+#include "framework/remote/FloatVariable.h"
+#include "framework/remote/IntVariable.h"
+#include "framework/remote/RemoteConfigGetter.h"
+#include "framework/remote/RemoteConfigManager.h"
+#include "framework/upgrades/KVInteractiveImage.h"
+#include "framework/upgrades/UpgradeButton.h"
+#include "framework/upgrades/UpgradePanel.h"
+#include "kit/localization/LocalizationTypes.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace KV {
@@ -76,7 +89,8 @@ void RegisterPanelTypes(engine::ComponentRegistry& registry) {
         .Field("bargainPanel", &GamePanel::bargainPanel)
         .Field("alertText", &GamePanel::alertText)
         .Field("currencyParent", &GamePanel::currencyParent)
-        .Field("rvPanelsParent", &GamePanel::rvPanelsParent);
+        .Field("rvPanelsParent", &GamePanel::rvPanelsParent)
+        .Method<&GamePanel::Settings>("Settings");
     registry.AddComponent<FailPanel>("FailPanel")
         .Base<PanelManager>()
         .Field("levelText", &FailPanel::levelText)
@@ -224,6 +238,7 @@ void RegisterWidgetTypes(engine::ComponentRegistry& registry) {
     AddPrefData<PrefFloatData>(registry, "PrefFloatData");
     AddPrefData<PrefIntData>(registry, "PrefIntData");
     AddPrefData<PrefStringData>(registry, "PrefStringData");
+    PrefsManager::Describe(registry);
 }
 
 void RegisterUtilityTypes(engine::ComponentRegistry& registry) {
@@ -274,6 +289,7 @@ void RegisterUtilityTypes(engine::ComponentRegistry& registry) {
 } // namespace
 
 void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
+    Tavelund::Localization::RegisterLocalizationComponents(registry);
     registry.AddRecord<SceneReference>("SceneReference").Field("scenePath", &SceneReference::scenePath);
     registry.AddAsset<LevelSettings>("LevelSettings")
         .Field("managerScene", &LevelSettings::managerScene)
@@ -296,6 +312,18 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
     RegisterInputTypes(registry);
     RegisterAudioTypes(registry);
     RegisterPanelTypes(registry);
+    ScriptableVariable::Describe(registry);
+    BoolVariable::Describe(registry);
+    FloatVariable::Describe(registry);
+    IntVariable::Describe(registry);
+    RemoteConfigManager::Describe(registry);
+    RemoteConfigGetter::Describe(registry);
+    PelloraAdsManager::Describe(registry);
+    SDKManager::Describe(registry);
+    UpgradeItemData::Describe(registry);
+    KVInteractiveImage::Describe(registry);
+    UpgradeButton::Describe(registry);
+    UpgradePanel::Describe(registry);
     registry.AddComponent<MainManager>("MainManager")
         .Field("editorGameSettings", &MainManager::editorGameSettings)
         .Field("currencyManager", &MainManager::currencyManager)
@@ -304,14 +332,18 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
         .Field("settingsManager", &MainManager::settingsManager)
         .Field("levelManager", &MainManager::levelManager)
         .Field("poolingManager", &MainManager::poolingManager)
-        .Field("currencyDropManager", &MainManager::currencyDropManager);
-    registry.AddComponent<SettingsManager>("SettingsManager");
+        .Field("currencyDropManager", &MainManager::currencyDropManager)
+        .Field("pelloraAdsManager", &MainManager::pelloraAdsManager)
+        .Field("sdkManager", &MainManager::sdkManager)
+        .Field("remoteConfigManager", &MainManager::remoteConfigManager);
+    registry.AddComponent<SettingsManager>("SettingsManager").Field("settingsPanel", &SettingsManager::settingsPanel);
     registry.AddComponent<LevelManager>("LevelManager")
         .Field("levelSettings", &LevelManager::levelSettings)
         .Field("reloadRemoteConfigEveryTime", &LevelManager::reloadRemoteConfigEveryTime)
         .Method<&LevelManager::LoadMenuLevel>("LoadMenuLevel");
     registry.AddComponent<StartFromGameScene>("StartFromGameScene")
         .Field("levelSettings", &StartFromGameScene::levelSettings);
+    SceneUnloader::Describe(registry);
     registry.AddComponent<LoadingScreen>("LoadingScreen")
         .Field("fillImage", &LoadingScreen::fillImage)
         .Field("loadingText", &LoadingScreen::loadingText)

@@ -1,8 +1,6 @@
 #include "game/GameTypes.h"
 
-#include "framework/utility/FloatVariable.h"
 #include "framework/input/InteractiveTrigger.h"
-#include "framework/upgrades/UpgradeItemData.h"
 #include "game/character/AutoMoveCharacter.h"
 #include "game/vehicles/Bulldozer.h"
 #include "game/construction/BulldozerStep.h"
@@ -26,11 +24,16 @@
 #include "game/level/Level.h"
 #include "game/effects/LowStaminaEffect.h"
 #include "game/vehicles/PaintVehicle.h"
+#include "game/effects/ParquetTextureData.h"
+#include "game/effects/ShopTutorial.h"
+#include "game/effects/WallColorData.h"
 #include "game/construction/ParquetStep.h"
 #include "game/vehicles/ParquetVehicle.h"
 #include "game/props/PositionRandomizer.h"
 #include "game/effects/PostProcessEffects.h"
 #include "game/props/ProgressWithObjects.h"
+#include "game/props/WallGenerator.h"
+#include "game/construction/PoolLadderLoad.h"
 #include "game/vehicles/PropPlacer.h"
 #include "game/construction/PropStepLoadOperation.h"
 #include "game/construction/StepFinisher.h"
@@ -38,39 +41,23 @@
 #include "game/construction/StoneFillerStep.h"
 #include "game/character/VehicleCharacter.h"
 #include "game/vehicles/WallBuilder.h"
+#include "game/citymap/CityController.h"
+#include "game/citymap/MenuCamera.h"
+#include "game/powerups/AdsPowerUpButton.h"
+#include "game/powerups/Powerup.h"
+#include "game/rewards/StepCompletePanel.h"
+#include "game/sale/BargainController.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace Game {
 
 namespace {
 
-// The value assets of the framework's upgrades and tunables, until the framework lists them.
-void RegisterUpgradeTypes(engine::ComponentRegistry& registry) {
-    if (!registry.Find<KV::FloatVariable>())
-        registry.AddAsset<KV::FloatVariable>("FloatVariable")
-            .Field("variableName", &KV::FloatVariable::variableName)
-            .Field("value", &KV::FloatVariable::value);
-    if (registry.Find<KV::UpgradeItemData>()) return;
-    registry.AddAsset<KV::UpgradeItemData>("UpgradeItemData")
-        .Field("name", &KV::UpgradeItemData::name)
-        .Field("valueCurve", &KV::UpgradeItemData::valueCurve)
-        .Field("minValue", &KV::UpgradeItemData::minValue)
-        .Field("maxValue", &KV::UpgradeItemData::maxValue)
-        .Field("maxLevel", &KV::UpgradeItemData::maxLevel)
-        .Field("unlimitedLevel", &KV::UpgradeItemData::unlimitedLevel)
-        .Field("reset", &KV::UpgradeItemData::reset)
-        .Field("startPrice", &KV::UpgradeItemData::startPrice)
-        .Field("additionalPrice", &KV::UpgradeItemData::additionalPrice);
-}
-
 void RegisterLevelTypes(engine::ComponentRegistry& registry) {
     registry.AddComponent<Initializer>("Initializer")
         .Base<KV::KVSceneBehaviour>()
         .Field("runInitializer", &Initializer::runInitializer);
     registry.AddComponent<Level>("Level").Field("cameraController", &Level::cameraController);
-    registry.AddComponent<PlayerDataController>("PlayerDataController")
-        .Field("speedMultiplier", &PlayerDataController::speedMultiplier)
-        .Field("unlimitedStamina", &PlayerDataController::unlimitedStamina);
     registry.AddComponent<ConstructionManager>("ConstructionManager")
         .Field("floors", &ConstructionManager::floors)
         .Field("stepReward", &ConstructionManager::stepReward)
@@ -137,6 +124,7 @@ void RegisterStepTypes(engine::ComponentRegistry& registry) {
         .Field("checkPathAnimationForEnd", &StepAnimation::checkPathAnimationForEnd);
     registry.AddComponent<StepLoadOperation>("StepLoadOperation");
     registry.AddComponent<FloorStepLoad>("FloorStepLoad").Base<StepLoadOperation>().Field("floors", &FloorStepLoad::floors);
+    PoolLadderLoad::Describe(registry);
     registry.AddComponent<PropStepLoadOperation>("PropStepLoadOperation")
         .Base<StepLoadOperation>()
         .Field("hiddenObjects", &PropStepLoadOperation::hiddenObjects);
@@ -218,9 +206,13 @@ void RegisterVehicleTypes(engine::ComponentRegistry& registry) {
         .Field("targetTag", &JackHammer::targetTag)
         .Field("myCollider", &JackHammer::myCollider)
         .Field("animator", &JackHammer::animator);
+    ParquetTextureData::Describe(registry);
+    ShopTutorial::Describe(registry);
+    WallColorData::Describe(registry);
     registry.AddComponent<PaintVehicle>("PaintVehicle")
         .Base<ConstructionVehicle>()
         .Field("sprayFx", &PaintVehicle::sprayFx)
+        .Field("painter", &PaintVehicle::painter)
         .Field("vibrate", &PaintVehicle::vibrate)
         .Field("sound", &PaintVehicle::sound);
     registry.AddComponent<ParquetVehicle>("ParquetVehicle")
@@ -283,7 +275,9 @@ void RegisterPropTypes(engine::ComponentRegistry& registry) {
         .Field("haveHaptic", &HiddenObject::haveHaptic)
         .Field("onStart", &HiddenObject::onStart)
         .Method<&HiddenObject::Show>("Show")
-        .Method<&HiddenObject::ShowDirectly>("ShowDirectly");
+        .Method<&HiddenObject::ShowDirectly>("ShowDirectly")
+        .Method<&HiddenObject::SetMeHiddenObject>("SetMeHiddenObject");
+    WallGenerator::Describe(registry);
     registry.AddComponent<HiddenObjectList>("HiddenObjectList")
         .Field("hiddenObjects", &HiddenObjectList::hiddenObjects)
         .Method<&HiddenObjectList::HideAll>("HideAll");
@@ -302,7 +296,9 @@ void RegisterPropTypes(engine::ComponentRegistry& registry) {
         .Field("jumpPower", &ProgressWithObjects::jumpPower)
         .Field("jumpCount", &ProgressWithObjects::jumpCount)
         .Field("currentProgress", &ProgressWithObjects::currentProgress)
-        .Field("objectCount", &ProgressWithObjects::objectCount);
+        .Field("objectCount", &ProgressWithObjects::objectCount)
+        .Method<&ProgressWithObjects::GetProgressObjects>("GetProgressObjects")
+        .Method<&ProgressWithObjects::SortByHeight>("SortByHeight");
     registry.AddComponent<HouseBreaker>("HouseBreaker")
         .Field("brokenParts", &HouseBreaker::brokenParts)
         .Field("brokenPartsPosition", &HouseBreaker::brokenPartsPosition)
@@ -343,13 +339,28 @@ void RegisterFeedbackTypes(engine::ComponentRegistry& registry) {
 } // namespace
 
 void RegisterGameTypes(engine::ComponentRegistry& registry) {
-    RegisterUpgradeTypes(registry);
     RegisterLevelTypes(registry);
     RegisterStepTypes(registry);
     RegisterCharacterTypes(registry);
     RegisterVehicleTypes(registry);
     RegisterPropTypes(registry);
     RegisterFeedbackTypes(registry);
+    PlayerDataController::Describe(registry);
+    Powerup::Describe(registry);
+    SpeedUpCollectable::Describe(registry);
+    StaminaCollectable::Describe(registry);
+    AdsPowerUpButton::Describe(registry);
+    SpeedPowerUpButton::Describe(registry);
+    StaminaPowerUpButton::Describe(registry);
+    StepCompletePanel::Describe(registry);
+    BargainCharacter::Describe(registry);
+    BargainPanel::Describe(registry);
+    BargainController::Describe(registry);
+    NeighborhoodLevel::Describe(registry);
+    NeighborhoodController::Describe(registry);
+    MainMenu::Describe(registry);
+    CityController::Describe(registry);
+    MenuCamera::Describe(registry);
 }
 
 } // namespace Game

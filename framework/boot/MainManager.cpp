@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/ads/PelloraAdsManager.h"
+#include "framework/analytics/SDKManager.h"
 #include "framework/loading/AssetManager.h"
+#include "framework/remote/RemoteConfigManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/currencies/CurrencyDropManager.h"
 #include "framework/boot/GameManager.h"
@@ -44,9 +47,9 @@ void MainManager::Initialize() {
     eventManager_->Initialize();
     StartStep(currencyManager, "currencyManager", &ICurrencyStore::Initialize);
     StartStep(settingsManager, "settingsManager", &KV::SettingsManager::Initialize);
-    SkipStep("pelloraAdsManager");
-    SkipStep("sdkManager");
-    SkipStep("remoteConfigManager");
+    StartStep(pelloraAdsManager, "pelloraAdsManager", &KV::PelloraAdsManager::Initialize);
+    StartStep(sdkManager, "sdkManager", &KV::SDKManager::Initialize);
+    StartStep(remoteConfigManager, "remoteConfigManager", &KV::RemoteConfigManager::StartFetching);
     StartStep(audioManager, "audioManager", &KV::AudioManager::Initialize);
     SkipStep("shopManager");
     StartStep(poolingManager, "poolingManager", &KV::PoolingManager::Initialize);
@@ -63,6 +66,13 @@ KV::CurrencyDropManager& MainManager::CurrencyDropManager() const {
     return Required(currencyDropManager, "currencyDropManager");
 }
 KV::SettingsManager& MainManager::SettingsManager() const { return Required(settingsManager, "settingsManager"); }
+KV::PelloraAdsManager& MainManager::PelloraAdsManager() const {
+    return Required(pelloraAdsManager, "pelloraAdsManager");
+}
+KV::SDKManager& MainManager::SdkManager() const { return Required(sdkManager, "sdkManager"); }
+KV::RemoteConfigManager& MainManager::RemoteConfigManager() const {
+    return Required(remoteConfigManager, "remoteConfigManager");
+}
 KV::LevelManager& MainManager::LevelManager() const { return Required(levelManager, "levelManager"); }
 
 Managers::Events::EventManager& MainManager::EventManager() const {

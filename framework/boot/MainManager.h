@@ -11,6 +11,9 @@
 namespace KV {
 
 class AssetManager;
+class PelloraAdsManager;
+class RemoteConfigManager;
+class SDKManager;
 class AudioManager;
 class CurrencyDropManager;
 class GameManager;
@@ -41,9 +44,15 @@ public:
     bool HasPoolingManager() const { return static_cast<bool>(poolingManager); }
     KV::CurrencyDropManager& CurrencyDropManager() const;
     Managers::Events::EventManager& EventManager() const;
+    KV::PelloraAdsManager& PelloraAdsManager() const;
+    bool HasPelloraAdsManager() const { return static_cast<bool>(pelloraAdsManager); }
+    KV::SDKManager& SdkManager() const;
+    KV::RemoteConfigManager& RemoteConfigManager() const;
+    bool HasRemoteConfigManager() const { return static_cast<bool>(remoteConfigManager); }
 
     // The game-control scene's root while a level is loaded.
     KV::GameManager& GameManager() const;
+    bool HasGameManager() const { return static_cast<bool>(gameManager); }
     void SetGameManager(KV::GameManager* gameManager);
     // Only valid while a game scene is loaded.
     KV::UIManager& UIManager() const;
@@ -56,6 +65,9 @@ public:
     engine::Ref<KV::LevelManager> levelManager;
     engine::Ref<KV::PoolingManager> poolingManager;
     engine::Ref<KV::CurrencyDropManager> currencyDropManager;
+    engine::Ref<KV::PelloraAdsManager> pelloraAdsManager;
+    engine::Ref<KV::SDKManager> sdkManager;
+    engine::Ref<KV::RemoteConfigManager> remoteConfigManager;
 
 protected:
     void Awake() override;

@@ -84,12 +84,17 @@ public:
 
 class StepDataArgs : public EventArgs {
 public:
-    StepDataArgs(int32_t stepIndex, const Game::FloorStepData* stepData) : StepIndex(stepIndex), StepData(stepData) {}
+    StepDataArgs(int32_t stepIndex, const Game::FloorStepData* stepData, std::string stepName = {},
+                 bool showInterstitial = true)
+        : StepIndex(stepIndex), StepData(stepData), StepName(std::move(stepName)), ShowInterstitial(showInterstitial) {}
     nlohmann::json Fields() const override;
     // 1-based within the floor.
     int32_t StepIndex;
     // Owned by the step; the record only points at it.
     const Game::FloorStepData* StepData;
+    // Copied from the record for readers below the game, which cannot see its type.
+    std::string StepName;
+    bool ShowInterstitial;
 };
 
 class NeighborhoodDataArgs : public EventArgs {

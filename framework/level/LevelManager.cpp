@@ -6,6 +6,7 @@
 #include "framework/boot/KVSceneBehaviour.h"
 #include "framework/loading/LevelLoader.h"
 #include "framework/boot/MainManager.h"
+#include "framework/remote/RemoteConfigManager.h"
 
 namespace KV {
 
@@ -18,11 +19,10 @@ void LevelManager::Initialize() {
 
 void LevelManager::OnLevelLoaded(Managers::Events::EventArgs*) { KVSceneBehaviour::Initialize(); }
 
-void LevelManager::SetCurrentLevel(std::string neighborhoodName, int neighborhoodIndex, std::string levelName,
-                                   int level) {
-    currentNeighborhoodName_ = std::move(neighborhoodName);
+void LevelManager::SetCurrentLevel(const INeighborhood& neighborhood, int neighborhoodIndex, int level) {
+    currentNeighborhoodName_ = neighborhood.NeighborhoodName();
     currentNeighborhoodIndex_ = neighborhoodIndex;
-    currentLevelName_ = std::move(levelName);
+    currentLevelName_ = neighborhood.LevelName(level);
     currentLevelIndex_ = level;
 }
 
@@ -38,8 +38,15 @@ std::string LevelManager::ActiveScene() const {
 LoadingSequence& LevelManager::BeginSwitch() {
     LoadingSequence& sequence = LevelLoader::Sequence();
     sequence.SetDelay(0.1f);
-    if (reloadRemoteConfigEveryTime)
+    MainManager* hub = MainManager::Existing();
+    if (reloadRemoteConfigEveryTime && hub && hub->HasRemoteConfigManager()) {
+        engine::Ref<KV::RemoteConfigManager> remote(&hub->RemoteConfigManager());
+        sequence.AppendAsyncTask([remote]() -> base::Task<> {
+            if (remote) (void)co_await remote->FetchRemoteData();
+        });
+    } else if (reloadRemoteConfigEveryTime) {
         engine::Console::Info("LevelManager: no remote-configuration manager is wired; the refresh step is skipped");
+    }
     return sequence;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/loading/LoadingScreen.h"
 
 #include "base/Random.h"
+#include "framework/widgets/Localizer.h"
 #include "platform/tween/Linked.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
@@ -60,7 +61,7 @@ void LoadingScreen::RandomText() {
     if (loadingTexts.empty()) return;
     if (tempTexts_.empty()) tempTexts_ = loadingTexts;
     const int index = TipRandom().NextInt(0, static_cast<int>(tempTexts_.size()));
-    if (loadingText) loadingText->SetText(tempTexts_[index]);
+    if (loadingText) loadingText->SetText(Localizer::Text(tempTexts_[index]));
     tempTexts_.erase(tempTexts_.begin() + index);
 }
 

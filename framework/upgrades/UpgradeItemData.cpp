@@ -7,10 +7,25 @@
 #include "framework/effects/HapticControllerKV.h"
 #include "framework/boot/MainManager.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace KV {
 
 using Managers::Events::BusCallback;
+
+void UpgradeItemData::Describe(engine::ComponentRegistry& registry) {
+    registry.AddAsset<UpgradeItemData>("UpgradeItemData")
+        .Field("name", &UpgradeItemData::name)
+        .Field("localizedName", &UpgradeItemData::localizedName)
+        .Field("valueCurve", &UpgradeItemData::valueCurve)
+        .Field("minValue", &UpgradeItemData::minValue)
+        .Field("maxValue", &UpgradeItemData::maxValue)
+        .Field("maxLevel", &UpgradeItemData::maxLevel)
+        .Field("unlimitedLevel", &UpgradeItemData::unlimitedLevel)
+        .Field("reset", &UpgradeItemData::reset)
+        .Field("startPrice", &UpgradeItemData::startPrice)
+        .Field("additionalPrice", &UpgradeItemData::additionalPrice);
+}
 
 void UpgradeItemData::Initialize() {
     engine::Preferences& prefs = engine::Prefs();
@@ -72,6 +87,11 @@ void UpgradeItemData::AddLevelUpHandler(engine::Component& owner, std::function<
     auto clear = BusCallback::Bind<&UpgradeItemData::ClearLevelUpHandlers>(this);
     bus.Unregister(EventTypes::LevelFinish, clear);
     bus.Register(EventTypes::LevelFinish, clear, true);
+}
+
+bool UpgradeItemData::HasLevelUpHandler(const engine::Component& owner) const {
+    return std::any_of(levelUpHandlers.begin(), levelUpHandlers.end(),
+        [&](const LevelUpHandler& entry) { return entry.owner.Get() == &owner; });
 }
 
 void UpgradeItemData::OnLevelUp() {

@@ -5,10 +5,15 @@
 #include <vector>
 
 #include "framework/events/EventArgs.h"
-#include "framework/utility/FloatVariable.h"
+#include "framework/remote/FloatVariable.h"
+#include "kit/core/localization/LocalizedText.h"
 #include "platform/engine/render/AnimationCurve.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/scenes/DataAsset.h"
+
+namespace engine {
+class ComponentRegistry;
+}
 
 namespace KV {
 
@@ -16,6 +21,8 @@ namespace KV {
 // Shared by every user; its level and price are saved under `name` + "lvl" / "Price".
 class UpgradeItemData : public engine::DataAsset {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     // Loads the saved level and price and computes the value.
     void Initialize();
     bool IsMax() const;
@@ -30,12 +37,20 @@ public:
     int CurrentPrice() const { return static_cast<int>(currentPrice_); }
     // "Max" at the last level, else the price in decimal.
     std::string PriceCaption() const;
+    // The display name: the text of localizedName's entry in the active language, else `name`.
+    std::string LocalizedName() const
+    {
+        std::string text = localizedName.localizedEntry.Value();
+        return text.empty() ? name : text;
+    }
 
     // Runs `handler` after every successful upgrade while `owner` lives, until the level ends.
     void AddLevelUpHandler(engine::Component& owner, std::function<void()> handler);
     size_t LevelUpHandlerCount() const { return levelUpHandlers.size(); }
+    bool HasLevelUpHandler(const engine::Component& owner) const;
 
     std::string name;
+    Tavelund::Localization::LocalizedText localizedName;
     float value = 0.0f;
     engine::AnimationCurve valueCurve;
     float minValue = 0.0f;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "framework/utility/FloatVariable.h"
+#include "framework/remote/FloatVariable.h"
 #include "framework/upgrades/UpgradeItemData.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/rx/Disposable.h"
@@ -39,6 +39,7 @@ public:
 
 private:
     void ReadLimits();
+    void ListenToUpgrades();
     float LowStaminaPercent() const { return lowStaminaPercent ? lowStaminaPercent->value : 0.0f; }
     void Regenerate();
     void ShowStamina() const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/utility/FloatVariable.h"
+#include "framework/remote/FloatVariable.h"
 #include "framework/upgrades/UpgradeItemData.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/rx/Disposable.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/level/Bus.h"
+#include "game/level/Hud.h"
+#include "game/rewards/StepCompletePanel.h"
 #include "platform/engine/loop/Engine.h"
 
 namespace Game {
@@ -19,6 +21,7 @@ FloorController* ConstructionManager::CurrentFloor() const {
 
 void ConstructionManager::Initialize() {
     if (floors.empty()) GetFloors();
+    if (StepCompletePanel* panel = Hud::StepRewardPanel()) panel->SetReward(stepReward);
     currentFloor_ = std::clamp(engine::Prefs().GetInt(CurrentFloorKey, 0), 0, FloorCount());
     for (int i = 0; i < FloorCount(); ++i) {
         FloorController* floor = floors[static_cast<size_t>(i)].Get();

@@ -159,7 +159,8 @@ void FloorController::OnPointerUp(KV::Managers::Events::EventArgs*) {
 
 void FloorController::RaiseStepEvent(EventTypes type) {
     FloorStep* step = CurrentStep();
-    StepDataArgs args(currentStep_ + 1, step ? &step->Step : nullptr);
+    StepDataArgs args(currentStep_ + 1, step ? &step->Step : nullptr, step ? step->Step.stepName : std::string(),
+                      step ? step->Step.showInterstitial : true);
     Bus::Raise(type, &args);
 }
 

@@ -8,6 +8,7 @@
 namespace Game {
 
 void FloorStep::Initialize() {
+    Step.Init();
     GetObject().SetActive(true);
     if (!manuelPlayerMode) TakePooledCharacter();
     SplineCharacter* driver = character.Get();
@@ -33,7 +34,7 @@ void FloorStep::TakePooledCharacter() {
 
 void FloorStep::PrepareStep() {
     if (state_ != State::Initialized) return;
-    Level* level = Level::Current();
+    Level* level = Level::Running();
     if (camera::VirtualCamera* camera = level ? level->CameraController() : nullptr)
         camera->SetFollow(&character->GetTransform());
     if (!startAnimation) {

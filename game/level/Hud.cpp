@@ -2,6 +2,7 @@
 
 #include "framework/panels/UIManager.h"
 #include "game/level/ChapterProgressBar.h"
+#include "game/rewards/StepCompletePanel.h"
 #include "platform/engine/loop/Engine.h"
 
 namespace Game::Hud {
@@ -35,6 +36,11 @@ ChapterProgressBar* ChapterProgress() {
 KV::PanelManager* IncPanel() {
     KV::UIManager* ui = UI();
     return ui ? ui->incPanel.Get() : nullptr;
+}
+
+StepCompletePanel* StepRewardPanel() {
+    KV::UIManager* ui = UI();
+    return ui ? dynamic_cast<StepCompletePanel*>(ui->stepCompletePanel.Get()) : nullptr;
 }
 
 } // namespace Game::Hud

@@ -7,6 +7,7 @@
 namespace Game {
 
 class ChapterProgressBar;
+class StepCompletePanel;
 
 // The in-level interface of the running level; each is nullptr when not there.
 namespace Hud {
@@ -15,6 +16,7 @@ KV::GamePanel* GamePanel();
 KV::FillPanel* StaminaBar();
 ChapterProgressBar* ChapterProgress();
 KV::PanelManager* IncPanel();
+StepCompletePanel* StepRewardPanel();
 
 } // namespace Hud
 

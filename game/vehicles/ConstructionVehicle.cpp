@@ -11,31 +11,42 @@ void SetEmission(engine::ParticleSystem* fx, bool emit) {
     if (fx) fx->SetEmissionEnabled(emit);
 }
 
-template <class Event, class Handler>
-void Subscribe(Event& event, Handler handler) {
-    // Once per vehicle, however many steps it serves.
-    event.Remove(handler);
-    event.Add(handler);
-}
+using Handler = base::Event<>::Handler;
 
 } // namespace
 
 PlayerDataController* ConstructionVehicle::PlayerData() {
-    Level* level = Level::Current();
+    Level* level = Level::Running();
     return level ? level->PlayerData() : nullptr;
 }
 
 void ConstructionVehicle::Initialize(StepArgs*) {
     PlayerDataController* data = PlayerData();
     if (!data) return;
-    using Handler = base::Event<>::Handler;
-    Subscribe(data->OnSpeedStart, Handler::Bind<&ConstructionVehicle::SpeedFxOn>(this));
-    Subscribe(data->OnSpeedEnd, Handler::Bind<&ConstructionVehicle::SpeedFxOff>(this));
-    Subscribe(data->OnStaminaStart, Handler::Bind<&ConstructionVehicle::StaminaFxOn>(this));
-    Subscribe(data->OnStaminaEnd, Handler::Bind<&ConstructionVehicle::StaminaFxOff>(this));
+    ListenTo(data);
     if (data->unlimitedStamina) SetStaminaFx(true);
     if (data->speedMultiplier > 1.0f) SetSpeedFx(true);
 }
+
+// Once per vehicle and player data, however many steps it serves.
+void ConstructionVehicle::ListenTo(PlayerDataController* data) {
+    PlayerDataController* old = playerData_.Get();
+    if (old == data) return;
+    if (old) {
+        old->OnSpeedStart.Remove(Handler::Bind<&ConstructionVehicle::SpeedFxOn>(this));
+        old->OnSpeedEnd.Remove(Handler::Bind<&ConstructionVehicle::SpeedFxOff>(this));
+        old->OnStaminaStart.Remove(Handler::Bind<&ConstructionVehicle::StaminaFxOn>(this));
+        old->OnStaminaEnd.Remove(Handler::Bind<&ConstructionVehicle::StaminaFxOff>(this));
+    }
+    playerData_ = data;
+    if (!data) return;
+    data->OnSpeedStart.Add(Handler::Bind<&ConstructionVehicle::SpeedFxOn>(this));
+    data->OnSpeedEnd.Add(Handler::Bind<&ConstructionVehicle::SpeedFxOff>(this));
+    data->OnStaminaStart.Add(Handler::Bind<&ConstructionVehicle::StaminaFxOn>(this));
+    data->OnStaminaEnd.Add(Handler::Bind<&ConstructionVehicle::StaminaFxOff>(this));
+}
+
+void ConstructionVehicle::OnDestroy() { ListenTo(nullptr); }
 
 void ConstructionVehicle::StopVehicle() {
     SetSpeedFx(false);

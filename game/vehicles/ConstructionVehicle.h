@@ -29,6 +29,9 @@ public:
     engine::Ref<engine::ParticleSystem> staminaFx;
 
 protected:
+    // A vehicle that goes before the level's player data leaves no handler behind on it.
+    void OnDestroy() override;
+
     // A looping sound that plays only while the player holds.
     void ResetHoldSound(engine::AudioSource* sound);
     void StartHoldSound(engine::AudioSource* sound);
@@ -45,8 +48,10 @@ private:
     void StaminaFxOff() { SetStaminaFx(false); }
     void HoldSoundOn(KV::Managers::Events::EventArgs* args);
     void HoldSoundOff(KV::Managers::Events::EventArgs* args);
+    void ListenTo(PlayerDataController* data);
 
     engine::Ref<engine::AudioSource> holdSound_;
+    engine::Ref<PlayerDataController> playerData_;
 };
 
 } // namespace Game

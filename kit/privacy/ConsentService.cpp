@@ -44,7 +44,8 @@ void TraceAnswer(const ConsentViewResult& result)
     } else {
         auto states = nlohmann::json::array();
         for (const auto& state : result.ConsentsStates().value_or(std::vector<ConsentState> {}))
-            states.push_back({ { "type", ToString(state.ConsentType()) }, { "status", ToString(state.ConsentStatus()) } });
+            states.push_back(
+                { { "type", ToString(state.ConsentType()) }, { "status", ToString(state.ConsentStatus()) } });
         fields["states"] = states;
     }
     engine::Trace::Emit("consent.answer", fields);
@@ -52,10 +53,9 @@ void TraceAnswer(const ConsentViewResult& result)
 
 std::string ResultText(ConsentType types, const std::string& viewName, const ConsentViewResult& result)
 {
-    std::string text = std::string(Service) + " " + Ask + " for type " + ToString(types) + " using view " + viewName
-        + ". Result is ";
-    if (result.IsFailure())
-        return text + "an error: '" + *result.Error() + "'.";
+    std::string text =
+        std::string(Service) + " " + Ask + " for type " + ToString(types) + " using view " + viewName + ". Result is ";
+    if (result.IsFailure()) return text + "an error: '" + *result.Error() + "'.";
     for (const auto& state : result.ConsentsStates().value_or(std::vector<ConsentState> {}))
         text += "\n" + ToString(state.ConsentType()) + " : " + ToString(state.ConsentStatus());
     return text;
@@ -83,7 +83,8 @@ void ConsentService::OnInitialize()
         return;
     }
     consentStatusController = std::make_shared<Data::ConsentStatusController>(configNode->consentStatusDataTypeName);
-    consentStatusController->ConsentStatusChanged += ControllerHandler::Bind<&ConsentService::OnControllerStatusChanged>(this);
+    consentStatusController->ConsentStatusChanged +=
+        ControllerHandler::Bind<&ConsentService::OnControllerStatusChanged>(this);
     BuildViewRegistry();
     AskForConsentAutomatically();
 }
@@ -93,7 +94,8 @@ void ConsentService::OnDeinitialize()
     consentViewsInfo.reset();
     supportedConsentTypes = ConsentType::None;
     if (consentStatusController)
-        consentStatusController->ConsentStatusChanged -= ControllerHandler::Bind<&ConsentService::OnControllerStatusChanged>(this);
+        consentStatusController->ConsentStatusChanged -=
+            ControllerHandler::Bind<&ConsentService::OnControllerStatusChanged>(this);
 }
 
 std::vector<const Utility::TypeInfo*> ConsentService::ConsentViewTypes() const
@@ -112,10 +114,8 @@ void ConsentService::BuildViewRegistry()
     for (const auto& row : configNode->consentTypeViewConfigurations.value_or(
              std::vector<Configuration::ConsentTypeViewConfiguration> {})) {
         auto info = GetOrCreateViewInfo(infos, row.consentViewTypeName);
-        if (!info)
-            continue;
-        if (std::find(ordered.begin(), ordered.end(), info) == ordered.end())
-            ordered.push_back(info);
+        if (!info) continue;
+        if (std::find(ordered.begin(), ordered.end(), info) == ordered.end()) ordered.push_back(info);
         info->consentType |= row.consentType;
         supportedConsentTypes |= row.consentType;
     }
@@ -130,10 +130,8 @@ void ConsentService::BuildViewRegistry()
 std::shared_ptr<ConsentService::ConsentViewInfo> ConsentService::GetOrCreateViewInfo(
     InfoMap& infos, const std::string& typeName)
 {
-    if (typeName.empty())
-        return nullptr;
-    if (auto found = infos.find(typeName); found != infos.end())
-        return found->second;
+    if (typeName.empty()) return nullptr;
+    if (auto found = infos.find(typeName); found != infos.end()) return found->second;
     const auto* type = ReflectionUtility::GetTypeIncludingFormerNames(typeName);
     if (!type) {
         Log::ErrorFormat("{0} consent view type '{1}' not found. Check '{2}'.", Service, typeName, Node);
@@ -147,8 +145,7 @@ std::shared_ptr<ConsentService::ConsentViewInfo> ConsentService::GetOrCreateView
 size_t ConsentService::PriorityIndex(ConsentType mask)
 {
     for (size_t index = 0; index < ConsentPriority.size(); ++index) {
-        if (SharesBit(ConsentPriority[index], mask))
-            return index;
+        if (SharesBit(ConsentPriority[index], mask)) return index;
     }
     return 2147483647;
 }
@@ -163,8 +160,7 @@ base::Task<> ConsentService::AskForConsentAutomatically()
         if (configNode->consentTypeViewConfigurations) {
             mask = ConsentType::None;
             for (const auto& row : *configNode->consentTypeViewConfigurations) {
-                if (row.askForConsentAutomatically && !row.consentViewTypeName.empty())
-                    *mask |= row.consentType;
+                if (row.askForConsentAutomatically && !row.consentViewTypeName.empty()) *mask |= row.consentType;
             }
         }
         auto controller = consentStatusController;
@@ -175,8 +171,7 @@ base::Task<> ConsentService::AskForConsentAutomatically()
             if ((!mask || SharesBit(type, *mask)) && GetConsentStatus(type) == ConsentStatus::Unknown)
                 undecided |= type;
         }
-        if (undecided == ConsentType::None)
-            co_return;
+        if (undecided == ConsentType::None) co_return;
         auto result = co_await AskTraced(undecided, true);
         if (result.IsFailure())
             Log::ErrorFormat("{0} {1} failed: {2}", Service, "AskForConsentAutomatically", *result.Error());
@@ -203,8 +198,9 @@ base::Task<ConsentViewResult> ConsentService::AskViews(ConsentType types)
 {
     auto keep = weak_from_this().lock();
     if (!Covers(supportedConsentTypes, types)) {
-        Log::ErrorFormat("{0} {1} unable to ask for consent of type '{2}'. Supported consent types are '{3}'. Configure "
-                         "consent views for missing types in '{4}'.",
+        Log::ErrorFormat(
+            "{0} {1} unable to ask for consent of type '{2}'. Supported consent types are '{3}'. Configure "
+            "consent views for missing types in '{4}'.",
             Service, Ask, ToString(types & ~supportedConsentTypes), ToString(supportedConsentTypes), Node);
         co_return Failure("Unable to ask for consent. Unsupported consent type.");
     }
@@ -215,27 +211,26 @@ base::Task<ConsentViewResult> ConsentService::AskViews(ConsentType types)
     auto snapshot = TakeSnapshot();
     std::vector<ConsentState> answered;
     for (const auto& info : consentViewsInfo.value_or(std::vector<std::shared_ptr<ConsentViewInfo>> {})) {
-        if (!SharesBit(info->consentType, types))
-            continue;
+        if (!SharesBit(info->consentType, types)) continue;
         auto viewName = ShortName(info->consentViewType);
         Log::InfoFormat("{0} {1} for type {2} using view {3}.", Service, Ask, ToString(info->consentType), viewName);
         auto view = info->CreateInstance();
         if (!view) {
-            Log::ErrorFormat("{0} {1} could not create '{2}' as a consent view. Fix configuration in '{3}'.", Service, Ask,
-                viewName, Node);
+            Log::ErrorFormat("{0} {1} could not create '{2}' as a consent view. Fix configuration in '{3}'.", Service,
+                Ask, viewName, Node);
             co_return Failure("Configuration error. Unable to create consent view.");
         }
         if (!Covers(view->SupportedConsentTypes(), info->consentType)) {
-            Log::ErrorFormat("{0} {1} '{2}' does not support consent types '{3}'. Asking for consent type '{4}' failed. Fix "
-                             "configuration in '{5}'.",
+            Log::ErrorFormat(
+                "{0} {1} '{2}' does not support consent types '{3}'. Asking for consent type '{4}' failed. Fix "
+                "configuration in '{5}'.",
                 Service, Ask, viewName, ToString(types & ~view->SupportedConsentTypes()), ToString(types), Node);
             co_return Failure("Configuration error. Invalid consent type for view.");
         }
         auto result = co_await view->Show(StatesOf(info->consentType, snapshot));
         co_await ResumeOnMainThread {};
         Log::Info(Logging::LogMessage([&] { return ResultText(info->consentType, viewName, result); }));
-        if (result.IsFailure())
-            co_return Failure(*result.Error());
+        if (result.IsFailure()) co_return Failure(*result.Error());
         const auto& states = result.ConsentsStates().value_or(std::vector<ConsentState> {});
         answered.insert(answered.end(), states.begin(), states.end());
     }
@@ -263,8 +258,7 @@ base::Task<ConsentViewResult> ConsentService::OpenConsentManagementAsync()
     }
     auto result = co_await view->Show(StatesOf(ConsentType::All, snapshot));
     co_await ResumeOnMainThread {};
-    if (!result.IsFailure() && result.ConsentsStates())
-        ApplyConsentStatusChange(snapshot, *result.ConsentsStates());
+    if (!result.IsFailure() && result.ConsentsStates()) ApplyConsentStatusChange(snapshot, *result.ConsentsStates());
     TraceAnswer(result);
     co_return result;
 }
@@ -281,8 +275,7 @@ std::vector<ConsentState> ConsentService::StatesOf(ConsentType types, const Snap
 {
     std::vector<ConsentState> states;
     for (const auto& [type, status] : snapshot) {
-        if (SharesBit(type, types))
-            states.emplace_back(type, status);
+        if (SharesBit(type, types)) states.emplace_back(type, status);
     }
     return states;
 }
@@ -298,10 +291,10 @@ void ConsentService::ApplyConsentStatusChange(const Snapshot& snapshot, const st
                 "ApplyConsentStatusChange", ToString(state.ConsentType()));
             continue;
         }
-        if (before->second == state.ConsentStatus())
-            continue;
-        Log::InfoFormat("{0} {1} consent type '{2}' status changed from '{3}' to '{4}'.", Service, "ApplyConsentStatusChange",
-            ToString(state.ConsentType()), ToString(before->second), ToString(state.ConsentStatus()));
+        if (before->second == state.ConsentStatus()) continue;
+        Log::InfoFormat("{0} {1} consent type '{2}' status changed from '{3}' to '{4}'.", Service,
+            "ApplyConsentStatusChange", ToString(state.ConsentType()), ToString(before->second),
+            ToString(state.ConsentStatus()));
         if (consentStatusController)
             consentStatusController->SetConsentStatus(state.ConsentType(), state.ConsentStatus());
         consentStatusChanged.Raise(state.ConsentType(), state.ConsentStatus());
@@ -313,19 +306,20 @@ void ConsentService::ApplyConsentStatusChange(const Snapshot& snapshot, const st
     }
 }
 
+// The line reports what was written, so it agrees with the store.
 void ConsentService::TraceSaved()
 {
     auto statuses = nlohmann::json::object();
     for (auto type : consentTypeValues)
-        statuses[ToString(type)] = ToString(GetConsentStatus(type));
+        statuses[ToString(type)] = ToString(consentStatusController->GetStoredConsentStatus(type));
     engine::Trace::Emit("consent.saved", { { "statuses", statuses } });
 }
 
 ConsentStatus ConsentService::GetConsentStatus(ConsentType type)
 {
     if (!IsSingleConsentType(type)) {
-        Log::WarningFormat("{0} {1} invalid '{2}'. {1} method does not support '{2}' parameter in form of bitmask.", Service,
-            "GetConsentStatus", "consentType");
+        Log::WarningFormat("{0} {1} invalid '{2}'. {1} method does not support '{2}' parameter in form of bitmask.",
+            Service, "GetConsentStatus", "consentType");
         return ConsentStatus::Unknown;
     }
     return consentStatusController ? consentStatusController->GetConsentStatus(type) : ConsentStatus::Unknown;
@@ -333,11 +327,9 @@ ConsentStatus ConsentService::GetConsentStatus(ConsentType type)
 
 void ConsentService::SetConsentStatus(ConsentType types, ConsentStatus status)
 {
-    if (!consentStatusController)
-        return;
+    if (!consentStatusController) return;
     for (auto type : consentTypeValues) {
-        if (SharesBit(type, types))
-            consentStatusController->SetConsentStatus(type, status);
+        if (SharesBit(type, types)) consentStatusController->SetConsentStatus(type, status);
     }
 }
 

@@ -15,10 +15,8 @@ using AdvertisingIdHandler = base::Delegate<void(ConsentStatus)>;
 
 base::Task<> WaitFor(std::shared_ptr<IAdvertisingIdService> advertisingId, std::shared_ptr<IConsentStatusData> store)
 {
-    if (advertisingId)
-        co_await advertisingId->GetAdvertisingIdInfoAsync();
-    if (store)
-        co_await store->WaitForInitialization();
+    if (advertisingId) co_await advertisingId->GetAdvertisingIdInfoAsync();
+    if (store) co_await store->WaitForInitialization();
 }
 
 } // namespace
@@ -28,19 +26,22 @@ ConsentStatusController::ConsentStatusController(const std::string& typeName)
     if (const auto* type = ReflectionUtility::GetTypeIncludingFormerNames(typeName))
         consentStatusData = ReflectionUtility::CreateInstance<IConsentStatusData>(type);
     if (!consentStatusData) {
-        Logging::Log::ErrorFormat("{0} could not create instance of '{1}'. Consent statuses won't be saved. Check '{2}'",
+        Logging::Log::ErrorFormat(
+            "{0} could not create instance of '{1}'. Consent statuses won't be saved. Check '{2}'",
             "ConsentStatusController", typeName, "ConsentConfigNode");
     }
     if (auto service = Core::GetService<IAdvertisingIdService>()) {
         advertisingIdService = service;
-        service->ConsentStatusChanged() += AdvertisingIdHandler::Bind<&ConsentStatusController::OnAdvertisingIdStatusChanged>(this);
+        service->ConsentStatusChanged() +=
+            AdvertisingIdHandler::Bind<&ConsentStatusController::OnAdvertisingIdStatusChanged>(this);
     }
 }
 
 ConsentStatusController::~ConsentStatusController()
 {
     if (auto service = advertisingIdService.lock())
-        service->ConsentStatusChanged() -= AdvertisingIdHandler::Bind<&ConsentStatusController::OnAdvertisingIdStatusChanged>(this);
+        service->ConsentStatusChanged() -=
+            AdvertisingIdHandler::Bind<&ConsentStatusController::OnAdvertisingIdStatusChanged>(this);
 }
 
 base::Task<> ConsentStatusController::WaitForInitialization()
@@ -57,10 +58,14 @@ ConsentStatus ConsentStatusController::GetConsentStatus(ConsentType type)
     return consentStatusData ? consentStatusData->GetConsentStatus(type) : ConsentStatus::Unknown;
 }
 
+ConsentStatus ConsentStatusController::GetStoredConsentStatus(ConsentType type) const
+{
+    return consentStatusData ? consentStatusData->GetConsentStatus(type) : ConsentStatus::Unknown;
+}
+
 void ConsentStatusController::SetConsentStatus(ConsentType type, ConsentStatus status)
 {
-    if (consentStatusData)
-        consentStatusData->SetConsentStatus(type, status);
+    if (consentStatusData) consentStatusData->SetConsentStatus(type, status);
 }
 
 base::Task<bool> ConsentStatusController::SaveConsentStatuses()

@@ -24,6 +24,8 @@ public:
 
     base::Task<> WaitForInitialization() override;
     ConsentStatus GetConsentStatus(ConsentType type) override;
+    // What the store holds, the advertising identifier's written value included.
+    ConsentStatus GetStoredConsentStatus(ConsentType type) const;
     void SetConsentStatus(ConsentType type, ConsentStatus status) override;
     base::Task<bool> SaveConsentStatuses() override;
 

@@ -4,6 +4,7 @@
 #include "platform/net/HttpTransfer.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <exception>
@@ -70,13 +71,13 @@ base::Task<HttpResponse> HttpClient::Send(HttpRequest request)
 {
     base::TaskCompletionSource<HttpResponse> completion;
     Send(std::move(request),
-         [completion](HttpResponse response) mutable { completion.TrySetResult(std::move(response)); });
+        [completion](HttpResponse response) mutable { completion.TrySetResult(std::move(response)); });
     return completion.GetTask();
 }
 
 void HttpClient::Send(HttpRequest request, CompletionHandler onCompleted)
 {
-    Job job{std::move(request), std::move(onCompleted)};
+    Job job { std::move(request), std::move(onCompleted) };
     {
         std::lock_guard lock(mutex_);
         if (!stopping_) {
@@ -91,6 +92,8 @@ void HttpClient::Send(HttpRequest request, CompletionHandler onCompleted)
 
 void HttpClient::RunWorker()
 {
+    // Named so that a look at the process shows whose thread it is.
+    pthread_setname_np(pthread_self(), "lark-http");
     // Each worker keeps its handles, so connections to a host are reused between its requests.
     std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
@@ -99,8 +102,7 @@ void HttpClient::RunWorker()
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_)
-                return;
+            if (stopping_) return;
             job = std::move(queue_.front());
             queue_.pop_front();
         }
@@ -111,8 +113,7 @@ void HttpClient::RunWorker()
 
 void HttpClient::Complete(Job& job, HttpResponse response)
 {
-    if (!job.onCompleted)
-        return;
+    if (!job.onCompleted) return;
     // A throwing handler must not take the worker thread down with it.
     try {
         job.onCompleted(std::move(response));

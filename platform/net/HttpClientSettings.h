@@ -15,10 +15,11 @@ struct HttpClientSettings {
 
     bool followRedirects = true;
     int maxRedirects = 10;
-    std::chrono::milliseconds connectTimeout{30000};
-    // Zero means no limit.
-    std::chrono::milliseconds totalTimeout{0};
-    std::chrono::milliseconds inactivityTimeout{0};
+    std::chrono::milliseconds connectTimeout { 30000 };
+    // Every transfer ends: a slow trickle at the total limit, a silent peer at the inactivity
+    // limit. Zero means no limit.
+    std::chrono::milliseconds totalTimeout { std::chrono::minutes(30) };
+    std::chrono::milliseconds inactivityTimeout { std::chrono::seconds(60) };
 };
 
 } // namespace net

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/support/TempDir.h"
 
@@ -16,27 +19,97 @@ std::filesystem::path ShippedContent() {
 }
 
 // One run of the command over `dataDir`; what it printed.
-std::string Play(const std::filesystem::path& dataDir, int frames) {
+std::string Play(const std::filesystem::path& dataDir, int levels, int frames = 0, bool trace = false,
+                 std::string language = {}) {
     app::PlayOptions options;
+    options.language = std::move(language);
     options.contentDir = ShippedContent();
     options.dataDir = dataDir;
+    options.levels = levels;
     options.frames = frames;
+    options.trace = trace;
     std::ostringstream out;
     app::PlaySession session(options, out);
     EXPECT_EQ(session.Run(), 0);
     return out.str();
 }
 
-TEST(PlaySessionTest, TheAutopilotBuildsTheHouseAndASecondRunResumesWhereTheFirstStopped) {
-    support::TempDir data;
-    std::string first = Play(data.Path(), 1000);
-    EXPECT_NE(first.find("steps 3,"), std::string::npos) << first;
-    EXPECT_EQ(first.find("house finished"), std::string::npos) << first;
+// The totals of the summary line, without the run's own clock.
+std::string Totals(const std::string& output) {
+    size_t start = output.find("summary: money");
+    size_t end = output.find(", virtual time", start);
+    return start == std::string::npos ? "<no summary>" : output.substr(start, end - start);
+}
 
-    std::string second = Play(data.Path(), 6000);
-    EXPECT_NE(second.find("step 1.4 "), std::string::npos) << second;
-    EXPECT_EQ(second.find("step 1.1 "), std::string::npos) << second;
-    EXPECT_NE(second.find("steps 5, house finished"), std::string::npos) << second;
+TEST(PlaySessionTest, ThreeHousesInARowThroughTheCityMapWithRewardsUpgradesAndSales) {
+    support::TempDir data;
+    std::string run = Play(data.Path(), 3);
+    EXPECT_NE(run.find("houses 3, "), std::string::npos) << run;
+    EXPECT_NE(run.find("level 3, neighbourhood 0"), std::string::npos) << run;
+    EXPECT_NE(run.find("by video for step"), std::string::npos) << run;
+    EXPECT_NE(run.find("plain for step"), std::string::npos) << run;
+    EXPECT_NE(run.find("upgrade Speed to level 1 for 100"), std::string::npos) << run;
+    int sales = 0;
+    for (size_t at = run.find("house sold for "); at != std::string::npos; at = run.find("house sold for ", at + 1)) ++sales;
+    EXPECT_EQ(sales, 3);
+}
+
+TEST(PlaySessionTest, AStoppedRunResumesAndEndsWithTheTotalsOfAnUninterruptedOne) {
+    support::TempDir whole;
+    std::string uninterrupted = Totals(Play(whole.Path(), 3));
+
+    support::TempDir split;
+    std::string first = Play(split.Path(), 3, 2000);
+    EXPECT_EQ(first.find("houses 3"), std::string::npos) << first;
+    std::string resumed = Play(split.Path(), 3);
+    EXPECT_EQ(resumed.find("step 1.1 \"Clear the ground\" built at 0"), std::string::npos) << "started over: " << resumed;
+    EXPECT_EQ(Totals(resumed), uninterrupted);
+}
+
+TEST(PlaySessionTest, TheTraceIsOnlyJsonLinesAndShowsEverySaveAndTouchesAfterTheLoadingScreen) {
+    support::TempDir data;
+    std::istringstream out(Play(data.Path(), 1, 1000, true));
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(out, line);) {
+        auto parsed = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_TRUE(parsed.is_object()) << line;
+        lines.push_back(std::move(parsed));
+    }
+    auto frameOf = [&](auto&& matches) {
+        auto found = std::find_if(lines.begin(), lines.end(), matches);
+        return found == lines.end() ? -1 : found->at("frame").template get<int>();
+    };
+    int loadingGone = frameOf([](const nlohmann::json& line) {
+        return line["kind"] == "scene_unloaded" && line.value("scene", "").find("Loading") != std::string::npos;
+    });
+    int firstPress = frameOf([](const nlohmann::json& line) { return line["kind"] == "touch"; });
+    ASSERT_GE(loadingGone, 0);
+    EXPECT_GT(firstPress, loadingGone);
+    int stepSaved = frameOf([](const nlohmann::json& line) {
+        if (line["kind"] != "prefs.save") return false;
+        auto keys = line["keys"].get<std::vector<std::string>>();
+        return std::find(keys.begin(), keys.end(), "CurrentStep") != keys.end();
+    });
+    EXPECT_GT(stepSaved, firstPress) << "a built step is written while the game runs";
+}
+
+TEST(PlaySessionTest, StepLinesAreShownInTheDeviceLanguage) {
+    struct Case {
+        std::string language;
+        std::string firstStep;
+    };
+    // Arabic in display order: shaped letters right to left, the leading direction mark last.
+    const std::vector<Case> cases = {
+        {"English", "\"Clear the ground\""},
+        {"ChineseSimplified", "\"清理地面\""},
+        {"Arabic", "\"\uFEBD\uFEAD\uFEF7\uFE8D \uFEAA\uFEF4\uFEEC\uFEE4\uFE97\u200F\""},
+        {"Klingon", "\"Clear the ground\""},
+    };
+    for (const auto& c : cases) {
+        support::TempDir data;
+        std::string out = Play(data.Path(), 1, 400, false, c.language);
+        EXPECT_NE(out.find("step 1.1 " + c.firstStep), std::string::npos) << c.language << "\n" << out;
+    }
 }
 
 // The consent screen is the Java one, answering from its own thread as the command was told.

@@ -40,19 +40,21 @@ TEST_F(HouseContentTest, House01IsTwoFloorsOfStepsWithTheirPathsVehiclesAndPrefa
     ASSERT_EQ(construction->FloorCount(), 2);
     std::set<Game::ConstructionVehicles> vehicles;
     int steps = 0;
+    int rewarded = 0;
     for (const auto& floor : construction->floors) {
         floor->GetSteps();
         for (const auto& step : floor->steps) {
             ++steps;
             vehicles.insert(step->vehicle);
             EXPECT_TRUE(step->path) << step->Step.stepName << " has no path";
-            EXPECT_FALSE(step->Step.haveStepReward) << step->Step.stepName;
+            rewarded += step->Step.haveStepReward ? 1 : 0;
             auto name = Game::VehicleName(step->vehicle);
             ASSERT_TRUE(name);
             EXPECT_TRUE(Engine().GetAssets().GetPrefab(std::string(*name)).IsValid()) << *name;
         }
     }
     EXPECT_GE(steps, 5);
+    EXPECT_GE(rewarded, 2) << "steps that pay the step reward";
     EXPECT_GE(vehicles.size(), 5u);
     vehicles.insert(Game::ConstructionVehicles::None);
     for (Game::ConstructionVehicles vehicle : vehicles) {

@@ -1,5 +1,7 @@
 #include "kit/core/assets/AssetBundle.h"
 
+#include "kit/core/threads/BackgroundWorker.h"
+
 #include "kit/core/downloads/FileUtility.h"
 
 #include <algorithm>
@@ -26,12 +28,12 @@ Loaded& LoadedBundles()
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::string& path)
 {
     auto request = std::make_shared<AssetBundleCreateRequest>();
-    std::thread([request, path] {
+    Utility::BackgroundWorker::Post([request, path] {
         auto content = Utility::FileUtility::ReadFileAtPath(path);
         request->Complete(content
                 ? std::make_shared<AssetBundle>(std::filesystem::path(path).filename().string(), std::move(*content))
                 : nullptr);
-    }).detach();
+    });
     return request;
 }
 
@@ -49,8 +51,7 @@ bool AssetBundle::Register(const std::shared_ptr<AssetBundle>& bundle)
     auto& loaded = LoadedBundles();
     std::lock_guard lock(loaded.mutex);
     for (const auto& other : loaded.bundles) {
-        if (other->Name() == bundle->Name())
-            return false;
+        if (other->Name() == bundle->Name()) return false;
     }
     loaded.bundles.push_back(bundle);
     return true;
@@ -73,8 +74,7 @@ void AssetBundleCreateRequest::Abandon()
 {
     std::lock_guard lock(mutex);
     abandoned = true;
-    if (bundle)
-        bundle->Unload();
+    if (bundle) bundle->Unload();
     bundle.reset();
 }
 
@@ -82,8 +82,7 @@ void AssetBundleCreateRequest::Complete(std::shared_ptr<AssetBundle> loaded)
 {
     {
         std::lock_guard lock(mutex);
-        if (loaded && !abandoned && AssetBundle::Register(loaded))
-            bundle = std::move(loaded);
+        if (loaded && !abandoned && AssetBundle::Register(loaded)) bundle = std::move(loaded);
     }
     done = true;
 }

@@ -2,10 +2,10 @@
 
 #include "kit/core/config/ConfigHash.h"
 #include "kit/core/config/ConfigLog.h"
-#include "kit/core/utility/CryptographyUtility.h"
 #include "kit/core/json/InvalidJsonFormatException.h"
 #include "kit/core/json/JsonParser.h"
 #include "kit/core/json/JsonProperty.h"
+#include "kit/core/utility/CryptographyUtility.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/Preferences.h"
 #include "platform/engine/scenes/Resources.h"
@@ -40,16 +40,14 @@ State& Current()
 // What the host did not set comes from the running engine.
 const engine::Resources* ResourcesInUse()
 {
-    if (const auto* resources = Current().storage.resources)
-        return resources;
+    if (const auto* resources = Current().storage.resources) return resources;
     auto* running = engine::Engine::TryCurrent();
     return running ? &running->GetResources() : nullptr;
 }
 
 engine::Preferences* PreferencesInUse()
 {
-    if (auto* preferences = Current().storage.preferences)
-        return preferences;
+    if (auto* preferences = Current().storage.preferences) return preferences;
     auto* running = engine::Engine::TryCurrent();
     return running ? &running->GetPreferences() : nullptr;
 }
@@ -69,19 +67,26 @@ std::string GetPreference(std::string_view key)
 
 void SetPreference(std::string_view key, std::string_view value)
 {
-    if (auto* preferences = PreferencesInUse())
-        preferences->SetString(key, value);
+    if (auto* preferences = PreferencesInUse()) preferences->SetString(key, value);
 }
 
-fs::path PatchFile() { return ConfigTools::ConfigTargetDirectory() / ConfigTools::LastPatchFilename; }
-fs::path CounterPatchFile() { return ConfigTools::ConfigTargetDirectory() / ConfigTools::LastCounterPatchFilename; }
-fs::path TemporaryOf(const fs::path& file) { return fs::path(file).concat(".tmp"); }
+fs::path PatchFile()
+{
+    return ConfigTools::ConfigTargetDirectory() / ConfigTools::LastPatchFilename;
+}
+fs::path CounterPatchFile()
+{
+    return ConfigTools::ConfigTargetDirectory() / ConfigTools::LastCounterPatchFilename;
+}
+fs::path TemporaryOf(const fs::path& file)
+{
+    return fs::path(file).concat(".tmp");
+}
 
 std::optional<std::string> ReadFile(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -110,9 +115,9 @@ bool StorePatch(const std::string& counterPatchText, std::string_view patchText,
     fs::create_directories(ConfigTools::ConfigTargetDirectory(), error);
     const fs::path patchFile = PatchFile();
     const fs::path counterFile = CounterPatchFile();
-    const bool stored = ops.Write(TemporaryOf(counterFile), counterPatchText)
-        && ops.Write(TemporaryOf(patchFile), patchText) && ops.Rename(TemporaryOf(patchFile), patchFile)
-        && ops.Rename(TemporaryOf(counterFile), counterFile);
+    const bool stored = ops.Write(TemporaryOf(counterFile), counterPatchText) &&
+        ops.Write(TemporaryOf(patchFile), patchText) && ops.Rename(TemporaryOf(patchFile), patchFile) &&
+        ops.Rename(TemporaryOf(counterFile), counterFile);
     if (!stored) {
         ops.Remove(TemporaryOf(counterFile));
         ops.Remove(TemporaryOf(patchFile));
@@ -129,15 +134,13 @@ bool StorePatch(const std::string& counterPatchText, std::string_view patchText,
 void ApplyStoredPatch(Config& config)
 {
     const fs::path patchFile = PatchFile();
-    if (!Exists(patchFile))
-        return;
+    if (!Exists(patchFile)) return;
     if (GetPreference(ConfigTools::PatchedConfigHashKey) != ConfigTools::GetConfigHash()) {
         DiscardStoredPatch();
         return;
     }
     auto text = ReadFile(patchFile);
-    if (!text || text->empty())
-        return;
+    if (!text || text->empty()) return;
     if (ConfigTools::GetChecksum(*text) != GetPreference(ConfigTools::LastPatchIdKey)) {
         ConfigLog::Error("The stored patch is not the one last applied. It was discarded.");
         DiscardStoredPatch();
@@ -146,7 +149,8 @@ void ApplyStoredPatch(Config& config)
     try {
         config.Update(*JsonParser::ParseJsonToPropertyTree(*text));
     } catch (const InvalidJsonFormatException& error) {
-        ConfigLog::Error(std::string("The stored patch is corrupted and was discarded. Details in exception:\n") + error.what());
+        ConfigLog::Error(
+            std::string("The stored patch is corrupted and was discarded. Details in exception:\n") + error.what());
         DiscardStoredPatch();
     }
 }
@@ -156,14 +160,12 @@ void ApplyStoredPatch(Config& config)
 bool PatchFileOps::Write(const fs::path& file, std::string_view text)
 {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     bool written = true;
     while (written && !text.empty()) {
         const ssize_t count = ::write(fd, text.data(), text.size());
         written = count > 0;
-        if (written)
-            text.remove_prefix(static_cast<size_t>(count));
+        if (written) text.remove_prefix(static_cast<size_t>(count));
     }
     written = written && ::fsync(fd) == 0;
     return ::close(fd) == 0 && written;
@@ -197,21 +199,23 @@ fs::path ConfigTools::ConfigTargetDirectory()
 std::shared_ptr<Config> ConfigTools::LoadConfig(bool forceReload)
 {
     auto& state = Current();
-    if (!state.cachedConfig || forceReload)
-        state.cachedConfig = LoadConfigFromFile();
+    if (!state.cachedConfig || forceReload) state.cachedConfig = LoadConfigFromFile();
     return state.cachedConfig;
 }
 
 std::shared_ptr<Config> ConfigTools::LoadConfigFromText(const std::optional<std::string>& text)
 {
     auto config = std::make_shared<Config>();
-    if (!text)
-        return config;
+    if (!text) return config;
     try {
         config->Update(*JsonParser::ParseJsonToPropertyTree(*text));
-    } catch (const InvalidJsonFormatException&) {
-        ConfigLog::Error("Corrupted config file. Check config.json.");
-        throw;
+    } catch (const InvalidJsonFormatException& error) {
+        // A broken file must not end the run: start on the defaults and leave the stored patch
+        // alone, as it belongs to the file that will be fixed.
+        ConfigLog::Error(std::string("Corrupted config file. Check config.json. Starting on default values. Details in "
+                                     "exception:\n") +
+            error.what());
+        return std::make_shared<Config>();
     }
     ApplyStoredPatch(*config);
     return config;
@@ -230,8 +234,7 @@ void ConfigTools::ResetConfigCache()
 std::optional<std::string> ConfigTools::ReadConfigResource()
 {
     const auto* resources = ResourcesInUse();
-    if (!resources)
-        return std::nullopt;
+    if (!resources) return std::nullopt;
     std::string_view path = RelativeConfigPath;
     path.remove_suffix(std::string_view(".json").size());
     return resources->LoadText(path);
@@ -241,8 +244,7 @@ std::optional<std::string> ConfigTools::LoadConfigText(bool checkStreamingAssets
 {
     const auto* resources = ResourcesInUse();
     if (checkStreamingAssets && resources) {
-        if (auto text = resources->ReadStreamingAsset(RelativeConfigPath))
-            return text;
+        if (auto text = resources->ReadStreamingAsset(RelativeConfigPath)) return text;
     }
     auto text = ReadConfigResource();
     if (!text || text->empty()) {
@@ -270,13 +272,15 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent)
         if (patchStored && GetPreference(PatchedConfigHashKey) == GetConfigHash()) {
             auto counterText = ReadFile(CounterPatchFile());
             if (!counterText || counterText->empty()) {
-                ConfigLog::Error("Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!");
+                ConfigLog::Error(
+                    "Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!");
                 return;
             }
             oldCounter = JsonParser::ParseJsonToPropertyTree(*counterText);
         }
     } catch (const InvalidJsonFormatException& error) {
-        ConfigLog::Error(std::string("Unable to apply patch. Invalid json format. Details in exception:\n") + error.what());
+        ConfigLog::Error(
+            std::string("Unable to apply patch. Invalid json format. Details in exception:\n") + error.what());
         return;
     }
     // A patch that could not be stored is not applied: merged in memory only, it would make
@@ -284,8 +288,7 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent)
     if (permanent) {
         const PropertyTree& firstCheck = oldCounter ? *oldCounter : *config;
         auto counterPatch = ThreeWayMerge(*patch, &firstCheck, config.get());
-        if (!StorePatch(JsonParser::GetJsonFromPropertyTree(*counterPatch), patchText, id))
-            return;
+        if (!StorePatch(JsonParser::GetJsonFromPropertyTree(*counterPatch), patchText, id)) return;
     }
     if (oldCounter) {
         oldCounter->Update(*patch);
@@ -309,8 +312,7 @@ std::shared_ptr<PropertyTree> ConfigTools::ThreeWayMerge(
     }
     for (const auto& [key, property] : source.Properties()) {
         auto value = firstCheck ? firstCheck->GetProperty(key) : nullptr;
-        if (!value && secondCheck)
-            value = secondCheck->GetProperty(key);
+        if (!value && secondCheck) value = secondCheck->GetProperty(key);
         result->AddProperty(key, value ? value : std::make_shared<JsonProperty>("null", JsonObjectType::Null));
     }
     return result;

@@ -2,6 +2,8 @@
 
 #include "kit/core/container/BoundServiceInterfaces.h"
 #include "kit/core/container/CoreInitializer.h"
+#include "kit/core/threads/BackgroundWorker.h"
+#include "kit/core/web/RequestProcessor.h"
 
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/Trace.h"
@@ -37,7 +39,10 @@ namespace {
 class Facade final : public Initialization::ICoreFacade {
 public:
     void SetConfig(std::shared_ptr<Data::Config> value) override { config = std::move(value); }
-    void SetRemoteConfigHandler(std::shared_ptr<IRemoteConfigHandler> handler) override { remoteConfigHandler = std::move(handler); }
+    void SetRemoteConfigHandler(std::shared_ptr<IRemoteConfigHandler> handler) override
+    {
+        remoteConfigHandler = std::move(handler);
+    }
     void SetServiceSlot(const TypeInfo* type, const Instance& instance) override { slots[type] = instance; }
     void ClearServiceSlots() override { slots.clear(); }
 
@@ -79,55 +84,82 @@ Facade& Current()
 void FinishStop(std::function<void()> callback)
 {
     auto& facade = Current();
+    // Nothing of the kit's network or file work outlives its stop.
+    Web::RequestProcessor::Shutdown();
+    Utility::BackgroundWorker::Shutdown();
     facade.isDeinitializing = false;
     facade.isShuttingDown = false;
     Raise(Core::Deinitialized, "Deinitialized");
-    if (callback)
-        callback();
+    if (callback) callback();
 }
 
 } // namespace
 
-bool Core::IsInitialized() { return Current().container.IsInitialized(); }
-bool Core::IsInitializing() { return Current().container.IsInitializing(); }
-bool Core::IsDeinitializing() { return Current().isDeinitializing; }
-bool Core::IsShuttingDown() { return Current().isShuttingDown; }
-std::shared_ptr<Data::Config> Core::Config() { return Current().config; }
-std::shared_ptr<IRemoteConfigHandler> Core::RemoteConfigHandler() { return Current().remoteConfigHandler; }
+bool Core::IsInitialized()
+{
+    return Current().container.IsInitialized();
+}
+bool Core::IsInitializing()
+{
+    return Current().container.IsInitializing();
+}
+bool Core::IsDeinitializing()
+{
+    return Current().isDeinitializing;
+}
+bool Core::IsShuttingDown()
+{
+    return Current().isShuttingDown;
+}
+std::shared_ptr<Data::Config> Core::Config()
+{
+    return Current().config;
+}
+std::shared_ptr<IRemoteConfigHandler> Core::RemoteConfigHandler()
+{
+    return Current().remoteConfigHandler;
+}
 
 void Core::Initialize(std::function<void(bool)> callback)
 {
     auto& facade = Current();
-    if (facade.container.IsInitialized() || facade.container.IsInitializing())
-        return;
+    if (facade.container.IsInitialized() || facade.container.IsInitializing()) return;
     Raise(WillInitialize, "WillInitialize");
     facade.container.RunLocalConfigurationStep();
     facade.container.Initialize([callback = std::move(callback)](bool succeeded) {
         if (succeeded) {
-            if (auto states = States())
-                states->StartUp();
+            if (auto states = States()) states->StartUp();
             Raise(InitializationSucceeded, "InitializationSucceeded");
         } else {
             Raise(InitializationFailed, "InitializationFailed");
         }
-        if (callback)
-            callback(succeeded);
+        if (callback) callback(succeeded);
     });
+}
+
+void Core::RequestBack()
+{
+    auto ui = UI();
+    auto window = ui ? ui->FocusedWindow() : nullptr;
+    if (window && window->HandlesBackRequests())
+        window->RequestBack();
+    else if (auto states = States())
+        states->ProcessBackRequest();
+    else if (ui)
+        ui->HideFocusedWindow();
 }
 
 engine::Scene& Core::Scene()
 {
     auto& scene = Current().scene;
-    if (!scene || !scene->IsLoaded())
-        scene = engine::Ref<engine::Scene>(engine::Scenes().CreateScene("Core"));
+    if (!scene || !scene->IsLoaded()) scene = engine::Ref<engine::Scene>(engine::Scenes().CreateScene("Core"));
     return *scene;
 }
 
 void Core::DestroyKitObjects()
 {
     auto& scene = Current().scene;
-    if (!scene || !scene->IsLoaded())
-        return;
+    if (!scene || !scene->IsLoaded()) return;
     for (size_t i = 0; i < scene->RootCount(); ++i)
         engine::Destroy(scene->RootAt(i));
 }
@@ -159,8 +191,12 @@ void Core::ShutDown(bool clearServiceInstances, std::function<void()> callback)
 void Core::SetScannedModules(std::vector<std::string> modules)
 {
     ScannedModules() = modules;
-    if (auto& facade = FacadeSlot())
-        facade->container.SetScannedModules(std::move(modules));
+    if (auto& facade = FacadeSlot()) facade->container.SetScannedModules(std::move(modules));
+}
+
+bool Core::IsCreated()
+{
+    return FacadeSlot() != nullptr;
 }
 
 void Core::Touch()

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "kit/core/assets/IAssetsService.h"
+#include "kit/core/config/Config.h"
 #include "kit/core/container/ActivityService.h"
 #include "kit/core/container/BoundServiceInterfaces.h"
-#include "kit/core/config/Config.h"
-#include "kit/core/assets/IAssetsService.h"
-#include "kit/core/threads/IBehaviourHostService.h"
+#include "kit/core/container/ILocalizationService.h"
 #include "kit/core/container/InputService.h"
-#include "kit/core/services/IRemoteConfigHandler.h"
+#include "kit/core/logging/LoggerConfiguratorService.h"
 #include "kit/core/reflection/ReflectionUtility.h"
+#include "kit/core/services/IRemoteConfigHandler.h"
+#include "kit/core/threads/IBehaviourHostService.h"
 
 #include "base/Event.h"
 
@@ -45,8 +47,7 @@ public:
 
     // The first service, in start order, whose implementation is a T; null before start-up has
     // listed the services and after a stop.
-    template<class T>
-    static std::shared_ptr<T> GetService()
+    template<class T> static std::shared_ptr<T> GetService()
     {
         return FindService(Utility::ReflectionUtility::TypeOf<T>()).template As<T>();
     }
@@ -60,8 +61,25 @@ public:
     static std::shared_ptr<IAudioService> Audio() { return Slot<IAudioService>(); }
     static std::shared_ptr<IAdvertsService> Adverts() { return Slot<IAdvertsService>(); }
     static std::shared_ptr<IPluginsService> Plugins() { return Slot<IPluginsService>(); }
-    static std::shared_ptr<::Tavelund::Assets::IAssetsService> Assets() { return Slot<::Tavelund::Assets::IAssetsService>(); }
+    static std::shared_ptr<::Tavelund::Assets::IAssetsService> Assets()
+    {
+        return Slot<::Tavelund::Assets::IAssetsService>();
+    }
+    static std::shared_ptr<Localization::ILocalizationService> Localization()
+    {
+        return Slot<Localization::ILocalizationService>();
+    }
+    // The older name of `Localization`.
+    static std::shared_ptr<Localization::ILocalizationService> Locale() { return Localization(); }
+    static std::shared_ptr<FilteredLoggerConfigurator::ILoggerConfiguratorService> LoggerConfigurator()
+    {
+        return Slot<FilteredLoggerConfigurator::ILoggerConfiguratorService>();
+    }
     static std::shared_ptr<Initialization::IRemoteConfigHandler> RemoteConfigHandler();
+
+    // Hands a back request to the focused window when it takes them, else to the state service,
+    // else hides the focused window; does nothing without either service.
+    static void RequestBack();
 
     template<class T>
     [[deprecated("GetModule is obsolete. Use GetService instead.")]] static std::shared_ptr<T> GetModule()
@@ -74,8 +92,7 @@ public:
     static engine::Scene& Scene();
 
     // The typed property of a service interface, filled by the container.
-    template<class T>
-    static std::shared_ptr<T> Slot()
+    template<class T> static std::shared_ptr<T> Slot()
     {
         return SlotOf(Utility::ReflectionUtility::TypeOf<T>()).template As<T>();
     }
@@ -83,6 +100,9 @@ public:
     // Where service types are looked for; empty (the default) scans every registered type.
     // Set before the first use.
     static void SetScannedModules(std::vector<std::string> modules);
+
+    // Whether the facade exists; unlike every other member, asking does not make it.
+    static bool IsCreated();
 
     // The engine calls this once after the first scene has loaded.
     static void Touch();

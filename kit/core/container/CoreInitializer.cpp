@@ -1,6 +1,7 @@
 #include "kit/core/container/CoreInitializer.h"
 
 #include "kit/core/config/ConfigTools.h"
+#include "kit/core/container/BoundServiceInterfaces.h"
 #include "kit/core/logging/Exceptions.h"
 #include "kit/core/logging/Log.h"
 #include "kit/core/reflection/ServiceAttributes.h"
@@ -21,24 +22,26 @@ constexpr std::string_view CoreName = "Core";
 
 std::string ShortName(const TypeInfo* type)
 {
-    if (!type)
-        return "null";
+    if (!type) return "null";
     const auto& name = type->FullName();
     auto dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(dot + 1);
 }
 
-std::string NameOf(const TypeInfo* type) { return type ? type->FullName() : std::string("null"); }
+std::string NameOf(const TypeInfo* type)
+{
+    return type ? type->FullName() : std::string("null");
+}
 
 bool MatchesAny(const ServiceInitializer& service, const ServiceInitializer::TypeList& types)
 {
-    return std::any_of(types.begin(), types.end(), [&](const TypeInfo* type) { return service.IsMatchingDependency(type); });
+    return std::any_of(
+        types.begin(), types.end(), [&](const TypeInfo* type) { return service.IsMatchingDependency(type); });
 }
 
 } // namespace
 
-template<class F>
-void CoreInitializer::Guarded(F&& step)
+template<class F> void CoreInitializer::Guarded(F&& step)
 {
     try {
         step();
@@ -49,8 +52,7 @@ void CoreInitializer::Guarded(F&& step)
 
 void CoreInitializer::RunLocalConfigurationStep()
 {
-    if (config)
-        return;
+    if (config) return;
     config = Data::ConfigTools::LoadConfig();
     facade.SetConfig(config);
 }
@@ -62,7 +64,8 @@ void CoreInitializer::Initialize(std::function<void(bool)> callback)
         return;
     }
     if (isInitializing) {
-        Log::Warning("Core is in process of initialization. Cannot Initialize it again until current initialization process fails or until it's deinitialized.");
+        Log::Warning("Core is in process of initialization. Cannot Initialize it again until current initialization "
+                     "process fails or until it's deinitialized.");
         return;
     }
     isInitializing = true;
@@ -76,16 +79,34 @@ void CoreInitializer::Initialize(std::function<void(bool)> callback)
         CreateRemoteConfigHandler();
         if (remoteConfigHandler && remoteConfigHandler->IsAwaitable() && servicesFacadeNode->waitForRemoteConfig) {
             const unsigned started = generation;
-            remoteConfigHandler->Initialize([this, started] {
-                if (started == generation && isInitializing && !hasServiceList)
-                    Guarded([this] { StartServices(); });
-            });
-            return;
+            auto startOnce = [this, started] {
+                remoteConfigWait_.reset();
+                if (started == generation && isInitializing && !hasServiceList) Guarded([this] { StartServices(); });
+            };
+            remoteConfigHandler->Initialize(startOnce);
+            // A platform that never answers must not hold the start for good.
+            if (isInitializing && !hasServiceList) {
+                const float timeout = servicesFacadeNode->remoteConfigTimeout;
+                remoteConfigWait_ = std::make_unique<Utility::RealtimeDeadline>(timeout, [timeout, startOnce] {
+                    Log::WarningFormat(
+                        "The remote configuration did not arrive within {0} s. The services start without it.",
+                        timeout);
+                    startOnce();
+                });
+            }
+        } else {
+            if (remoteConfigHandler) remoteConfigHandler->Initialize({});
+            StartServices();
         }
-        if (remoteConfigHandler)
-            remoteConfigHandler->Initialize({});
-        StartServices();
+        ReportConfigHashMismatch();
     });
+}
+
+void CoreInitializer::ReportConfigHashMismatch()
+{
+    if (Data::ConfigTools::IsConfigFileUnchanged()) return;
+    if (auto plugins = FindService(ReflectionUtility::TypeOf<IPluginsService>()).As<IPluginsService>())
+        plugins->TrackEvent("core_config_hash_mismatch");
 }
 
 void CoreInitializer::CreateRemoteConfigHandler()
@@ -104,8 +125,8 @@ void CoreInitializer::StartServices()
     try {
         services = SortByDependencies(CollectServices(), unresolved);
     } catch (const std::runtime_error& cycle) {
-        throw std::runtime_error(std::string("Core initialization failed. Cyclic dependency between services found. ")
-            + "Details can be found in inner exception:\n'" + cycle.what() + "'");
+        throw std::runtime_error(std::string("Core initialization failed. Cyclic dependency between services found. ") +
+            "Details can be found in inner exception:\n'" + cycle.what() + "'");
     }
     hasServiceList = true;
     if (unresolved) {
@@ -122,8 +143,7 @@ std::vector<ServiceInitializer> CoreInitializer::CollectServices()
 {
     const auto* serviceBase = ReflectionUtility::TypeOf<ICoreService>();
     std::vector<const TypeInfo*> types;
-    if (scannedModules.empty())
-        types = ReflectionUtility::GetInheritingTypes(serviceBase, true, true);
+    if (scannedModules.empty()) types = ReflectionUtility::GetInheritingTypes(serviceBase, true, true);
     for (const auto& module : scannedModules) {
         auto inModule = ReflectionUtility::GetInheritingTypes(serviceBase, true, true, module);
         types.insert(types.end(), inModule.begin(), inModule.end());
@@ -138,16 +158,13 @@ std::vector<ServiceInitializer> CoreInitializer::CollectServices()
     }
     std::vector<ServiceInitializer> result;
     for (const auto* type : types) {
-        if (type->IsInterface() || type->IsAbstract())
-            continue;
+        if (type->IsInterface() || type->IsAbstract()) continue;
         const bool isBound = std::any_of(boundInterfaces.begin(), boundInterfaces.end(),
             [type](const TypeInfo* bound) { return type->InheritsOrImplements(bound); });
-        if (!isBound)
-            result.push_back(ServiceInitializer::FromType(type));
+        if (!isBound) result.push_back(ServiceInitializer::FromType(type));
     }
     for (auto& service : bound) {
-        if (service.CanCreateInstance())
-            result.push_back(std::move(service));
+        if (service.CanCreateInstance()) result.push_back(std::move(service));
     }
     return result;
 }
@@ -158,8 +175,8 @@ std::vector<const ServiceInitializer*> CoreInitializer::Dependencies(
     std::vector<const ServiceInitializer*> dependencies;
     auto addMatching = [&](const ServiceInitializer::TypeList& types) {
         for (const auto& candidate : list) {
-            if (MatchesAny(candidate, types)
-                && std::find(dependencies.begin(), dependencies.end(), &candidate) == dependencies.end())
+            if (MatchesAny(candidate, types) &&
+                std::find(dependencies.begin(), dependencies.end(), &candidate) == dependencies.end())
                 dependencies.push_back(&candidate);
         }
     };
@@ -169,27 +186,26 @@ std::vector<const ServiceInitializer*> CoreInitializer::Dependencies(
     }
     addMatching(service.RequiredServices ? *service.RequiredServices : boundInterfaces);
     if (service.RequiredServices) {
-        ServiceInitializer::TypeList missing;
+        std::vector<std::string> missing = service.UnresolvedRequiredServices;
         std::vector<std::pair<const TypeInfo*, std::vector<const ServiceInitializer*>>> doubled;
         for (const auto* type : *service.RequiredServices) {
             std::vector<const ServiceInitializer*> matches;
             for (const auto& candidate : list)
-                if (candidate.IsMatchingDependency(type))
-                    matches.push_back(&candidate);
+                if (candidate.IsMatchingDependency(type)) matches.push_back(&candidate);
             if (matches.empty())
-                missing.push_back(type);
+                missing.push_back(NameOf(type));
             else if (matches.size() > 1)
                 doubled.emplace_back(type, std::move(matches));
         }
         if (!missing.empty() || !doubled.empty()) {
             unresolved = true;
             Log::Error([&] {
-                std::string text = "Cannot Initialize Core. Services required by '" + NameOf(service.ServiceType)
-                    + "' are not set up correctly.";
+                std::string text = "Cannot Initialize Core. Services required by '" + NameOf(service.ServiceType) +
+                    "' are not set up correctly.";
                 if (!missing.empty()) {
                     text += "\nMissing required services: ";
                     for (size_t i = 0; i < missing.size(); ++i)
-                        text += (i ? ", '" : "'") + NameOf(missing[i]) + "'";
+                        text += (i ? ", '" : "'") + missing[i] + "'";
                     text += ".";
                 }
                 if (!doubled.empty()) {
@@ -200,17 +216,18 @@ std::vector<const ServiceInitializer*> CoreInitializer::Dependencies(
                             text += "'" + NameOf(match->ServiceType) + "', ";
                     }
                 }
-                return text
-                    + "\nCheck Service Facade Config Node, install missing services or remove redundant implementations of services.";
+                return text +
+                    "\nCheck Service Facade Config Node, install missing services or remove redundant implementations "
+                    "of services.";
             });
         }
     }
-    if (service.InitializeAfterServices)
-        addMatching(*service.InitializeAfterServices);
+    if (service.InitializeAfterServices) addMatching(*service.InitializeAfterServices);
     return dependencies;
 }
 
-std::vector<ServiceInitializer> CoreInitializer::SortByDependencies(std::vector<ServiceInitializer> list, bool& unresolved) const
+std::vector<ServiceInitializer> CoreInitializer::SortByDependencies(
+    std::vector<ServiceInitializer> list, bool& unresolved) const
 {
     std::vector<bool> visited(list.size(), false);
     std::vector<bool> placed(list.size(), false);
@@ -240,15 +257,14 @@ void CoreInitializer::CreateInstance(ServiceInitializer& service)
 {
     auto instance = ReflectionUtility::CreateInstance(service.ServiceType);
     if (!instance || !instance.type->InheritsOrImplements(service.ServiceIdentifyingType)) {
-        Exceptions::Throw(std::invalid_argument("'" + NameOf(service.ServiceType) + "' is not an implementation of '"
-            + NameOf(service.ServiceIdentifyingType) + "'. Invalid 'Services Facade Config'."));
+        Exceptions::Throw(std::invalid_argument("'" + NameOf(service.ServiceType) + "' is not an implementation of '" +
+            NameOf(service.ServiceIdentifyingType) + "'. Invalid 'Services Facade Config'."));
         return;
     }
     service.ServiceInstance = instance;
     service.Service = instance.As<ICoreService>();
     service.AsyncService = instance.As<IAsyncCoreService>();
-    if (service.AsyncService)
-        SubscribeToAsyncEvents(static_cast<size_t>(&service - services.data()));
+    if (service.AsyncService) SubscribeToAsyncEvents(static_cast<size_t>(&service - services.data()));
     facade.SetServiceSlot(service.ServiceIdentifyingType, instance);
 }
 
@@ -256,23 +272,19 @@ void CoreInitializer::SubscribeToAsyncEvents(size_t index)
 {
     const unsigned current = generation;
     auto onStart = [this, index, current](bool started) {
-        if (current != generation)
-            return;
+        if (current != generation) return;
         auto& service = services[index];
         service.IsServiceInitialized = started;
-        if (auto done = std::exchange(service.pendingStart, {}))
-            done(started);
+        if (auto done = std::exchange(service.pendingStart, {})) done(started);
     };
     auto& async = *services[index].AsyncService;
     async.InitializationSucceeded().Add(base::Delegate<void()>::From([onStart] { onStart(true); }));
     async.InitializationFailed().Add(base::Delegate<void()>::From([onStart] { onStart(false); }));
     async.Deinitialized().Add(base::Delegate<void()>::From([this, index, current] {
-        if (current != generation)
-            return;
+        if (current != generation) return;
         auto& service = services[index];
         service.IsServiceInitialized = false;
-        if (auto done = std::exchange(service.pendingStop, {}))
-            done();
+        if (auto done = std::exchange(service.pendingStop, {})) done();
     }));
 }
 
@@ -318,26 +330,26 @@ void CoreInitializer::OnServiceStarted(bool started)
         StartNext();
         return;
     }
-    Log::Error("Core initialization failed. Service that failed to initialize is '" + NameOf(service.ServiceType) + "'");
+    Log::Error(
+        "Core initialization failed. Service that failed to initialize is '" + NameOf(service.ServiceType) + "'");
     FinishInitialization(false);
 }
 
 void CoreInitializer::Fail(const std::exception& error)
 {
     Log::Error(error.what());
-    if (isInitializing)
-        FinishInitialization(false);
+    if (isInitializing) FinishInitialization(false);
 }
 
 void CoreInitializer::FinishInitialization(bool succeeded)
 {
-    Log::Info("'" + std::string(CoreName) + "' initialization finished with " + (succeeded ? "success" : "failure") + ".");
+    Log::Info(
+        "'" + std::string(CoreName) + "' initialization finished with " + (succeeded ? "success" : "failure") + ".");
     auto finish = [this, succeeded] {
         isInitializing = false;
         isInitialized = succeeded;
         currentIndex = 0;
-        if (auto callback = std::exchange(initializeCallback, {}))
-            callback(succeeded);
+        if (auto callback = std::exchange(initializeCallback, {})) callback(succeeded);
     };
     if (succeeded) {
         finish();
@@ -356,14 +368,13 @@ void CoreInitializer::Deinitialize(bool clearServiceInstances, std::function<voi
 {
     if (!isInitialized) {
         Log::Warning("Cannot start deinitialization process until Core is initialized.");
-        if (callback)
-            callback();
+        if (callback) callback();
         return;
     }
     if (isDeinitializing) {
-        Log::Warning("Core is being deinitialized. Cannot start another deinitialization process until current one is finished.");
-        if (callback)
-            callback();
+        Log::Warning("Core is being deinitialized. Cannot start another deinitialization process until current one is "
+                     "finished.");
+        if (callback) callback();
         return;
     }
     isDeinitializing = true;
@@ -374,8 +385,7 @@ void CoreInitializer::Deinitialize(bool clearServiceInstances, std::function<voi
             ForgetServices(clearServiceInstances);
             isInitialized = false;
             isDeinitializing = false;
-            if (auto callback = std::exchange(deinitializeCallback, {}))
-                callback();
+            if (auto callback = std::exchange(deinitializeCallback, {})) callback();
         });
     });
 }
@@ -384,8 +394,7 @@ void CoreInitializer::StopNext(size_t count, bool onlyStarted, std::function<voi
 {
     while (count > 0) {
         auto& service = services[--count];
-        if (!service.Service || (onlyStarted && !service.IsServiceInitialized))
-            continue;
+        if (!service.Service || (onlyStarted && !service.IsServiceInitialized)) continue;
         Log::Info("Deinitialize service of type '" + NameOf(service.ServiceType) + "'");
         if (service.AsyncService) {
             service.pendingStop = [this, count, onlyStarted, then] { StopNext(count, onlyStarted, then); };
@@ -413,26 +422,23 @@ void CoreInitializer::StopRemoteConfigHandler(std::function<void()> then)
 
 void CoreInitializer::ForgetServices(bool clearServiceInstances)
 {
-    if (clearServiceInstances)
-        facade.ClearServiceSlots();
-    if (config)
-        config->ClearWeakReferences();
+    if (clearServiceInstances) facade.ClearServiceSlots();
+    if (config) config->ClearWeakReferences();
     config.reset();
     servicesFacadeNode.reset();
     boundInterfaces.clear();
     retiredServices = std::move(services);
     services.clear();
     hasServiceList = false;
+    remoteConfigWait_.reset();
     ++generation;
 }
 
 Utility::Instance CoreInitializer::FindService(const TypeInfo* type) const
 {
-    if (!hasServiceList || !type)
-        return {};
+    if (!hasServiceList || !type) return {};
     for (const auto& service : services) {
-        if (service.ServiceInstance && service.ServiceType->InheritsOrImplements(type))
-            return service.ServiceInstance;
+        if (service.ServiceInstance && service.ServiceType->InheritsOrImplements(type)) return service.ServiceInstance;
     }
     return {};
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "kit/core/config/Config.h"
-#include "kit/core/services/IRemoteConfigHandler.h"
 #include "kit/core/container/ServiceInitializer.h"
 #include "kit/core/container/ServicesFacadeConfigNode.h"
+#include "kit/core/services/IRemoteConfigHandler.h"
+#include "kit/core/threads/RealtimeDeadline.h"
 
 #include <functional>
 #include <memory>
@@ -25,7 +26,7 @@ public:
 // The service container: binds, orders, creates, starts and stops the kit's services.
 class CoreInitializer {
 public:
-    explicit CoreInitializer(ICoreFacade& facade) : facade(facade) {}
+    explicit CoreInitializer(ICoreFacade& facade) : facade(facade) { }
 
     bool IsInitialized() const { return isInitialized; }
     bool IsInitializing() const { return isInitializing; }
@@ -44,18 +45,19 @@ public:
 
 private:
     void CreateRemoteConfigHandler();
+    void ReportConfigHashMismatch();
     void StartServices();
     std::vector<ServiceInitializer> CollectServices();
-    std::vector<const ServiceInitializer*> Dependencies(const ServiceInitializer& service,
-        const std::vector<ServiceInitializer>& services, bool& unresolved) const;
-    std::vector<ServiceInitializer> SortByDependencies(std::vector<ServiceInitializer> services, bool& unresolved) const;
+    std::vector<const ServiceInitializer*> Dependencies(
+        const ServiceInitializer& service, const std::vector<ServiceInitializer>& services, bool& unresolved) const;
+    std::vector<ServiceInitializer> SortByDependencies(
+        std::vector<ServiceInitializer> services, bool& unresolved) const;
     void CreateInstance(ServiceInitializer& service);
     void StartNext();
     void OnServiceStarted(bool started);
     void FinishInitialization(bool succeeded);
     void Fail(const std::exception& error);
-    template<class F>
-    void Guarded(F&& step);
+    template<class F> void Guarded(F&& step);
     void SubscribeToAsyncEvents(size_t index);
     void StopNext(size_t count, bool onlyStarted, std::function<void()> then);
     void StopRemoteConfigHandler(std::function<void()> then);
@@ -67,6 +69,7 @@ private:
     std::shared_ptr<Data::Config> config;
     std::shared_ptr<ServicesFacadeConfigNode> servicesFacadeNode;
     std::shared_ptr<IRemoteConfigHandler> remoteConfigHandler;
+    std::unique_ptr<Utility::RealtimeDeadline> remoteConfigWait_;
     std::vector<ServiceInitializer> services;
     // Instances that may still be on the call stack when forgotten; freed at the next start.
     std::vector<ServiceInitializer> retiredServices;

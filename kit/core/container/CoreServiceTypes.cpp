@@ -4,11 +4,12 @@
 #include "kit/core/container/AsyncCoreService.h"
 #include "kit/core/container/BoundServiceInterfaces.h"
 #include "kit/core/container/CoreService.h"
+#include "kit/core/container/ILocalizationService.h"
 #include "kit/core/container/InputService.h"
-#include "kit/core/json/JsonMapper.h"
-#include "kit/core/services/PluginsRemoteConfigHandler.h"
-#include "kit/core/reflection/ServiceAttributes.h"
 #include "kit/core/container/ServicesFacadeConfigNode.h"
+#include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/ServiceAttributes.h"
+#include "kit/core/services/PluginsRemoteConfigHandler.h"
 
 #include <string>
 
@@ -24,8 +25,8 @@ const std::string ServicesConfigPath = "servicesFacade/servicesConfig/";
 
 // A configuration-bound interface: its type key, default type and whether its failure fails the start.
 template<class I>
-void RegisterBound(TypeRegistry& registry, std::string fullName, const std::string& key, std::string defaultType,
-    bool failsStart)
+void RegisterBound(
+    TypeRegistry& registry, std::string fullName, const std::string& key, std::string defaultType, bool failsStart)
 {
     registry.Register<I>(std::move(fullName), Module)
         .Interface()
@@ -38,23 +39,30 @@ void RegisterBound(TypeRegistry& registry, std::string fullName, const std::stri
 
 void RegisterCoreServiceTypes(TypeRegistry& registry)
 {
-    if (registry.Find<ICoreService>())
-        return;
+    if (registry.Find<ICoreService>()) return;
     registry.Register<ICoreServiceBase>("Tavelund.ICoreServiceBase", Module).Interface();
     registry.Register<ICoreService>("Tavelund.ICoreService", Module).Interface().Base<ICoreServiceBase>();
     registry.Register<IAsyncCoreService>("Tavelund.IAsyncCoreService", Module).Interface().Base<ICoreService>();
     registry.Register<CoreService>("Tavelund.CoreService", Module).Base<ICoreService>();
     registry.Register<AsyncCoreService>("Tavelund.AsyncCoreService", Module).Base<IAsyncCoreService>();
 
-    RegisterBound<IActivityService>(registry, "Tavelund.IActivityService", "activityModuleType", "Tavelund.ActivityService", true);
-    RegisterBound<IDateTimeProviderService>(registry, "Tavelund.IDateTimeProviderService", "dateTimeServiceType", "", false);
-    RegisterBound<IStateService>(registry, "Tavelund.States.IStateService", "stateServiceType", "Tavelund.States.StateService", true);
+    RegisterBound<IActivityService>(
+        registry, "Tavelund.IActivityService", "activityModuleType", "Tavelund.ActivityService", true);
+    RegisterBound<IDateTimeProviderService>(
+        registry, "Tavelund.IDateTimeProviderService", "dateTimeServiceType", "", false);
+    RegisterBound<IStateService>(
+        registry, "Tavelund.States.IStateService", "stateServiceType", "Tavelund.States.StateService", true);
     RegisterBound<IUIService>(registry, "Tavelund.UI.IUIService", "uiModuleType", "Tavelund.UI.UIService", true);
-    RegisterBound<Input::IInputService>(registry, "Tavelund.Input.IInputService", "inputServiceType", "Tavelund.Input.InputService", true);
-    RegisterBound<IAudioService>(registry, "Tavelund.Audio.IAudioService", "audioServiceType", "Tavelund.Audio.AudioService", true);
+    RegisterBound<Localization::ILocalizationService>(registry, "Tavelund.Localization.ILocalizationService",
+        "localizationServiceType", "Tavelund.Localization.LocalizationService", true);
+    RegisterBound<Input::IInputService>(
+        registry, "Tavelund.Input.IInputService", "inputServiceType", "Tavelund.Input.InputService", true);
+    RegisterBound<IAudioService>(
+        registry, "Tavelund.Audio.IAudioService", "audioServiceType", "Tavelund.Audio.AudioService", true);
     RegisterBound<IAdvertsService>(registry, "Tavelund.Advertisements.IAdvertsService", "advertsServiceType",
         "Tavelund.Advertisements.AdvertsService", true);
-    RegisterBound<IDataService>(registry, "Tavelund.Data.IDataService", "dataServiceType", "Tavelund.Data.DataService", true);
+    RegisterBound<IDataService>(
+        registry, "Tavelund.Data.IDataService", "dataServiceType", "Tavelund.Data.DataService", true);
     RegisterBound<IPluginsService>(registry, "Tavelund.TestPlugins.IPluginsService", "pluginsServiceType",
         "Tavelund.TestPlugins.TestPluginsService", false);
 
@@ -62,13 +70,15 @@ void RegisterCoreServiceTypes(TypeRegistry& registry)
         .Base<AsyncCoreService>()
         .Base<IActivityService>()
         .Attribute(RequiredServicesAttribute {})
-        .Attribute(InitializeAfterServicesAttribute { { "Tavelund.FilteredLoggerConfigurator.ILoggerConfiguratorService",
-            "Tavelund.States.IStateService", "Tavelund.UI.IUIService" } });
+        .Attribute(
+            InitializeAfterServicesAttribute { { "Tavelund.FilteredLoggerConfigurator.ILoggerConfiguratorService",
+                "Tavelund.States.IStateService", "Tavelund.UI.IUIService" } });
     registry.Register<Input::InputService>("Tavelund.Input.InputService", Module)
         .Base<CoreService>()
         .Base<Input::IInputService>()
         .Attribute(RequiredServicesAttribute {})
-        .Attribute(InitializeAfterServicesAttribute { { "Tavelund.FilteredLoggerConfigurator.ILoggerConfiguratorService" } });
+        .Attribute(
+            InitializeAfterServicesAttribute { { "Tavelund.FilteredLoggerConfigurator.ILoggerConfiguratorService" } });
 
     registry.Register<IRemoteConfigHandler>("Tavelund.Initialization.IRemoteConfigHandler", Module).Interface();
     registry.Register<PluginsRemoteConfigHandler>("Tavelund.Initialization.PluginsRemoteConfigHandler", Module)

@@ -14,16 +14,28 @@ using Utility::TypeInfo;
 
 namespace {
 
-std::optional<ServiceInitializer::TypeList> ResolveAll(const std::vector<std::string>* names)
+std::optional<ServiceInitializer::TypeList> ResolveAll(
+    const std::vector<std::string>* names, std::vector<std::string>* unresolved = nullptr)
 {
-    if (!names)
-        return std::nullopt;
+    if (!names) return std::nullopt;
     ServiceInitializer::TypeList types;
     for (const auto& name : *names) {
         if (const auto* type = ServiceInitializer::ResolveTypeName(name))
             types.push_back(type);
+        else if (unresolved)
+            unresolved->push_back(name);
     }
     return types;
+}
+
+// The newer attribute's names, else the older one's, else none.
+template<class Newer, class Older>
+const std::vector<std::string>* DeclaredNames(
+    const TypeInfo& type, std::vector<std::string> Newer::*newer, std::vector<std::string> Older::*older)
+{
+    if (const auto* attribute = type.GetAttribute<Newer>()) return &(attribute->*newer);
+    if (const auto* attribute = type.GetAttribute<Older>()) return &(attribute->*older);
+    return nullptr;
 }
 
 } // namespace
@@ -32,22 +44,23 @@ const TypeInfo* ServiceInitializer::ResolveTypeName(const std::string& name)
 {
     const auto* type = ReflectionUtility::GetTypeIncludingFormerNames(name);
     if (!type)
-        Log::Error("The reflected type " + name
-            + " was not found in Assembly. This might have happened because of namespace change. Please verify your 'Services Facade Config'");
+        Log::Error("The reflected type " + name +
+            " was not found in Assembly. This might have happened because of namespace change. Please verify your "
+            "'Services Facade Config'");
     return type;
 }
 
-ServiceInitializer ServiceInitializer::FromConfiguration(const TypeInfo* serviceIdentifyingType, const Data::Config& config)
+ServiceInitializer ServiceInitializer::FromConfiguration(
+    const TypeInfo* serviceIdentifyingType, const Data::Config& config)
 {
-    if (!serviceIdentifyingType)
-        throw std::invalid_argument("serviceIdentifyingType");
+    if (!serviceIdentifyingType) throw std::invalid_argument("serviceIdentifyingType");
     ServiceInitializer initializer;
     initializer.IsConfigurationBound = true;
     initializer.ServiceIdentifyingType = serviceIdentifyingType;
     const auto* key = serviceIdentifyingType->GetAttribute<ServiceTypeKeyAttribute>();
     if (!key) {
-        Log::Error("Cannot Initialize Service of type " + serviceIdentifyingType->FullName()
-            + ". No 'ServiceTypeKeyAttribute' found on it.");
+        Log::Error("Cannot Initialize Service of type " + serviceIdentifyingType->FullName() +
+            ". No 'ServiceTypeKeyAttribute' found on it.");
         return initializer;
     }
     auto configured = config.ContainsPropertyKey(key->TypeKey) ? config.GetProperty(key->TypeKey) : nullptr;
@@ -55,8 +68,7 @@ ServiceInitializer ServiceInitializer::FromConfiguration(const TypeInfo* service
         initializer.ServiceType = ResolveTypeName(configured->Value());
     else if (!key->DefaultType.empty())
         initializer.ServiceType = ReflectionUtility::GetTypeIncludingFormerNames(key->DefaultType);
-    if (initializer.ServiceType)
-        initializer.ReadOrderingDeclarations();
+    if (initializer.ServiceType) initializer.ReadOrderingDeclarations();
     return initializer;
 }
 
@@ -77,17 +89,18 @@ ServiceInitializer ServiceInitializer::FromType(const TypeInfo* serviceType)
 
 void ServiceInitializer::ReadOrderingDeclarations()
 {
-    const auto* required = ServiceType->GetAttribute<RequiredServicesAttribute>();
-    const auto* after = ServiceType->GetAttribute<InitializeAfterServicesAttribute>();
-    RequiredServices = ResolveAll(required ? &required->RequiredServicesTypeNames : nullptr);
-    InitializeAfterServices = ResolveAll(after ? &after->ServicesTypeNames : nullptr);
+    UnresolvedRequiredServices.clear();
+    RequiredServices = ResolveAll(DeclaredNames(*ServiceType, &RequiredServicesAttribute::RequiredServicesTypeNames,
+                                      &RequiredModulesAttribute::RequiredServicesTypeNames),
+        &UnresolvedRequiredServices);
+    InitializeAfterServices = ResolveAll(DeclaredNames(*ServiceType,
+        &InitializeAfterServicesAttribute::ServicesTypeNames, &InitializeAfterModulesAttribute::ServicesTypeNames));
 }
 
 bool ServiceInitializer::FailCoreInitializationOnServiceInitializationFail() const
 {
     for (const auto* type : { ServiceIdentifyingType, ServiceType }) {
-        if (!type)
-            continue;
+        if (!type) continue;
         if (const auto* configuration = type->GetAttribute<ServiceInitializationConfigurationAttribute>())
             return configuration->FailCoreInitializationOnServiceInitializationFail;
     }
@@ -96,13 +109,16 @@ bool ServiceInitializer::FailCoreInitializationOnServiceInitializationFail() con
 
 bool ServiceInitializer::IsMatchingDependency(const TypeInfo* type) const
 {
-    return type && (type == ServiceType || type == ServiceIdentifyingType);
+    if (!type) return false;
+    if (type == ServiceType || type == ServiceIdentifyingType) return true;
+    return type->GetAttribute<ObsoleteAttribute>() && ServiceIdentifyingType &&
+        (ServiceIdentifyingType->InheritsOrImplements(type) || type->InheritsOrImplements(ServiceIdentifyingType));
 }
 
 std::string ServiceInitializer::ToString() const
 {
-    return (ServiceType ? ServiceType->FullName() : std::string("null")) + " - "
-        + (IsConfigurationBound ? "TypeConfigurableCoreServiceInitializer" : "TypeCoreServiceInitializer");
+    return (ServiceType ? ServiceType->FullName() : std::string("null")) + " - " +
+        (IsConfigurationBound ? "TypeConfigurableCoreServiceInitializer" : "TypeCoreServiceInitializer");
 }
 
 } // namespace Tavelund::Initialization

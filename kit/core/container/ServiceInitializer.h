@@ -22,7 +22,8 @@ public:
     using TypeList = std::vector<const Utility::TypeInfo*>;
 
     // Bound by configuration: the implementation is named at the interface's type key.
-    static ServiceInitializer FromConfiguration(const Utility::TypeInfo* serviceIdentifyingType, const Data::Config& config);
+    static ServiceInitializer FromConfiguration(
+        const Utility::TypeInfo* serviceIdentifyingType, const Data::Config& config);
     // Found in the registry: known by its first interface marked as identifying, else itself.
     static ServiceInitializer FromType(const Utility::TypeInfo* serviceType);
 
@@ -32,6 +33,8 @@ public:
     std::shared_ptr<ICoreService> Service;
     std::shared_ptr<IAsyncCoreService> AsyncService;
     std::optional<TypeList> RequiredServices;
+    // Required names that resolved to no type: they count as missing.
+    std::vector<std::string> UnresolvedRequiredServices;
     std::optional<TypeList> InitializeAfterServices;
     bool IsServiceInitialized = false;
     bool IsConfigurationBound = false;
@@ -40,7 +43,8 @@ public:
 
     bool CanCreateInstance() const { return ServiceType != nullptr; }
     bool FailCoreInitializationOnServiceInitializationFail() const;
-    // True when `type` is this service's implementation or identifying interface.
+    // True when `type` is this service's implementation or identifying interface, or an obsolete
+    // type related to that interface.
     bool IsMatchingDependency(const Utility::TypeInfo* type) const;
     std::string ToString() const;
 

@@ -43,6 +43,8 @@ public:
     bool initializeCoreAutomatically = true;
     std::string remoteConfigHandlerTypeName = "Tavelund.Initialization.PluginsRemoteConfigHandler";
     bool waitForRemoteConfig = false;
+    // Seconds of real time the start waits for the remote configuration before it goes on without it.
+    float remoteConfigTimeout = 10;
     ServicesConfig servicesConfig;
     // Full names of implementation types whose failed start does not fail the kit's start.
     std::vector<std::string> ignoredInitializationFailureTypes;
@@ -54,6 +56,7 @@ public:
         fields.Add("initializeCoreAutomatically", &ServicesFacadeConfigNode::initializeCoreAutomatically);
         fields.Add("remoteConfigHandlerTypeName", &ServicesFacadeConfigNode::remoteConfigHandlerTypeName);
         fields.Add("waitForRemoteConfig", &ServicesFacadeConfigNode::waitForRemoteConfig);
+        fields.Add("remoteConfigTimeout", &ServicesFacadeConfigNode::remoteConfigTimeout);
         fields.Add("servicesConfig", &ServicesFacadeConfigNode::servicesConfig);
         fields.Add("ignoredInitializationFailureTypes", &ServicesFacadeConfigNode::ignoredInitializationFailureTypes);
         ConfigNode::DescribeJson(fields);

@@ -6,15 +6,11 @@ namespace Tavelund::Web {
 
 class FileDownloadRequest;
 
-// Runs a download and watches it: with no progress for the client's time-out it is cancelled
-// and fails as timed out.
+// Hands a download to the shared HTTP client: with no progress for the request's time-out it
+// fails as timed out.
 class FileDownloadProcessor {
 public:
-    static constexpr int WatchIntervalMs = 500;
-
-    // Starts the watch on a worker thread.
     static void Queue(const std::shared_ptr<FileDownloadRequest>& request);
-    static void FileDownloadThreadProcessor(const std::shared_ptr<FileDownloadRequest>& request);
 };
 
 } // namespace Tavelund::Web

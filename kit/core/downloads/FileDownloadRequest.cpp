@@ -45,18 +45,26 @@ FileDownloadRequest::FileDownloadRequest(std::string url, std::string destinatio
     webClient->SetTimeout(timeout);
 }
 
-std::shared_ptr<FileDownloadRequest> FileDownloadRequest::Create(std::string url, std::string destinationPath, int timeout)
+std::shared_ptr<FileDownloadRequest> FileDownloadRequest::Create(
+    std::string url, std::string destinationPath, int timeout)
 {
-    return std::shared_ptr<FileDownloadRequest>(new FileDownloadRequest(std::move(url), std::move(destinationPath), timeout));
+    return std::shared_ptr<FileDownloadRequest>(
+        new FileDownloadRequest(std::move(url), std::move(destinationPath), timeout));
 }
 
 std::shared_ptr<FileDownloadRequest> FileDownloadRequest::Create(
     std::string url, const std::string& relativePath, Utility::TargetDirectory target, int timeout)
 {
-    return Create(std::move(url), FileUtility::GetGlobalPathToFile(relativePath, target), timeout);
+    if (auto contained = FileUtility::GetContainedPathToFile(relativePath, target))
+        return Create(std::move(url), *contained, timeout);
+    auto refused = Create(std::move(url), std::string(), timeout);
+    refused->pathError_ = "The file name '" + relativePath +
+        "' is not a relative name inside its target folder. The download was not started.";
+    return refused;
 }
 
-std::shared_ptr<FileDownloadRequest> FileDownloadRequest::Create(std::string url, Utility::TargetDirectory target, int timeout)
+std::shared_ptr<FileDownloadRequest> FileDownloadRequest::Create(
+    std::string url, Utility::TargetDirectory target, int timeout)
 {
     const std::string name = FileNameOfUrl(url);
     return Create(std::move(url), name, target, timeout);
@@ -64,10 +72,15 @@ std::shared_ptr<FileDownloadRequest> FileDownloadRequest::Create(std::string url
 
 void FileDownloadRequest::StartDownload()
 {
+    if (!pathError_.empty()) {
+        Log::Error(pathError_);
+        FailRequest(pathError_, FileDownloaderStatusCode::FileSaveFailed);
+        return;
+    }
     std::error_code error;
     if (!OverwriteIfExists && fs::exists(destinationPath, error)) {
-        FailRequest("Destination target file (" + destinationPath
-                + ") exists. Set OverwriteIfExists to true, if you want to enable file overwrites.",
+        FailRequest("Destination target file (" + destinationPath +
+                ") exists. Set OverwriteIfExists to true, if you want to enable file overwrites.",
             FileDownloaderStatusCode::FileAlreadyExist);
         return;
     }
@@ -76,20 +89,20 @@ void FileDownloadRequest::StartDownload()
             Log::Error(DiskFullLog);
             FailRequest(DiskFullMessage, FileDownloaderStatusCode::NoSpaceOnDisk);
         } else {
-            FailRequest("Unhandled IO exception during file download.\nCannot create the directory of "
-                    + destinationPath + " ",
+            FailRequest(
+                "Unhandled IO exception during file download.\nCannot create the directory of " + destinationPath + " ",
                 FileDownloaderStatusCode::FileSaveFailed);
         }
         return;
     }
+    FileUtility::RemoveStaleTemporarySiblings(destinationPath);
     temporaryPath = FileUtility::TemporarySiblingPath(destinationPath);
     FileDownloadProcessor::Queue(shared_from_this());
 }
 
 void FileDownloadRequest::FailRequest(std::string message, FileDownloaderStatusCode code)
 {
-    if (TryEnd())
-        DispatchFailure(std::move(message), code);
+    if (TryEnd()) DispatchFailure(std::move(message), code);
 }
 
 void FileDownloadRequest::DispatchFailure(std::string message, FileDownloaderStatusCode code)
@@ -119,13 +132,10 @@ void FileDownloadRequest::Dispatch(std::function<void()> action)
 
 void FileDownloadRequest::ReportProgress(int percentage)
 {
-    idleTicks = 0;
     percentage = std::clamp(percentage, 0, 100);
-    if (lastPercentage.exchange(percentage) == percentage)
-        return;
+    if (lastPercentage.exchange(percentage) == percentage) return;
     Dispatch([self = shared_from_this(), percentage] {
-        if (self->Completed)
-            return;
+        if (self->Completed) return;
         self->DownloadProgress = static_cast<float>(percentage) / 100.0f;
         self->DownloadProgressChanged.Raise();
         self->DownloadProgressChangedTo.Raise(self->DownloadProgress);
@@ -134,7 +144,6 @@ void FileDownloadRequest::ReportProgress(int percentage)
 
 void FileDownloadRequest::OnTransferCompleted(const net::HttpResponse& answer)
 {
-    NoteTransferEnded();
     if (!answer.IsSuccess()) {
         std::error_code ignored;
         fs::remove(temporaryPath, ignored);
@@ -142,8 +151,7 @@ void FileDownloadRequest::OnTransferCompleted(const net::HttpResponse& answer)
     using net::TransportError;
     switch (answer.error) {
     case TransportError::None:
-        if (answer.IsSuccess())
-            return Succeed();
+        if (answer.IsSuccess()) return Succeed();
         return FailRequest("The remote server returned an error: (" + std::to_string(answer.status) + ").",
             AnalyzeHttpStatusCode(webClient->StatusCode()));
     case TransportError::Cancelled:
@@ -173,8 +181,8 @@ void FileDownloadRequest::Succeed()
     if (!FileUtility::ReplaceFile(temporaryPath, destinationPath)) {
         std::error_code ignored;
         fs::remove(temporaryPath, ignored);
-        return DispatchFailure("Unhandled IO exception during file download.\nCannot move the file into "
-                + destinationPath + " ",
+        return DispatchFailure(
+            "Unhandled IO exception during file download.\nCannot move the file into " + destinationPath + " ",
             FileDownloaderStatusCode::FileSaveFailed);
     }
     Dispatch([self = shared_from_this()] {
@@ -183,12 +191,6 @@ void FileDownloadRequest::Succeed()
         self->Succeded.Raise();
         self->Executed.Raise();
     });
-}
-
-void FileDownloadRequest::NoteTransferEnded()
-{
-    std::lock_guard lock(watchMutex);
-    transferEnded.notify_all();
 }
 
 } // namespace Tavelund::Web

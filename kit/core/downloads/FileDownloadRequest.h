@@ -1,13 +1,12 @@
 #pragma once
 
-#include "kit/core/web/CoreWebClient.h"
 #include "kit/core/downloads/FileDownloaderStatusCode.h"
 #include "kit/core/downloads/TargetDirectory.h"
+#include "kit/core/web/CoreWebClient.h"
 
 #include "base/Event.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -25,9 +24,10 @@ public:
 
     static std::shared_ptr<FileDownloadRequest> Create(
         std::string url, std::string destinationPath, int timeout = DefaultTimeout);
-    static std::shared_ptr<FileDownloadRequest> Create(
-        std::string url, const std::string& relativePath, Utility::TargetDirectory target, int timeout = DefaultTimeout);
-    // Named by the last segment of the address's path.
+    static std::shared_ptr<FileDownloadRequest> Create(std::string url, const std::string& relativePath,
+        Utility::TargetDirectory target, int timeout = DefaultTimeout);
+    // `relativePath` must stay inside `target`; any other path makes a request that fails at its
+    // start without fetching. Named by the last segment of the address's path.
     static std::shared_ptr<FileDownloadRequest> Create(
         std::string url, Utility::TargetDirectory target, int timeout = DefaultTimeout);
 
@@ -68,15 +68,13 @@ private:
     void ReportProgress(int percentage);
     void OnTransferCompleted(const net::HttpResponse& answer);
     void Succeed();
-    void NoteTransferEnded();
 
     std::shared_ptr<CoreWebClient> webClient = std::make_shared<CoreWebClient>();
     std::string temporaryPath;
+    // Set when the requested name would leave its target folder: the request fails at start.
+    std::string pathError_;
     std::atomic<bool> ended { false };
-    std::atomic<int> idleTicks { 0 };
     std::atomic<int> lastPercentage { -1 };
-    std::mutex watchMutex;
-    std::condition_variable transferEnded;
 };
 
 } // namespace Tavelund::Web

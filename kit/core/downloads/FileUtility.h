@@ -22,6 +22,9 @@ public:
     static constexpr std::string_view DirectorySeparatorString = "/";
 
     static std::string GetGlobalPathToFile(std::string_view relativePath, TargetDirectory target);
+    // As GetGlobalPathToFile, but only for a relative name that stays inside its target folder
+    // (none for an empty or absolute path or one that climbs out); `Global` takes any path.
+    static std::optional<std::string> GetContainedPathToFile(std::string_view relativePath, TargetDirectory target);
 
     static std::optional<std::vector<uint8_t>> ReadBinaryFile(std::string_view relativePath, TargetDirectory target);
     static std::optional<std::string> ReadTextFile(std::string_view relativePath, TargetDirectory target);
@@ -30,13 +33,14 @@ public:
 
     // The file is written beside its destination and renamed over it once complete, so a
     // failed write leaves the old file (or none) and no partial one.
-    static bool WriteBinaryFile(std::string_view relativePath, const std::vector<uint8_t>& data, TargetDirectory target);
+    static bool WriteBinaryFile(
+        std::string_view relativePath, const std::vector<uint8_t>& data, TargetDirectory target);
     static bool WriteTextFile(std::string_view relativePath, std::string_view text, TargetDirectory target);
     // Written on a worker thread; the callback runs there with the result.
     static void WriteBinaryFileAsync(std::string relativePath, std::vector<uint8_t> data, TargetDirectory target,
         std::function<void(bool)> callback);
-    static void WriteTextFileAsync(std::string relativePath, std::string text, TargetDirectory target,
-        std::function<void(bool)> callback);
+    static void WriteTextFileAsync(
+        std::string relativePath, std::string text, TargetDirectory target, std::function<void(bool)> callback);
 
     static bool FileExists(std::string_view relativePath, TargetDirectory target);
     static bool DirectoryExists(std::string_view relativePath, TargetDirectory target);
@@ -64,6 +68,8 @@ public:
     static bool EnsureParentDirectory(const std::string& fullPath);
     // A name beside the full path for a write in progress, unique in this process.
     static std::string TemporarySiblingPath(const std::string& fullPath);
+    // Removes the temporary siblings of `fullPath` that an earlier process left behind.
+    static void RemoveStaleTemporarySiblings(const std::string& fullPath);
 
 private:
     static bool RefuseStreamingAssets(TargetDirectory target, std::string_view message);

@@ -10,6 +10,7 @@
 #include "base/Utf8.h"
 
 #include <charconv>
+#include <chrono>
 #include <limits>
 #include <map>
 #include <memory>
@@ -25,55 +26,88 @@
 // tables of record types.
 namespace Tavelund::Serialization::Json {
 
+// A time span at the platform's resolution of 100 ns; any std::chrono duration maps the same way.
+using TimeSpan = std::chrono::duration<int64_t, std::ratio<1, 10000000>>;
+// A date-time: a point on the system clock, written in UTC.
+using DateTime = std::chrono::system_clock::time_point;
+
 inline constexpr std::string_view EncodedTypeKey = "core_InstanceType";
 inline constexpr std::string_view EncodedValueKey = "core_InstanceValue";
 
 namespace detail {
 
-template<class T> struct IsVector : std::false_type {};
-template<class U, class A> struct IsVector<std::vector<U, A>> : std::true_type {};
-template<class T> struct IsMap : std::false_type {};
-template<class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-template<class K, class V, class H, class E, class A> struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
-template<class T> struct IsSharedPtr : std::false_type {};
-template<class U> struct IsSharedPtr<std::shared_ptr<U>> : std::true_type {};
-template<class T> struct IsScalarPointer : std::false_type {};
-template<class U> struct IsScalarPointer<std::shared_ptr<U>> : std::bool_constant<std::is_arithmetic_v<U> || std::is_enum_v<U> || std::is_same_v<U, std::string>> {};
-template<class T> struct IsOptional : std::false_type {};
-template<class U> struct IsOptional<std::optional<U>> : std::true_type {};
+template<class T> struct IsVector : std::false_type {
+};
+template<class U, class A> struct IsVector<std::vector<U, A>> : std::true_type {
+};
+template<class T> struct IsMap : std::false_type {
+};
+template<class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {
+};
+template<class K, class V, class H, class E, class A> struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {
+};
+template<class T> struct IsSharedPtr : std::false_type {
+};
+template<class U> struct IsSharedPtr<std::shared_ptr<U>> : std::true_type {
+};
+template<class T> struct IsScalarPointer : std::false_type {
+};
+template<class U>
+struct IsScalarPointer<std::shared_ptr<U>>
+    : std::bool_constant<std::is_arithmetic_v<U> || std::is_enum_v<U> || std::is_same_v<U, std::string>> {
+};
+template<class T> struct IsOptional : std::false_type {
+};
+template<class U> struct IsOptional<std::optional<U>> : std::true_type {
+};
 
 template<class T>
-inline constexpr bool IsCharacter = std::is_same_v<T, char> || std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
+inline constexpr bool IsCharacter =
+    std::is_same_v<T, char> || std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
+template<class T> struct IsDuration : std::false_type {
+};
+template<class R, class P> struct IsDuration<std::chrono::duration<R, P>> : std::true_type {
+};
+template<class T> struct IsSystemTime : std::false_type {
+};
+template<class D> struct IsSystemTime<std::chrono::time_point<std::chrono::system_clock, D>> : std::true_type {
+};
+// Date-times and time spans: written as quoted text, read back from it.
+template<class T> inline constexpr bool IsTimeValue = IsDuration<T>::value || IsSystemTime<T>::value;
 template<class T>
-inline constexpr bool IsScalar = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
-template<class>
-inline constexpr bool AlwaysFalse = false;
+inline constexpr bool IsScalar =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> || IsTimeValue<T>;
+template<class> inline constexpr bool AlwaysFalse = false;
 
 using Data::PropertyTree;
 using Property = PropertyTree::Property;
 
-template<class T>
-std::string TypeNameText()
+template<class T> std::string TypeNameText()
 {
     const auto* type = Utility::ReflectionUtility::TypeOf<T>();
     return type ? type->QualifiedName() : typeid(T).name();
 }
 
 void AppendKey(std::string& out, std::string_view key);
-void WriteRecordBody(const void* object, const RecordDescriptor& descriptor, const Utility::TypeInfo* type,
-    bool tagDue, SerializationArgs& args);
+void WriteRecordBody(const void* object, const RecordDescriptor& descriptor, const Utility::TypeInfo* type, bool tagDue,
+    SerializationArgs& args);
 void ReadRecordBody(void* object, const RecordDescriptor& descriptor, const std::shared_ptr<PropertyTree>& tree);
 // The tagged type when it is `requested` or a registered subtype of it; any other tag is
 // ignored with a warning, since tags arrive in server and platform answers.
-const Utility::TypeInfo* ResolveTag(const PropertyTree& tree, const Utility::TypeInfo* requested,
-    std::string_view requestedName);
+const Utility::TypeInfo* ResolveTag(
+    const PropertyTree& tree, const Utility::TypeInfo* requested, std::string_view requestedName);
 void ReportUnparsable(std::string_view fieldName, std::string_view text);
+// "yyyy-MM-ddTHH:mm:ss" in UTC, and its reading (a date alone, a fraction and a "Z" are accepted).
+std::string DateTimeText(std::chrono::sys_seconds value);
+bool ParseDateTime(std::string_view text, std::chrono::sys_seconds& out, TimeSpan& fraction);
+// "[-][d.]hh:mm:ss[.fffffff]", and its reading ("d", "hh:mm" and shorter fractions are accepted).
+std::string TimeSpanText(TimeSpan value);
+bool ParseTimeSpan(std::string_view text, TimeSpan& out);
 bool ParseBool(std::string_view text, bool& out);
 bool ParseFloating(std::string_view text, double& out);
 std::string_view TrimSpace(std::string_view text);
 
-template<class T>
-std::string ScalarText(const T& value)
+template<class T> std::string ScalarText(const T& value)
 {
     if constexpr (std::is_same_v<T, bool>)
         return value ? "true" : "false";
@@ -85,22 +119,23 @@ std::string ScalarText(const T& value)
         return std::to_string(value);
     else if constexpr (std::is_enum_v<T>)
         return EnumName(value).value_or(std::to_string(static_cast<int64_t>(value)));
+    else if constexpr (IsDuration<T>::value)
+        return TimeSpanText(std::chrono::duration_cast<TimeSpan>(value));
+    else if constexpr (IsSystemTime<T>::value)
+        return DateTimeText(std::chrono::floor<std::chrono::seconds>(value));
     else
         return JsonUtility::Escape(value);
 }
 
-template<class T>
-bool ParseInteger(std::string_view text, T& out)
+template<class T> bool ParseInteger(std::string_view text, T& out)
 {
     text = TrimSpace(text);
-    if (text.starts_with('+'))
-        text.remove_prefix(1);
+    if (text.starts_with('+')) text.remove_prefix(1);
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-template<class T>
-bool ParseScalar(std::string_view text, T& out)
+template<class T> bool ParseScalar(std::string_view text, T& out)
 {
     if constexpr (std::is_same_v<T, std::string>) {
         out = std::string(text);
@@ -131,9 +166,19 @@ bool ParseScalar(std::string_view text, T& out)
             return true;
         }
         auto named = EnumFromName<T>(TrimSpace(text));
-        if (named)
-            out = *named;
+        if (named) out = *named;
         return named.has_value();
+    } else if constexpr (IsDuration<T>::value) {
+        TimeSpan span {};
+        if (!ParseTimeSpan(text, span)) return false;
+        out = std::chrono::duration_cast<T>(span);
+        return true;
+    } else if constexpr (IsSystemTime<T>::value) {
+        std::chrono::sys_seconds seconds {};
+        TimeSpan fraction {};
+        if (!ParseDateTime(text, seconds, fraction)) return false;
+        out = std::chrono::time_point_cast<typename T::duration>(seconds + fraction);
+        return true;
     } else {
         return false;
     }
@@ -162,10 +207,9 @@ void WritePointee(const U& object, const FieldDescriptor* field, SerializationAr
             }
         }
     }
-    if (!descriptor)
-        descriptor = &DescriptorOf<U>();
-    bool tagDue = descriptor->encodeInstanceType || declaredAbstract
-        || (field && field->Has(EncodeInstanceTypeToJson | GenericObject));
+    if (!descriptor) descriptor = &DescriptorOf<U>();
+    bool tagDue = descriptor->encodeInstanceType || declaredAbstract ||
+        (field && field->Has(EncodeInstanceTypeToJson | GenericObject));
     WriteRecordBody(target, *descriptor, type, tagDue, args);
 }
 
@@ -187,11 +231,13 @@ void WriteValue(const T& value, const FieldDescriptor* field, SerializationArgs&
             out += std::to_string(static_cast<int64_t>(value));
         }
     } else if constexpr (std::is_arithmetic_v<T>) {
-        if (asString)
-            out += '"';
+        if (asString) out += '"';
         out += ScalarText(value);
-        if (asString)
-            out += '"';
+        if (asString) out += '"';
+    } else if constexpr (IsTimeValue<T>) {
+        out += '"';
+        out += ScalarText(value);
+        out += '"';
     } else if constexpr (std::is_same_v<T, std::shared_ptr<PropertyTree>>) {
         if (value)
             JsonParser::AppendJson(out, *value);
@@ -219,8 +265,7 @@ void WriteValue(const T& value, const FieldDescriptor* field, SerializationArgs&
             out += '{';
             bool first = true;
             for (const auto& [key, element] : value) {
-                if (!first)
-                    out += ',';
+                if (!first) out += ',';
                 first = false;
                 out += '"';
                 out += ScalarText(key);
@@ -233,8 +278,7 @@ void WriteValue(const T& value, const FieldDescriptor* field, SerializationArgs&
         out += '[';
         bool first = true;
         for (const auto& element : value) {
-            if (!first)
-                out += ',';
+            if (!first) out += ',';
             first = false;
             WriteValue(static_cast<const typename T::value_type&>(element), nullptr, args, false);
         }
@@ -248,11 +292,9 @@ void WriteValue(const T& value, const FieldDescriptor* field, SerializationArgs&
     }
 }
 
-template<class T>
-void ReadFromTree(T& target, const std::shared_ptr<PropertyTree>& tree);
+template<class T> void ReadFromTree(T& target, const std::shared_ptr<PropertyTree>& tree);
 
-template<class T>
-void ReadFromProperty(T& target, const Property& property, std::string_view fieldName)
+template<class T> void ReadFromProperty(T& target, const Property& property, std::string_view fieldName)
 {
     const std::string& text = property.Value();
     if (text == "null") {
@@ -278,8 +320,7 @@ void ReadFromProperty(T& target, const Property& property, std::string_view fiel
     }
 }
 
-template<class U>
-void ReadPointer(std::shared_ptr<U>& target, const std::shared_ptr<PropertyTree>& tree)
+template<class U> void ReadPointer(std::shared_ptr<U>& target, const std::shared_ptr<PropertyTree>& tree)
 {
     if constexpr (std::is_same_v<U, PropertyTree>) {
         target = tree;
@@ -310,8 +351,7 @@ void ReadPointer(std::shared_ptr<U>& target, const std::shared_ptr<PropertyTree>
     }
 }
 
-template<class T>
-void ReadFromTree(T& target, const std::shared_ptr<PropertyTree>& tree)
+template<class T> void ReadFromTree(T& target, const std::shared_ptr<PropertyTree>& tree)
 {
     if constexpr (IsSharedPtr<T>::value) {
         ReadPointer(target, tree);
@@ -336,8 +376,7 @@ void ReadFromTree(T& target, const std::shared_ptr<PropertyTree>& tree)
         target.clear();
         auto parseKey = [](const std::string& text) {
             typename T::key_type key {};
-            if (!ParseScalar(text, key))
-                ReportUnparsable("key", text);
+            if (!ParseScalar(text, key)) ReportUnparsable("key", text);
             return key;
         };
         for (const auto& [key, property] : tree->Properties())
@@ -355,9 +394,7 @@ void ReadFromTree(T& target, const std::shared_ptr<PropertyTree>& tree)
 
 } // namespace detail
 
-template<class T>
-template<class M, class C>
-typename Fields<T>::Options Fields<T>::Add(std::string name, M C::*member)
+template<class T> template<class M, class C> typename Fields<T>::Options Fields<T>::Add(std::string name, M C::*member)
 {
     static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
     FieldDescriptor field;
@@ -375,13 +412,11 @@ typename Fields<T>::Options Fields<T>::Add(std::string name, M C::*member)
     return Options(ownFields, ownFields.size() - 1);
 }
 
-template<JsonRecord T>
-const RecordDescriptor& DescriptorOf()
+template<JsonRecord T> const RecordDescriptor& DescriptorOf()
 {
     static const RecordDescriptor descriptor = [] {
         Fields<T> fields;
-        if constexpr (DescribedRecord<T>)
-            T::DescribeJson(fields);
+        if constexpr (DescribedRecord<T>) T::DescribeJson(fields);
         RecordDescriptor made = fields.Finish();
         if constexpr (std::is_base_of_v<ICustomJsonSerialization, T>) {
             made.customSerialize = [](const void* record) { return static_cast<const T*>(record)->Serialize(); };

@@ -23,6 +23,31 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// Length of the white-space character at `at`, ASCII or a UTF-8 encoded Unicode space, else 0.
+size_t SpaceLength(std::string_view text, size_t at)
+{
+    if (IsSpace(text[at])) return 1;
+    auto byte = [&](size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0; };
+    if (byte(0) == 0xC2 && (byte(1) == 0x85 || byte(1) == 0xA0)) return 2; // U+0085, U+00A0
+    if (byte(0) == 0xE1 && byte(1) == 0x9A && byte(2) == 0x80) return 3; // U+1680
+    if (byte(0) == 0xE2 && byte(1) == 0x80 &&
+        (byte(2) <= 0x8A || byte(2) == 0xA8 || byte(2) == 0xA9 || byte(2) == 0xAF) && byte(2) >= 0x80)
+        return 3; // U+2000 to U+200A, U+2028, U+2029, U+202F
+    if (byte(0) == 0xE2 && byte(1) == 0x81 && byte(2) == 0x9F) return 3; // U+205F
+    if (byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return 3; // U+3000
+    return 0;
+}
+
+size_t SkipSpace(std::string_view text, size_t at)
+{
+    while (at < text.size()) {
+        size_t length = SpaceLength(text, at);
+        if (length == 0) break;
+        at += length;
+    }
+    return at;
+}
+
 // Characters that end an unquoted value.
 bool EndsUnquoted(char c)
 {
@@ -33,25 +58,24 @@ bool EndsUnquoted(char c)
     case '[':
     case ',':
     case '}':
-    case ']': return true;
-    default: return IsSpace(c);
+    case ']':
+        return true;
+    default:
+        return false;
     }
 }
 
 int HexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text(text) {}
+    explicit Reader(std::string_view text) : text(text) { }
 
     std::shared_ptr<PropertyTree> ParseContainer(size_t start, size_t& end, int depth);
 
@@ -82,6 +106,10 @@ private:
     }
 
     size_t ReadString(size_t quote, std::string& out) const;
+    void CheckNewKey(const PropertyTree& tree, const std::string& key, size_t position) const
+    {
+        if (tree.HasOwnKey(key)) Fail(position, Format("The key '{0}' appears more than once in one object.", key));
+    }
     char32_t ReadUnicodeUnit(size_t at) const;
     static void AddValue(PropertyTree& tree, std::string key, std::string value, bool quoted);
 
@@ -90,14 +118,13 @@ private:
 
 char32_t Reader::ReadUnicodeUnit(size_t at) const
 {
-    if (at + 4 > text.size())
-        Fail(text.size(), "The text ends inside a string.");
+    if (at + 4 > text.size()) Fail(text.size(), "The text ends inside a string.");
     char32_t unit = 0;
     for (size_t i = 0; i < 4; ++i) {
         int digit = HexValue(text[at + i]);
         if (digit < 0) {
-            throw InvalidJsonFormatException(Format(
-                "The incoming unicode sequence '0x{0}' can not be parsed to an integer!", text.substr(at, 4)));
+            throw InvalidJsonFormatException(
+                Format("The incoming unicode sequence '0x{0}' can not be parsed to an integer!", text.substr(at, 4)));
         }
         unit = unit * 16 + static_cast<char32_t>(digit);
     }
@@ -115,21 +142,30 @@ size_t Reader::ReadString(size_t quote, std::string& out) const
             ++plainEnd;
         out.append(text.data() + i, plainEnd - i);
         i = plainEnd;
-        if (i >= text.size())
-            break;
-        if (text[i] == '"')
-            return i;
-        if (++i >= text.size())
-            break;
+        if (i >= text.size()) break;
+        if (text[i] == '"') return i;
+        if (++i >= text.size()) break;
         switch (char escaped = text[i]) {
         case '"':
         case '\\':
-        case '/': out += escaped; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '/':
+            out += escaped;
+            break;
+        case 'b':
+            out += '\b';
+            break;
+        case 'f':
+            out += '\f';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
         case 'u': {
             char32_t unit = ReadUnicodeUnit(i + 1);
             i += 4;
@@ -141,8 +177,7 @@ size_t Reader::ReadString(size_t quote, std::string& out) const
                     i += 6;
                 }
             }
-            if (codePoint >= 0xD800 && codePoint <= 0xDFFF)
-                codePoint = 0xFFFD; // a lone surrogate has no UTF-8 form
+            if (codePoint >= 0xD800 && codePoint <= 0xDFFF) codePoint = 0xFFFD; // a lone surrogate has no UTF-8 form
             base::AppendUtf8(out, codePoint);
             break;
         }
@@ -175,8 +210,7 @@ void Reader::AddValue(PropertyTree& tree, std::string key, std::string value, bo
 
 std::shared_ptr<PropertyTree> Reader::ParseContainer(size_t start, size_t& end, int depth)
 {
-    if (depth > JsonParser::MaxDepth)
-        Fail(start, "The document is nested too deeply.");
+    if (depth > JsonParser::MaxDepth) Fail(start, "The document is nested too deeply.");
     auto tree = std::make_shared<PropertyTree>();
     bool sequential = text[start] == '[';
     tree->HasSequentialLayout = sequential;
@@ -187,44 +221,40 @@ std::shared_ptr<PropertyTree> Reader::ParseContainer(size_t start, size_t& end, 
     bool quoted = false;
     bool inUnquoted = false;
     auto memberKey = [&](size_t position, char c) {
-        if (sequential)
-            return std::to_string(index++);
-        if (!key)
-            FailMisplaced(position, c);
+        if (sequential) return std::to_string(index++);
+        if (!key) FailMisplaced(position, c);
         return std::move(*key);
     };
 
     for (size_t i = start + 1; i < text.size(); ++i) {
-        char c = text[i];
-        if (IsSpace(c)) {
+        if (size_t space = SpaceLength(text, i)) {
+            i += space - 1;
             inUnquoted = false;
             continue;
         }
+        char c = text[i];
         switch (c) {
         case '"':
-            if (inUnquoted)
-                FailQuoteInValue(i);
-            if (haveToken)
-                FailMisplaced(i, c);
+            if (inUnquoted) FailQuoteInValue(i);
+            if (haveToken) FailMisplaced(i, c);
             i = ReadString(i, token);
             haveToken = quoted = true;
             break;
         case ':':
-            if (!haveToken)
-                FailNoKey(i);
-            if (sequential || key)
-                FailMisplaced(i, c);
+            if (!haveToken) FailNoKey(i);
+            if (sequential || key) FailMisplaced(i, c);
             key = std::move(token);
             token.clear();
             haveToken = inUnquoted = false;
             break;
         case '{':
         case '[': {
-            if (haveToken || (!sequential && !key))
-                FailMisplaced(i, c);
+            if (haveToken || (!sequential && !key)) FailMisplaced(i, c);
             size_t subEnd = i;
+            std::string subKey = memberKey(i, c);
+            CheckNewKey(*tree, subKey, i);
             auto subtree = ParseContainer(i, subEnd, depth + 1);
-            tree->AddPropertyTree(memberKey(i, c), subtree);
+            tree->AddPropertyTree(std::move(subKey), subtree);
             key.reset();
             i = subEnd;
             break;
@@ -232,8 +262,11 @@ std::shared_ptr<PropertyTree> Reader::ParseContainer(size_t start, size_t& end, 
         case ',':
         case '}':
         case ']':
-            if (haveToken)
-                AddValue(*tree, memberKey(i, c), std::move(token), quoted);
+            if (haveToken) {
+                std::string valueKey = memberKey(i, c);
+                CheckNewKey(*tree, valueKey, i);
+                AddValue(*tree, std::move(valueKey), std::move(token), quoted);
+            }
             token.clear();
             key.reset();
             haveToken = quoted = inUnquoted = false;
@@ -243,10 +276,9 @@ std::shared_ptr<PropertyTree> Reader::ParseContainer(size_t start, size_t& end, 
             }
             break;
         default: {
-            if (haveToken && !inUnquoted)
-                FailMisplaced(i, c);
+            if (haveToken && !inUnquoted) FailMisplaced(i, c);
             size_t valueEnd = i + 1;
-            while (valueEnd < text.size() && !EndsUnquoted(text[valueEnd]))
+            while (valueEnd < text.size() && !EndsUnquoted(text[valueEnd]) && SpaceLength(text, valueEnd) == 0)
                 ++valueEnd;
             token.append(text.data() + i, valueEnd - i);
             i = valueEnd - 1;
@@ -263,8 +295,9 @@ std::shared_ptr<PropertyTree> Reader::ParseContainer(size_t start, size_t& end, 
 
 std::shared_ptr<PropertyTree> JsonParser::ParseJsonToPropertyTree(std::string_view text, size_t start, size_t& end)
 {
-    while (start < text.size() && IsSpace(text[start]))
-        ++start;
+    // A leading byte-order mark, as editors on some systems write one.
+    if (start == 0 && text.starts_with("\xEF\xBB\xBF")) start = 3;
+    start = SkipSpace(text, start);
     if (start >= text.size()) {
         end = text.size();
         return std::make_shared<PropertyTree>();
@@ -286,8 +319,7 @@ void JsonParser::AppendJson(std::string& out, const PropertyTree& tree)
     out += sequential ? '[' : '{';
     bool first = true;
     auto member = [&](const std::string& key) {
-        if (!first)
-            out += ',';
+        if (!first) out += ',';
         first = false;
         if (!sequential) {
             out += '"';

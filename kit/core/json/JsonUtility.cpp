@@ -11,9 +11,9 @@ namespace {
 
 bool NeedsUnicodeEscape(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || (c >= 0x600 && c <= 0x604) || c == 0x70F
-        || c == 0x17B4 || c == 0x17B5 || (c >= 0x200C && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F)
-        || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF0 && c <= 0xFFFF);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || (c >= 0x600 && c <= 0x604) || c == 0x70F ||
+        c == 0x17B4 || c == 0x17B5 || (c >= 0x200C && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+        (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF0 && c <= 0xFFFF);
 }
 
 // Length of the UTF-8 sequence at `at` and its code point; 1 and U+FFFD for a broken one.
@@ -68,22 +68,46 @@ void JsonUtility::AppendEscaped(std::string& out, std::string_view text)
             ++plainEnd;
         out.append(text.data() + at, plainEnd - at);
         at = plainEnd;
-        if (at == text.size())
-            break;
+        if (at == text.size()) break;
         char c = text[at];
         switch (c) {
-        case '\b': out += "\\b"; ++at; continue;
-        case '\t': out += "\\t"; ++at; continue;
-        case '\n': out += "\\n"; ++at; continue;
-        case '\f': out += "\\f"; ++at; continue;
-        case '\r': out += "\\r"; ++at; continue;
-        case '"': out += "\\\""; ++at; continue;
-        case '\\': out += "\\\\"; ++at; continue;
-        default: break;
+        case '\b':
+            out += "\\b";
+            ++at;
+            continue;
+        case '\t':
+            out += "\\t";
+            ++at;
+            continue;
+        case '\n':
+            out += "\\n";
+            ++at;
+            continue;
+        case '\f':
+            out += "\\f";
+            ++at;
+            continue;
+        case '\r':
+            out += "\\r";
+            ++at;
+            continue;
+        case '"':
+            out += "\\\"";
+            ++at;
+            continue;
+        case '\\':
+            out += "\\\\";
+            ++at;
+            continue;
+        default:
+            break;
         }
         char32_t codePoint;
         size_t length = DecodeAt(text, at, codePoint);
-        if (NeedsUnicodeEscape(codePoint))
+        // A byte that starts no valid sequence goes out as it is: the reader takes it back unchanged,
+        // where a replacement character would merge different keys.
+        bool broken = codePoint == 0xFFFD && length == 1 && static_cast<unsigned char>(c) >= 0x80;
+        if (!broken && NeedsUnicodeEscape(codePoint))
             AppendUnicodeEscape(out, codePoint);
         else
             out.append(text.substr(at, length));
@@ -108,23 +132,19 @@ bool JsonUtility::IsValidJsonNumber(std::string_view text)
             ++i;
         return i - start;
     };
-    if (i < text.size() && text[i] == '-')
-        ++i;
+    if (i < text.size() && text[i] == '-') ++i;
     if (i < text.size() && text[i] == '0')
         ++i;
     else if (i >= text.size() || text[i] < '1' || text[i] > '9' || digits() == 0)
         return false;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        if (digits() == 0)
-            return false;
+        if (digits() == 0) return false;
     }
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            return false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
     }
     return i == text.size();
 }
@@ -143,20 +163,38 @@ std::string JsonUtility::PrettyPrintJson(std::string_view json)
     for (char c : json) {
         if (inString) {
             out += c;
-            if (c == '"' && backslashes % 2 == 0)
-                inString = false;
+            if (c == '"' && backslashes % 2 == 0) inString = false;
             backslashes = c == '\\' ? backslashes + 1 : 0;
             continue;
         }
         switch (c) {
-        case '"': inString = true; backslashes = 0; out += c; break;
+        case '"':
+            inString = true;
+            backslashes = 0;
+            out += c;
+            break;
         case '{':
-        case '[': out += c; ++indent; newLine(); break;
+        case '[':
+            out += c;
+            ++indent;
+            newLine();
+            break;
         case '}':
-        case ']': --indent; newLine(); out += c; break;
-        case ',': out += c; newLine(); break;
-        case ':': out += ": "; break;
-        default: out += c; break;
+        case ']':
+            --indent;
+            newLine();
+            out += c;
+            break;
+        case ',':
+            out += c;
+            newLine();
+            break;
+        case ':':
+            out += ": ";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;
@@ -164,28 +202,23 @@ std::string JsonUtility::PrettyPrintJson(std::string_view json)
 
 std::string JsonUtility::NumberText(double value, bool singlePrecision)
 {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value > 0 ? "Infinity" : "-Infinity";
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buffer[64];
     auto result = singlePrecision
         ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value), std::chars_format::scientific)
         : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
     bool negative = text.front() == '-';
-    if (negative)
-        text.remove_prefix(1);
+    if (negative) text.remove_prefix(1);
     auto e = text.find('e');
     char digitBuffer[32];
     size_t count = 0;
     for (char c : text.substr(0, e)) {
-        if (c != '.')
-            digitBuffer[count++] = c;
+        if (c != '.') digitBuffer[count++] = c;
     }
     auto exponentText = text.substr(e + 1);
-    if (exponentText.front() == '+')
-        exponentText.remove_prefix(1);
+    if (exponentText.front() == '+') exponentText.remove_prefix(1);
     int exponent = 0;
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     while (count > 1 && digitBuffer[count - 1] == '0')
@@ -194,8 +227,7 @@ std::string JsonUtility::NumberText(double value, bool singlePrecision)
 
     std::string out;
     out.reserve(32);
-    if (negative)
-        out += '-';
+    if (negative) out += '-';
     int threshold = singlePrecision ? 7 : 15;
     if (exponent >= threshold || exponent < -5) {
         out += digits.front();
@@ -205,8 +237,7 @@ std::string JsonUtility::NumberText(double value, bool singlePrecision)
         }
         out += exponent < 0 ? "E-" : "E+";
         int magnitude = std::abs(exponent);
-        if (magnitude < 10)
-            out += '0';
+        if (magnitude < 10) out += '0';
         out += std::to_string(magnitude);
         return out;
     }

@@ -39,6 +39,8 @@ public:
     bool ContainsPropertyKey(std::string_view key) const;
     bool ContainsPropertyTreeKey(std::string_view key) const;
     bool ContainsKey(std::string_view key) const { return ContainsPropertyKey(key) || ContainsPropertyTreeKey(key); }
+    // A member of this tree itself under exactly this key (no path resolution).
+    bool HasOwnKey(std::string_view key) const { return FindOwnProperty(key) || FindOwnTree(key); }
 
     std::shared_ptr<Property> GetProperty(std::string_view key) const;
     // Adds the property holding `defaultValue`, and the subtrees on its path, when it is missing.
@@ -93,7 +95,6 @@ private:
 
     const std::shared_ptr<Property>* FindOwnProperty(std::string_view key) const;
     const std::shared_ptr<PropertyTree>* FindOwnTree(std::string_view key) const;
-    bool HasOwnKey(std::string_view key) const { return FindOwnProperty(key) || FindOwnTree(key); }
     // The tree holding the last segment of `path`, and that segment; null when a subtree is missing.
     std::pair<const PropertyTree*, std::string_view> Resolve(std::string_view path, bool warn) const;
 

@@ -1,5 +1,6 @@
 #include "kit/core/reflection/ReflectionUtility.h"
 
+#include "kit/core/json/JsonFields.h"
 #include "kit/core/logging/Exceptions.h"
 #include "kit/core/reflection/KitCoreTypes.h"
 
@@ -61,11 +62,9 @@ std::vector<std::string> SplitGenericArguments(std::string_view arguments)
     size_t start = 0;
     for (size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == '[') {
-            if (++depth == 2)
-                start = i + 1;
+            if (++depth == 2) start = i + 1;
         } else if (arguments[i] == ']') {
-            if (depth-- == 2)
-                result.emplace_back(arguments.substr(start, i - start));
+            if (depth-- == 2) result.emplace_back(arguments.substr(start, i - start));
         }
     }
     return result;
@@ -91,8 +90,7 @@ const TypeRegistry& ReflectionUtility::Registry()
 const TypeInfo* ReflectionUtility::GetType(std::string_view fullName)
 {
     const auto& registry = Registry();
-    if (const TypeInfo* type = registry.Find(fullName))
-        return type;
+    if (const TypeInfo* type = registry.Find(fullName)) return type;
     if (fullName.find(',') != std::string_view::npos && !fullName.ends_with("]]"))
         return registry.Find(TypePartOf(fullName));
     return nullptr;
@@ -112,8 +110,7 @@ std::string ReflectionUtility::StripAssemblyFullyQualifiedTypeName(std::string_v
 
 const TypeInfo* ReflectionUtility::GetTypeIncludingFormerNames(std::string_view typeName)
 {
-    if (typeName.empty())
-        return nullptr;
+    if (typeName.empty()) return nullptr;
     std::string stripped = StripAssemblyFullyQualifiedTypeName(typeName);
     std::string_view name = Trim(stripped);
     std::string_view moduleName;
@@ -124,12 +121,11 @@ const TypeInfo* ReflectionUtility::GetTypeIncludingFormerNames(std::string_view 
             name = Trim(name.substr(0, comma));
         }
     }
-    if (const TypeInfo* type = GetType(name))
-        return type;
+    if (const TypeInfo* type = GetType(name)) return type;
     bool generic = name.find('[') != std::string_view::npos && !name.ends_with("[]");
     if (generic && moduleName.empty()) {
-        Exceptions::Throw(std::invalid_argument("Invalid type name exception for type '" + std::string(typeName)
-            + "'. Generic types names are required to have assembly name specified"));
+        Exceptions::Throw(std::invalid_argument("Invalid type name exception for type '" + std::string(typeName) +
+            "'. Generic types names are required to have assembly name specified"));
         return nullptr;
     }
     auto former = TryGetFormerType(name, moduleName);
@@ -149,8 +145,7 @@ std::optional<std::string> ReflectionUtility::TryGetFormerType(std::string_view 
         typeName = typeName.substr(0, bracket);
     }
     std::string key(typeName);
-    if (!moduleName.empty())
-        key += ", " + std::string(moduleName);
+    if (!moduleName.empty()) key += ", " + std::string(moduleName);
 
     bool changed = false;
     std::string current(typeName);
@@ -170,8 +165,7 @@ std::optional<std::string> ReflectionUtility::TryGetFormerType(std::string_view 
         }
         current += rebuilt + "]]";
     }
-    if (!changed)
-        return std::nullopt;
+    if (!changed) return std::nullopt;
     return current + std::string(arraySuffix);
 }
 
@@ -182,14 +176,12 @@ void ReflectionUtility::AddFormerTypeName(const TypeInfo& type, std::string_view
 
 void ReflectionUtility::AddFormerTypeName(std::string_view currentName, std::string_view previousName)
 {
-    if (const TypeInfo* type = GetTypeIncludingFormerNames(currentName))
-        AddFormerTypeName(*type, previousName);
+    if (const TypeInfo* type = GetTypeIncludingFormerNames(currentName)) AddFormerTypeName(*type, previousName);
 }
 
 Instance ReflectionUtility::CreateInstance(const TypeInfo* type)
 {
-    if (!type || !type->factory)
-        return {};
+    if (!type || !type->factory) return {};
     return Instance { type->factory(), type };
 }
 
@@ -203,20 +195,15 @@ std::vector<const TypeInfo*> ReflectionUtility::GetInheritingTypes(const TypeInf
     bool includeBaseType)
 {
     std::vector<const TypeInfo*> result;
-    if (!base)
-        return result;
+    if (!base) return result;
     for (const TypeInfo* type : Registry().Types()) {
-        if (!moduleName.empty() && type->ModuleName() != moduleName)
-            continue;
-        if (!type->InheritsOrImplements(base) || (type == base && !includeBaseType))
-            continue;
-        if (type->IsInterface() ? !includeInterfaces : (type->IsAbstract() && !includeAbstract))
-            continue;
+        if (!moduleName.empty() && type->ModuleName() != moduleName) continue;
+        if (!type->InheritsOrImplements(base) || (type == base && !includeBaseType)) continue;
+        if (type->IsInterface() ? !includeInterfaces : (type->IsAbstract() && !includeAbstract)) continue;
         bool excluded = false;
         for (const TypeInfo* excludedBase : excludedBases)
             excluded = excluded || type->InheritsOrImplements(excludedBase);
-        if (!excluded)
-            result.push_back(type);
+        if (!excluded) result.push_back(type);
     }
     return result;
 }
@@ -224,6 +211,16 @@ std::vector<const TypeInfo*> ReflectionUtility::GetInheritingTypes(const TypeInf
 bool ReflectionUtility::InheritsOrImplements(const TypeInfo* type, const TypeInfo* base)
 {
     return type && base && type->InheritsOrImplements(base);
+}
+
+std::vector<std::string> ReflectionUtility::GetAllFieldsForType(const TypeInfo* type)
+{
+    std::vector<std::string> names;
+    const auto* record = type ? type->GetAttribute<Serialization::Json::JsonRecordAttribute>() : nullptr;
+    if (!record) return names;
+    for (const auto& field : record->descriptor().fields)
+        names.push_back(field.name);
+    return names;
 }
 
 } // namespace Tavelund::Utility

@@ -14,7 +14,7 @@ struct ServiceTypeKeyAttribute {
 };
 
 // Marks the interface a reflection-found service is known by.
-struct ServiceIdentifyingTypeAttribute {};
+struct ServiceIdentifyingTypeAttribute { };
 
 struct ServiceInitializationConfigurationAttribute {
     bool FailCoreInitializationOnServiceInitializationFail = false;
@@ -27,6 +27,21 @@ struct RequiredServicesAttribute {
 
 struct InitializeAfterServicesAttribute {
     std::vector<std::string> ServicesTypeNames;
+};
+
+// The older names of the two ordering attributes, read when the newer one is absent.
+struct RequiredModulesAttribute {
+    std::vector<std::string> RequiredServicesTypeNames;
+};
+
+struct InitializeAfterModulesAttribute {
+    std::vector<std::string> ServicesTypeNames;
+};
+
+// Marks a type kept for compatibility; a dependency on an obsolete interface is met by any
+// service whose interface derives from it or that it derives from.
+struct ObsoleteAttribute {
+    std::string Message;
 };
 
 } // namespace Tavelund::Initialization

@@ -9,7 +9,8 @@
 
 namespace Tavelund::AdvertisingId {
 
-// Values for a non-device implementation of the service; the Android one does not read them.
+// Values for a non-device implementation of the service (the Android one reads only the answer
+// time limit).
 class AdvertisingIdConfigNode : public Data::ConfigNode {
 public:
     static constexpr std::string_view ConfigKey = "advertising_id";
@@ -18,6 +19,8 @@ public:
     bool maskAdvertisingIdConsentValueWhenNotRequired = true;
     Privacy::ConsentStatus editorAdvertisingIdConsentStatus = Privacy::ConsentStatus::Granted;
     std::string editorAdvertisingId;
+    // Seconds of real time a request waits for the platform's answer before it reports "unknown".
+    float answerTimeout = 10;
 
     std::string Key() const override { return std::string(ConfigKey); }
 
@@ -27,6 +30,7 @@ public:
             &AdvertisingIdConfigNode::maskAdvertisingIdConsentValueWhenNotRequired);
         fields.Add("editorAdvertisingIdConsentStatus", &AdvertisingIdConfigNode::editorAdvertisingIdConsentStatus);
         fields.Add("editorAdvertisingId", &AdvertisingIdConfigNode::editorAdvertisingId);
+        fields.Add("answerTimeout", &AdvertisingIdConfigNode::answerTimeout);
         ConfigNode::DescribeJson(fields);
     }
 };

@@ -3,6 +3,7 @@
 #include "kit/core/container/CoreService.h"
 #include "kit/core/services/IAdvertisingIdService.h"
 #include "kit/core/threads/MainThreadRelay.h"
+#include "kit/core/threads/RealtimeDeadline.h"
 
 #include "base/TaskCompletionSource.h"
 
@@ -27,17 +28,20 @@ protected:
     virtual void FetchAdvertisingIdInfo() = 0;
     virtual std::string TypeName() const = 0;
 
-    void OnInitialize() override {}
-    void OnDeinitialize() override {}
+    void OnInitialize() override;
+    void OnDeinitialize() override { }
 
 private:
     void Apply(const AdvertisingIdInfo& info);
+    void OnAnswerTimedOut();
 
     base::Event<Privacy::ConsentStatus> consentStatusChanged;
     bool awaitingNativeResponse = false;
     base::TaskCompletionSource<AdvertisingIdInfo> pendingRequest;
     std::optional<AdvertisingIdInfo> cachedAdvertisingIdInfo;
     Utility::MainThreadRelay mainThread;
+    float answerTimeout_ = 10;
+    std::unique_ptr<Utility::RealtimeDeadline> answerWait_;
 };
 
 } // namespace Tavelund::AdvertisingId

@@ -2,10 +2,10 @@
 
 #include "kit/core/config/ConfigTools.h"
 #include "kit/core/container/Core.h"
+#include "kit/core/container/ServicesFacadeConfigNode.h"
+#include "kit/core/logging/Log.h"
 #include "kit/core/services/FirebaseRemoteConfigConfigNode.h"
 #include "kit/core/services/FirebaseWrapper.h"
-#include "kit/core/logging/Log.h"
-#include "kit/core/container/ServicesFacadeConfigNode.h"
 
 #include <stdexcept>
 
@@ -32,10 +32,10 @@ void FirebaseRemoteConfigHandler::Initialize(std::function<void()> configDownloa
     auto config = Core::Config();
     coreDiffKey = config->GetConfigNode<FirebaseRemoteConfigConfigNode>()->coreDiffKey;
     bool waiting = config->GetConfigNode<ServicesFacadeConfigNode>()->waitForRemoteConfig;
-    const char* emptyKey = "Core remote config key is empty in Firebase Remote Config Config Node. Cannot download remote diff.";
+    const char* emptyKey =
+        "Core remote config key is empty in Firebase Remote Config Config Node. Cannot download remote diff.";
     if (coreDiffKey.empty()) {
-        if (waiting)
-            throw std::runtime_error(emptyKey);
+        if (waiting) throw std::runtime_error(emptyKey);
         Log::Warning(emptyKey);
         Finish();
         return;
@@ -44,7 +44,8 @@ void FirebaseRemoteConfigHandler::Initialize(std::function<void()> configDownloa
     if (waiting) {
         Log::Info("Waiting for config.");
         Firebase::FirebaseWrapper::Firebase()->Initialize();
-        remoteConfig->FirebaseRemoteConfigInitializedSuccessful() += Trigger::Bind<&FirebaseRemoteConfigHandler::Fetch>(this);
+        remoteConfig->FirebaseRemoteConfigInitializedSuccessful() +=
+            Trigger::Bind<&FirebaseRemoteConfigHandler::Fetch>(this);
         remoteConfig->Initialize();
     } else if (Core::IsInitialized()) {
         Fetch();
@@ -58,8 +59,7 @@ void FirebaseRemoteConfigHandler::Deinitialize(std::function<void()> done)
     StopWaitingForTriggers();
     StopWaitingForFetch();
     configDownloaded = {};
-    if (done)
-        done();
+    if (done) done();
 }
 
 void FirebaseRemoteConfigHandler::Fetch()
@@ -76,11 +76,17 @@ void FirebaseRemoteConfigHandler::OnLoaded(const Firebase::RemoteConfigValues& v
     StopWaitingForFetch();
     if (auto diff = values.find(coreDiffKey); diff != values.end()) {
         if (!diff->second.empty()) {
-            Data::ConfigTools::ApplyPatch(diff->second, true);
-            Log::Info("Core Config patched with remote diff from Firebase Remote Config.");
+            // Whatever the answer holds, the waiting start must go on.
+            try {
+                Data::ConfigTools::ApplyPatch(diff->second, true);
+                Log::Info("Core Config patched with remote diff from Firebase Remote Config.");
+            } catch (const std::exception& error) {
+                Log::Error(std::string("Cannot apply remote diff from Firebase Remote Config: ") + error.what());
+            }
         }
     } else {
-        Log::Warning("Cannot apply remote diff from Firebase Remote Config. No Core Config diff with key: " + coreDiffKey);
+        Log::Warning(
+            "Cannot apply remote diff from Firebase Remote Config. No Core Config diff with key: " + coreDiffKey);
     }
     Finish();
 }
@@ -96,21 +102,20 @@ void FirebaseRemoteConfigHandler::StopWaitingForTriggers()
 {
     Core::InitializationSucceeded -= Trigger::Bind<&FirebaseRemoteConfigHandler::Fetch>(this);
     if (remoteConfig)
-        remoteConfig->FirebaseRemoteConfigInitializedSuccessful() -= Trigger::Bind<&FirebaseRemoteConfigHandler::Fetch>(this);
+        remoteConfig->FirebaseRemoteConfigInitializedSuccessful() -=
+            Trigger::Bind<&FirebaseRemoteConfigHandler::Fetch>(this);
 }
 
 void FirebaseRemoteConfigHandler::StopWaitingForFetch()
 {
-    if (!remoteConfig)
-        return;
+    if (!remoteConfig) return;
     remoteConfig->RemoteConfigLoadingSucceeded() -= Loaded::Bind<&FirebaseRemoteConfigHandler::OnLoaded>(this);
     remoteConfig->RemoteConfigLoadingFailed() -= Trigger::Bind<&FirebaseRemoteConfigHandler::OnFailed>(this);
 }
 
 void FirebaseRemoteConfigHandler::Finish()
 {
-    if (auto callback = std::exchange(configDownloaded, {}))
-        callback();
+    if (auto callback = std::exchange(configDownloaded, {})) callback();
 }
 
 } // namespace Tavelund::Initialization

@@ -36,7 +36,11 @@ bool FontUtility::FontHasCharacter(const Font& font, char32_t character)
     case U'\r':
     case 0x7F:
     case 0xA0:
-    case 0x2019: return true;
+    case 0x2019:
+    // Direction marks are never drawn, so no font lacks them.
+    case 0x200E:
+    case 0x200F:
+    case 0x061C: return true;
     default: return font.HasCharacter(character);
     }
 }

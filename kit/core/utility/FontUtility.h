@@ -13,7 +13,8 @@ public:
     static std::shared_ptr<const Font> DefaultFont();
     static void SetDefaultFont(std::shared_ptr<const Font> font);
 
-    // Tab, line feed, carriage return, U+007F, U+00A0 and U+2019 pass whatever the font.
+    // Tab, line feed, carriage return, U+007F, U+00A0, U+2019 and the direction marks U+200E,
+    // U+200F and U+061C pass whatever the font.
     static bool FontHasCharacter(const Font& font, char32_t character);
     // The font when it has every character of the text, else the default font (with a warning).
     static std::shared_ptr<const Font> ValidateText(const std::shared_ptr<const Font>& font, std::string_view text);

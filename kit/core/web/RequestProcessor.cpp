@@ -56,19 +56,29 @@ void RequestProcessor::SetClientSettings(net::HttpClientSettings settings)
     }
 }
 
+void RequestProcessor::Shutdown()
+{
+    std::shared_ptr<net::HttpClient> previous;
+    {
+        auto& shared = State();
+        std::lock_guard lock(shared.mutex);
+        previous = std::move(shared.client);
+    }
+    // Destroyed here, on the caller's thread: running transfers are cancelled and the workers joined.
+    previous.reset();
+}
+
 std::shared_ptr<net::HttpClient> RequestProcessor::Client()
 {
     auto& shared = State();
     std::lock_guard lock(shared.mutex);
-    if (!shared.client)
-        shared.client = std::make_shared<net::HttpClient>(shared.settings);
+    if (!shared.client) shared.client = std::make_shared<net::HttpClient>(shared.settings);
     return shared.client;
 }
 
 void RequestProcessor::CreateRequest(const std::shared_ptr<WebRequest>& request)
 {
-    if (!request)
-        throw std::invalid_argument("request");
+    if (!request) throw std::invalid_argument("request");
     Client()->Send(request->BuildHttpRequest(), [request](net::HttpResponse answer) {
         request->FinalizeRequest(ToWebResponse(answer), std::move(answer.headers));
     });

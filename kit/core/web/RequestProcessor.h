@@ -18,6 +18,9 @@ public:
     // Replaces the client; requests already running on the old one are cancelled.
     static void SetClientSettings(net::HttpClientSettings settings);
     static std::shared_ptr<net::HttpClient> Client();
+    // Cancels what is running and releases the shared client with its connections and TLS state;
+    // the next request makes a new one. Called on the main thread at the kit's shutdown.
+    static void Shutdown();
 
     static void CreateRequest(const std::shared_ptr<WebRequest>& request);
 };

@@ -24,7 +24,9 @@ std::string UrlEncodedPayload::EscapeDataString(std::string_view text)
     std::string escaped;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
+        // The unreserved set by byte value: a locale's idea of a letter must not leak into URLs.
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (unreserved || c == '-' || c == '.' || c == '_' || c == '~') {
             escaped += c;
         } else {
             escaped += '%';

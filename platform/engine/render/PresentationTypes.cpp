@@ -12,7 +12,9 @@
 #include "platform/engine/render/Gradient.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/render/PaintSphere.h"
 #include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/render/TimelinePlayer.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/render/Renderer.h"
@@ -153,6 +155,8 @@ void RegisterPresentationTypes(ComponentRegistry& registry) {
         .Field("outputAudioMixerGroup", &AudioSource::outputGroup_)
         .Method<&AudioSource::Play>("Play")
         .Method<&AudioSource::Stop>("Stop");
+    PaintSphere::Describe(registry);
+    TimelinePlayer::Describe(registry);
 }
 
 } // namespace engine

@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "platform/engine/ui/Font.h"
 #include "platform/engine/ui/Graphic.h"
 
 namespace engine {
-
-enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 
 // A text label. With rich text on, tags such as "<size=40>" in the text are markup.
 class Text final : public Graphic {

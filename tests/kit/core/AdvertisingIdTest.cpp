@@ -36,10 +36,11 @@ protected:
 
     std::shared_ptr<IAdvertisingIdService> service;
     std::vector<ConsentStatus> changes;
-    base::Delegate<void(ConsentStatus)> onChanged = base::Delegate<void(ConsentStatus)>::From([this](ConsentStatus status) {
-        EXPECT_TRUE(Utility::ThreadUtility::IsMainThread());
-        changes.push_back(status);
-    });
+    base::Delegate<void(ConsentStatus)> onChanged =
+        base::Delegate<void(ConsentStatus)>::From([this](ConsentStatus status) {
+            EXPECT_TRUE(Utility::ThreadUtility::IsMainThread());
+            changes.push_back(status);
+        });
 };
 
 TEST_F(AdvertisingIdTest, CallsBeforeTheAnswerShareOnePlatformRequest)
@@ -106,6 +107,24 @@ TEST_F(AdvertisingIdTest, APlatformErrorAnswersUnsupportedInsteadOfWaitingForeve
     ASSERT_TRUE(request.IsCompleted());
     EXPECT_FALSE(request.Result().IsSupported);
     EXPECT_EQ(service->GetCachedConsentStatus(), ConsentStatus::Unknown);
+    fakes.advertisingId->responder.SetMode(android::AnswerMode::Now);
+    EXPECT_EQ(service->GetAdvertisingIdInfoAsync().Result().ConsentStatus, ConsentStatus::Granted);
+}
+
+TEST_F(AdvertisingIdTest, APlatformThatNeverAnswersIsGivenUpAfterTheRealTimeLimitEvenAtTimeScaleZero)
+{
+    fakes.advertisingId->responder.SetMode(android::AnswerMode::Never);
+    kit_test::LogCapture log;
+    engine::Time().SetTimeScale(0);
+    auto request = service->GetAdvertisingIdInfoAsync();
+    Engine().RunSeconds(9);
+    EXPECT_FALSE(request.IsCompleted());
+    ASSERT_TRUE(RunUntil([&] { return request.IsCompleted(); }));
+    engine::Time().SetTimeScale(1);
+    EXPECT_FALSE(request.Result().IsSupported);
+    EXPECT_EQ(request.Result().ConsentStatus, ConsentStatus::Unknown);
+    EXPECT_TRUE(log.Contains(Tavelund::Logging::Severity::Warning, "got no answer within 10 s"));
+
     fakes.advertisingId->responder.SetMode(android::AnswerMode::Now);
     EXPECT_EQ(service->GetAdvertisingIdInfoAsync().Result().ConsentStatus, ConsentStatus::Granted);
 }

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -52,16 +53,20 @@ protected:
         Tavelund::Data::ConfigTools::ResetConfigCache();
         Tavelund::Core::ResetFacade();
         Tavelund::Core::SetScannedModules(std::move(modules));
-        std::optional<bool> result;
-        Tavelund::Core::Initialize([&](bool succeeded) { result = succeeded; });
-        return result;
+        // The start may finish long after this returns, so its outcome lands in a shared cell,
+        // never in this frame.
+        startResult_ = std::make_shared<std::optional<bool>>();
+        Tavelund::Core::Initialize([result = startResult_](bool succeeded) { *result = succeeded; });
+        return *startResult_;
     }
+
+    // The outcome of the last StartKit so far.
+    std::optional<bool> StartResult() const { return startResult_ ? *startResult_ : std::nullopt; }
 
     void StopKit()
     {
         fakes.JoinAnswers();
-        if (Tavelund::Core::IsInitialized())
-            Tavelund::Core::Deinitialize();
+        if (Tavelund::Core::IsInitialized()) Tavelund::Core::Deinitialize();
         Tavelund::Core::ResetFacade();
         Tavelund::Firebase::FirebaseWrapper::Forget();
         Tavelund::Data::ConfigTools::SetStorage({});
@@ -85,14 +90,14 @@ protected:
         std::istringstream input(trace.str());
         for (std::string line; std::getline(input, line);) {
             auto parsed = nlohmann::json::parse(line);
-            if (parsed.value("kind", "") == kind)
-                lines.push_back(std::move(parsed));
+            if (parsed.value("kind", "") == kind) lines.push_back(std::move(parsed));
         }
         return lines;
     }
 
     support::TempDir content;
     android::JavaFakes fakes;
+    std::shared_ptr<std::optional<bool>> startResult_;
     std::ostringstream trace;
 };
 

@@ -1,5 +1,6 @@
 #include "AnalyticsKitFixture.h"
 #include "AnalyticsTestConsentService.h"
+#include "KitTestSupport.h"
 
 #include "kit/core/services/AndroidFirebase.h"
 #include "kit/core/services/IFirebaseCrashlyticsService.h"
@@ -15,9 +16,9 @@ namespace {
 
 using namespace Tavelund;
 using namespace Tavelund::Firebase;
+using kit_test::TestConsentService;
 using Privacy::ConsentStatus;
 using Privacy::ConsentType;
-using kit_test::TestConsentService;
 
 constexpr const char* ManualStart = R"({"servicesFacade":{"initializeCoreAutomatically":false}})";
 
@@ -93,13 +94,15 @@ TEST_F(AnalyticsServicesTest, ParametersGoIntoTheBundleByTheirType)
 
     auto logged = fakes.analytics->calls.Of("logEvent");
     ASSERT_EQ(logged.size(), 1u);
-    auto bundle = std::dynamic_pointer_cast<android::JavaBundle>(logged[0].args.at(1).As<std::shared_ptr<android::JavaObject>>());
+    auto bundle =
+        std::dynamic_pointer_cast<android::JavaBundle>(logged[0].args.at(1).As<std::shared_ptr<android::JavaObject>>());
     ASSERT_TRUE(bundle);
     std::map<std::string, std::string> puts;
     for (const auto& entry : bundle->Entries())
         puts[entry.key] = entry.putMethod;
-    EXPECT_EQ(puts, (std::map<std::string, std::string> { { "b", "putBoolean" }, { "d", "putDouble" }, { "f", "putFloat" },
-                        { "i", "putInt" }, { "l", "putLong" }, { "s", "putString" } }));
+    EXPECT_EQ(puts,
+        (std::map<std::string, std::string> { { "b", "putBoolean" }, { "d", "putDouble" }, { "f", "putFloat" },
+            { "i", "putInt" }, { "l", "putLong" }, { "s", "putString" } }));
 }
 
 TEST_F(AnalyticsServicesTest, LogEventOnceSendsOnceAcrossARestartAndTracksEachNameApart)
@@ -144,7 +147,8 @@ TEST_F(AnalyticsServicesTest, AFetchWithEntriesLoadsThemAndAFailedOneKeepsThem)
     auto remote = Core::GetService<IFirebaseRemoteConfigService>();
     std::vector<RemoteConfigValues> loaded;
     int failures = 0;
-    auto onLoaded = base::Delegate<void(const RemoteConfigValues&)>::From([&](const RemoteConfigValues& values) { loaded.push_back(values); });
+    auto onLoaded = base::Delegate<void(const RemoteConfigValues&)>::From(
+        [&](const RemoteConfigValues& values) { loaded.push_back(values); });
     auto onFailed = base::Delegate<void()>::From([&] { ++failures; });
     remote->RemoteConfigLoadingSucceeded() += onLoaded;
     remote->RemoteConfigLoadingFailed() += onFailed;
@@ -201,6 +205,50 @@ TEST_F(AnalyticsServicesTest, TheWaitingHandlerHoldsTheStartUntilTheFetchIsAnswe
     EXPECT_FALSE(Core::IsInitialized());
     fakes.remoteConfig->responder.DeliverPending(); // the fetch fails
     EXPECT_TRUE(Core::IsInitialized());
+    EXPECT_EQ(StartResult(), true);
+}
+
+TEST_F(AnalyticsServicesTest, ARemotePatchWithARepeatedKeyFromAnotherThreadIsLoggedAndTheKitStillStarts)
+{
+    fakes.remoteConfig->responder.SetMode(android::AnswerMode::OtherThread);
+    fakes.remoteConfig->SetEntries({ { "CORE_CONFIG_DIFF", R"({"diagnostics":{"note":"a","note":"b"}})" } });
+    kit_test::LogCapture log;
+    const std::string config = R"({"servicesFacade":{"initializeCoreAutomatically":false,
+        "remoteConfigHandlerTypeName":"Tavelund.Initialization.FirebaseRemoteConfigHandler","waitForRemoteConfig":true}})";
+    StartKit(config, { "Tavelund.Core", "Tavelund.Firebase", kit_test::TestConsentModule });
+    ASSERT_TRUE(RunUntil([&] {
+        fakes.JoinAnswers();
+        return StartResult().has_value();
+    }));
+    EXPECT_EQ(StartResult(), true);
+    EXPECT_TRUE(
+        log.Contains(Tavelund::Logging::Severity::Error, "The key 'note' appears more than once in one object."));
+    EXPECT_FALSE(Core::Config()->GetProperty("diagnostics/note"));
+
+    Core::Deinitialize();
+    bool again = false;
+    Core::Initialize([&again](bool succeeded) { again = succeeded; });
+    EXPECT_TRUE(RunUntil([&] {
+        fakes.JoinAnswers();
+        return again;
+    }));
+}
+
+TEST_F(AnalyticsServicesTest, AFetchThatIsNeverAnsweredHoldsTheStartOnlyUntilItsRealTimeLimitEvenAtTimeScaleZero)
+{
+    fakes.remoteConfig->responder.SetMode(android::AnswerMode::Never);
+    kit_test::LogCapture log;
+    engine::Time().SetTimeScale(0);
+    StartKit(R"({"servicesFacade":{"initializeCoreAutomatically":false,"remoteConfigTimeout":2,
+        "remoteConfigHandlerTypeName":"Tavelund.Initialization.FirebaseRemoteConfigHandler","waitForRemoteConfig":true}})",
+        { "Tavelund.Core", "Tavelund.Firebase", kit_test::TestConsentModule });
+    Engine().RunSeconds(1.5);
+    EXPECT_FALSE(StartResult().has_value());
+    ASSERT_TRUE(RunUntil([&] { return StartResult().has_value(); }));
+    EXPECT_EQ(StartResult(), true);
+    EXPECT_TRUE(log.Contains(Tavelund::Logging::Severity::Warning,
+        "The remote configuration did not arrive within 2 s. The services start without it."));
+    engine::Time().SetTimeScale(1);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "KitTestSupport.h"
 
 #include "kit/core/config/ConfigTools.h"
-#include "kit/core/utility/CryptographyUtility.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/utility/CryptographyUtility.h"
 #include "platform/engine/loop/Preferences.h"
 #include "platform/engine/scenes/Resources.h"
 #include "tests/support/TempDir.h"
@@ -48,7 +48,7 @@ public:
 // Fails the write with the given number, as a full disk or a crash between the writes would.
 class FailingWrites : public Data::PatchFileOps {
 public:
-    explicit FailingWrites(int failingWrite) : failingWrite(failingWrite) {}
+    explicit FailingWrites(int failingWrite) : failingWrite(failingWrite) { }
     bool Write(const fs::path& file, std::string_view text) override
     {
         return ++writes != failingWrite && PatchFileOps::Write(file, text);
@@ -93,8 +93,7 @@ protected:
     std::string FileText(std::string_view name) const
     {
         std::ifstream in(DataDir() / name, std::ios::binary);
-        if (!in)
-            return "<missing>";
+        if (!in) return "<missing>";
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
@@ -190,7 +189,7 @@ TEST_F(ConfigPatchTest, AMissingNodeGivesTheSameDefaultsWhileTheyAreHeld)
 }
 
 // Writes: 1 the counter-patch, 2 the patch.
-class InterruptedPatchStoreTest : public ConfigPatchTest, public ::testing::WithParamInterface<int> {};
+class InterruptedPatchStoreTest : public ConfigPatchTest, public ::testing::WithParamInterface<int> { };
 
 TEST_P(InterruptedPatchStoreTest, LeavesTheConfigurationAsBeforeThePatch)
 {
@@ -224,7 +223,7 @@ struct StoredPatchFault {
     bool idMatchesFile;
 };
 
-class CorruptStoredPatchTest : public ConfigPatchTest, public ::testing::WithParamInterface<StoredPatchFault> {};
+class CorruptStoredPatchTest : public ConfigPatchTest, public ::testing::WithParamInterface<StoredPatchFault> { };
 
 TEST_P(CorruptStoredPatchTest, StartsWithTheShippedConfiguration)
 {
@@ -246,6 +245,7 @@ TEST_P(CorruptStoredPatchTest, StartsWithTheShippedConfiguration)
 
 INSTANTIATE_TEST_SUITE_P(Faults, CorruptStoredPatchTest,
     ::testing::Values(StoredPatchFault { "Malformed", R"({"a":{"x":"2")", true },
+        StoredPatchFault { "RepeatedKey", R"({"a":{"x":"2","x":"3"}})", true },
         StoredPatchFault { "NotTheAppliedOne", R"({"a":{"x":"9"}})", false }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -257,18 +257,47 @@ TEST_F(ConfigPatchTest, RefusesToMergeWithoutTheCounterPatch)
 
     ConfigTools::ApplyPatch(R"({"b":"5"})", true);
 
-    EXPECT_TRUE(log.Contains(Severity::Error,
-        "Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!"));
+    EXPECT_TRUE(log.Contains(
+        Severity::Error, "Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!"));
     EXPECT_EQ(Value("b"), "<missing>");
 }
 
 TEST_F(ConfigPatchTest, AMalformedPatchChangesNothing)
 {
-    kit_test::LogCapture log;
-    ConfigTools::ApplyPatch(R"({"a":{"x":"2")", true);
-    EXPECT_TRUE(log.Contains(Severity::Error, "Unable to apply patch. Invalid json format. Details in exception:\n"));
+    for (const char* patch : { R"({"a":{"x":"2")", R"({"a":{"x":"2"},"a":{"x":"3"}})" }) {
+        SCOPED_TRACE(patch);
+        kit_test::LogCapture log;
+        ConfigTools::ApplyPatch(patch, true);
+        EXPECT_TRUE(
+            log.Contains(Severity::Error, "Unable to apply patch. Invalid json format. Details in exception:\n"));
+        EXPECT_EQ(Value("a/x"), "1");
+        EXPECT_EQ(FileText("lastPatch.json"), "<missing>");
+    }
+}
+
+TEST_F(ConfigPatchTest, ABrokenConfigurationFileStartsOnTheDefaultsAndKeepsTheStoredPatch)
+{
+    ConfigTools::ApplyPatch(R"({"a":{"x":"2"}})", true);
+    const std::string storedPatch = FileText("lastPatch.json");
+    for (std::string text : { std::string(R"({"a":{"x":"1")"), std::string("\x89PNG garbage"),
+             std::string(R"({"a":1,"a":2})"), std::string(200, '[') + std::string(200, ']') }) {
+        SCOPED_TRACE(text.substr(0, 20));
+        WriteFile(dir.Path() / "content" / "Resources" / "Core" / "config.json", text);
+        kit_test::LogCapture log;
+        Restart("hash-1");
+        EXPECT_EQ(Value("a/x"), "<missing>");
+        EXPECT_TRUE(
+            log.Contains(Severity::Error, "Corrupted config file. Check config.json. Starting on default values."));
+        EXPECT_EQ(FileText("lastPatch.json"), storedPatch);
+    }
+}
+
+TEST_F(ConfigPatchTest, AByteOrderMarkBeforeTheConfigurationIsSkipped)
+{
+    WriteFile(dir.Path() / "content" / "Resources" / "Core" / "config.json",
+        std::string("\xEF\xBB\xBF") + std::string(Shipped));
+    Restart("hash-1");
     EXPECT_EQ(Value("a/x"), "1");
-    EXPECT_EQ(FileText("lastPatch.json"), "<missing>");
 }
 
 TEST_F(ConfigPatchTest, ATemporaryPatchIsMergedButNotStored)

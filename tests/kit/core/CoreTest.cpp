@@ -41,8 +41,7 @@ protected:
 
     void TearDown() override
     {
-        if (Core::IsInitialized())
-            Core::Deinitialize();
+        if (Core::IsInitialized()) Core::Deinitialize();
         Core::ResetFacade();
         for (auto& [event, handler] : subscriptions)
             *event -= handler;
@@ -54,14 +53,10 @@ protected:
 
     static std::string EventName(const base::Event<>* event)
     {
-        if (event == &Core::WillInitialize)
-            return "WillInitialize";
-        if (event == &Core::InitializationSucceeded)
-            return "InitializationSucceeded";
-        if (event == &Core::InitializationFailed)
-            return "InitializationFailed";
-        if (event == &Core::WillDeinitialize)
-            return "WillDeinitialize";
+        if (event == &Core::WillInitialize) return "WillInitialize";
+        if (event == &Core::InitializationSucceeded) return "InitializationSucceeded";
+        if (event == &Core::InitializationFailed) return "InitializationFailed";
+        if (event == &Core::WillDeinitialize) return "WillDeinitialize";
         return "Deinitialized";
     }
 
@@ -78,11 +73,12 @@ protected:
     }
 
     // The callback's result; none when the callback was not called.
+    // The outcome lands in a shared cell: a start that finishes later must not write into this frame.
     static std::optional<bool> Initialize()
     {
-        std::optional<bool> result;
-        Core::Initialize([&](bool succeeded) { result = succeeded; });
-        return result;
+        auto result = std::make_shared<std::optional<bool>>();
+        Core::Initialize([result](bool succeeded) { *result = succeeded; });
+        return *result;
     }
 
     support::TempDir dir;
@@ -100,6 +96,7 @@ TEST_F(CoreTest, AnEmptyConfigurationStartsTheDefaultServicesAtFirstTouch)
     EXPECT_TRUE(Core::GetService<ActivityService>());
     EXPECT_FALSE(Core::GetService<IDataService>());
     EXPECT_FALSE(Core::States());
+    EXPECT_FALSE(Core::Localization());
     EXPECT_TRUE(std::dynamic_pointer_cast<Initialization::PluginsRemoteConfigHandler>(Core::RemoteConfigHandler()));
 }
 
@@ -107,7 +104,8 @@ TEST_F(CoreTest, StartsInDependencyOrderAndStopsInExactlyTheReverse)
 {
     Prepare(ManualStart, { "CoreTests.Order" });
     EXPECT_EQ(Initialize(), true);
-    EXPECT_EQ(Journal(), (Strings { "WillInitialize", "start Alpha", "start Beta", "start Gamma", "InitializationSucceeded" }));
+    EXPECT_EQ(Journal(),
+        (Strings { "WillInitialize", "start Alpha", "start Beta", "start Gamma", "InitializationSucceeded" }));
     EXPECT_TRUE(Core::GetService<CoreTests::IAlpha>());
 
     Journal().clear();
@@ -151,19 +149,23 @@ TEST_F(CoreTest, AFailedStartStopsWhatItStartedAndCanBeRetried)
     Prepare(ManualStart, { "CoreTests.Failing" });
     kit_test::LogCapture log;
     EXPECT_EQ(Initialize(), false);
-    EXPECT_EQ(Journal(), (Strings { "WillInitialize", "start Starter", "fail Failing", "stop Starter", "InitializationFailed" }));
-    EXPECT_TRUE(log.Contains(Severity::Error, "Core initialization failed. Service that failed to initialize is 'CoreTests.Failing'"));
+    EXPECT_EQ(Journal(),
+        (Strings { "WillInitialize", "start Starter", "fail Failing", "stop Starter", "InitializationFailed" }));
+    EXPECT_TRUE(log.Contains(
+        Severity::Error, "Core initialization failed. Service that failed to initialize is 'CoreTests.Failing'"));
     EXPECT_FALSE(Core::IsInitializing());
 
     Journal().clear();
     EXPECT_EQ(Initialize(), false);
-    EXPECT_EQ(Journal(), (Strings { "WillInitialize", "start Starter", "fail Failing", "stop Starter", "InitializationFailed" }));
+    EXPECT_EQ(Journal(),
+        (Strings { "WillInitialize", "start Starter", "fail Failing", "stop Starter", "InitializationFailed" }));
 }
 
 TEST_F(CoreTest, AnIgnoredFailureDoesNotFailTheStart)
 {
     Prepare(R"({"servicesFacade":{"initializeCoreAutomatically":false,
-        "ignoredInitializationFailureTypes":["CoreTests.Failing"]}})", { "CoreTests.Failing" });
+        "ignoredInitializationFailureTypes":["CoreTests.Failing"]}})",
+        { "CoreTests.Failing" });
     EXPECT_EQ(Initialize(), true);
 }
 
@@ -174,7 +176,8 @@ TEST_F(CoreTest, ACyclicDependencyFailsTheStartInsteadOfEscaping)
     EXPECT_EQ(Initialize(), false);
     EXPECT_FALSE(Core::IsInitializing());
     EXPECT_TRUE(log.Contains(Severity::Error,
-        "Core initialization failed. Cyclic dependency between services found. Details can be found in inner exception:\n'Cyclic dependency found on item '"));
+        "Core initialization failed. Cyclic dependency between services found. Details can be found in inner "
+        "exception:\n'Cyclic dependency found on item '"));
     EXPECT_EQ(Journal(), (Strings { "WillInitialize", "InitializationFailed" }));
     EXPECT_EQ(Initialize(), false);
 }
@@ -182,7 +185,8 @@ TEST_F(CoreTest, ACyclicDependencyFailsTheStartInsteadOfEscaping)
 TEST_F(CoreTest, AHandlerThatThrowsFailsTheStart)
 {
     Prepare(R"({"servicesFacade":{"initializeCoreAutomatically":false,
-        "remoteConfigHandlerTypeName":"CoreTests.ThrowingHandler","waitForRemoteConfig":true}})", { "CoreTests.Order" });
+        "remoteConfigHandlerTypeName":"CoreTests.ThrowingHandler","waitForRemoteConfig":true}})",
+        { "CoreTests.Order" });
     kit_test::LogCapture log;
     EXPECT_EQ(Initialize(), false);
     EXPECT_TRUE(log.Contains(Severity::Error, "handler broke"));
@@ -194,11 +198,13 @@ TEST_F(CoreTest, AHandlerThatThrowsFailsTheStart)
 TEST_F(CoreTest, AConfiguredTypeThatDoesNotExistFailsTheServicesThatNeedIt)
 {
     Prepare(R"({"servicesFacade":{"initializeCoreAutomatically":false,
-        "servicesConfig":{"widgetServiceType":"CoreTests.NoSuchWidget"}}})", { "CoreTests.Bogus" });
+        "servicesConfig":{"widgetServiceType":"CoreTests.NoSuchWidget"}}})",
+        { "CoreTests.Bogus" });
     kit_test::LogCapture log;
     EXPECT_EQ(Initialize(), false);
     EXPECT_TRUE(log.Contains(Severity::Error,
-        "The reflected type CoreTests.NoSuchWidget was not found in Assembly. This might have happened because of namespace change. Please verify your 'Services Facade Config'"));
+        "The reflected type CoreTests.NoSuchWidget was not found in Assembly. This might have happened because of "
+        "namespace change. Please verify your 'Services Facade Config'"));
     EXPECT_TRUE(log.Contains(Severity::Error,
         "Cannot Initialize Core. Services required by 'CoreTests.WidgetUser' are not set up correctly.\n"
         "Missing required services: 'CoreTests.IWidgetService'.\n"
@@ -215,6 +221,76 @@ TEST_F(CoreTest, TwoImplementationsOfARequiredInterfaceAreReported)
         "Redundant implementations found of required service types:\n"
         "'CoreTests.IShared': 'CoreTests.SharedOne', 'CoreTests.SharedTwo', \n"
         "Check Service Facade Config Node"));
+}
+
+TEST_F(CoreTest, TheFacadeHandsOutTheBoundLocalizationUnderBothNamesAndTheLoggerConfigurator)
+{
+    Prepare(R"({"servicesFacade":{"initializeCoreAutomatically":false,
+        "servicesConfig":{"localizationServiceType":"CoreTests.FakeLocalization"}}})",
+        { "Tavelund.Core", "CoreTests.Facade" });
+    ASSERT_EQ(Initialize(), true);
+    ASSERT_TRUE(Core::Localization());
+    EXPECT_EQ(Core::Localization()->GetString("title"), "[title]");
+    EXPECT_EQ(Core::Locale(), Core::Localization());
+    EXPECT_TRUE(Core::LoggerConfigurator());
+    Core::Deinitialize();
+    EXPECT_FALSE(Core::Localization());
+}
+
+struct BackRequestCase {
+    const char* name;
+    bool withUI;
+    bool windowHandles;
+    bool withStates;
+    const char* expected;
+};
+
+class CoreBackRequestTest : public CoreTest, public ::testing::WithParamInterface<BackRequestCase> { };
+
+TEST_P(CoreBackRequestTest, GoesToTheFirstTakerInOrder)
+{
+    const auto& c = GetParam();
+    std::string bindings = std::string(c.withUI ? R"("uiModuleType":"CoreTests.FakeUI")" : "") +
+        (c.withUI && c.withStates ? "," : "") + (c.withStates ? R"("stateServiceType":"CoreTests.FakeStates")" : "");
+    Prepare(R"({"servicesFacade":{"initializeCoreAutomatically":false,"servicesConfig":{)" + bindings + "}}}",
+        { "Tavelund.Core", "CoreTests.Facade" });
+    ASSERT_EQ(Initialize(), true);
+    if (auto ui = Core::GetService<CoreTests::FakeUI>()) ui->window->handles = c.windowHandles;
+    Journal().clear();
+    Core::RequestBack();
+    EXPECT_EQ(Journal(), c.expected[0] ? Strings { c.expected } : Strings {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, CoreBackRequestTest,
+    ::testing::Values(BackRequestCase { "WindowTakesIt", true, true, true, "window back" },
+        BackRequestCase { "StatesTakeIt", true, false, true, "state back" },
+        BackRequestCase { "StatesWithoutUI", false, false, true, "state back" },
+        BackRequestCase { "WindowIsHidden", true, false, false, "hide window" },
+        BackRequestCase { "NobodyThere", false, false, false, "" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CoreTest, OlderOrderingNamesAndObsoleteInterfacesOrderTheStart)
+{
+    Prepare(ManualStart, { "CoreTests.Older" });
+    EXPECT_EQ(Initialize(), true);
+    EXPECT_EQ(Journal(), (Strings { "WillInitialize", "start Alpha", "start Beta", "InitializationSucceeded" }));
+}
+
+TEST_F(CoreTest, ARequiredServiceWhoseNameNamesNoTypeFailsTheStart)
+{
+    Prepare(ManualStart, { "CoreTests.Lost" });
+    kit_test::LogCapture log;
+    EXPECT_EQ(Initialize(), false);
+    EXPECT_TRUE(log.Contains(Severity::Error, "Missing required services: 'CoreTests.NoSuchService'."));
+}
+
+TEST_F(CoreTest, AChangedConfigurationFileIsTrackedThroughThePluginsService)
+{
+    Prepare(R"({"servicesFacade":{"initializeCoreAutomatically":false,
+        "servicesConfig":{"pluginsServiceType":"CoreTests.FakePlugins"}}})",
+        { "Tavelund.Core", "CoreTests.Facade" });
+    EXPECT_EQ(Initialize(), true);
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "track core_config_hash_mismatch"), Journal().end());
 }
 
 } // namespace

@@ -23,21 +23,31 @@ namespace {
 void RegisterOrder(TypeRegistry& registry)
 {
     constexpr const char* module = "CoreTests.Order";
-    registry.Register<IAlpha>("CoreTests.IAlpha", module).Interface().Base<ICoreService>().Attribute(ServiceIdentifyingTypeAttribute {});
+    registry.Register<IAlpha>("CoreTests.IAlpha", module)
+        .Interface()
+        .Base<ICoreService>()
+        .Attribute(ServiceIdentifyingTypeAttribute {});
     registry.Register<Gamma>("CoreTests.Gamma", module)
         .Base<AsyncCoreService>()
         .Attribute(InitializeAfterServicesAttribute { { "CoreTests.Beta" } });
     registry.Register<Beta>("CoreTests.Beta", module)
         .Base<CoreService>()
         .Attribute(RequiredServicesAttribute { { "CoreTests.IAlpha" } });
-    registry.Register<Alpha>("CoreTests.Alpha", module).Base<CoreService>().Base<IAlpha>().Attribute(RequiredServicesAttribute {});
+    registry.Register<Alpha>("CoreTests.Alpha", module)
+        .Base<CoreService>()
+        .Base<IAlpha>()
+        .Attribute(RequiredServicesAttribute {});
 }
 
 void RegisterCycle(TypeRegistry& registry)
 {
     constexpr const char* module = "CoreTests.Cycle";
-    registry.Register<CycleA>("CoreTests.CycleA", module).Base<CoreService>().Attribute(RequiredServicesAttribute { { "CoreTests.CycleB" } });
-    registry.Register<CycleB>("CoreTests.CycleB", module).Base<CoreService>().Attribute(RequiredServicesAttribute { { "CoreTests.CycleA" } });
+    registry.Register<CycleA>("CoreTests.CycleA", module)
+        .Base<CoreService>()
+        .Attribute(RequiredServicesAttribute { { "CoreTests.CycleB" } });
+    registry.Register<CycleB>("CoreTests.CycleB", module)
+        .Base<CoreService>()
+        .Attribute(RequiredServicesAttribute { { "CoreTests.CycleA" } });
 }
 
 void RegisterFailing(TypeRegistry& registry)
@@ -59,10 +69,21 @@ void RegisterFailing(TypeRegistry& registry)
 void RegisterRedundant(TypeRegistry& registry)
 {
     constexpr const char* module = "CoreTests.Redundant";
-    registry.Register<IShared>("CoreTests.IShared", module).Interface().Base<ICoreService>().Attribute(ServiceIdentifyingTypeAttribute {});
-    registry.Register<SharedOne>("CoreTests.SharedOne", module).Base<CoreService>().Base<IShared>().Attribute(RequiredServicesAttribute {});
-    registry.Register<SharedTwo>("CoreTests.SharedTwo", module).Base<CoreService>().Base<IShared>().Attribute(RequiredServicesAttribute {});
-    registry.Register<Needy>("CoreTests.Needy", module).Base<CoreService>().Attribute(RequiredServicesAttribute { { "CoreTests.IShared" } });
+    registry.Register<IShared>("CoreTests.IShared", module)
+        .Interface()
+        .Base<ICoreService>()
+        .Attribute(ServiceIdentifyingTypeAttribute {});
+    registry.Register<SharedOne>("CoreTests.SharedOne", module)
+        .Base<CoreService>()
+        .Base<IShared>()
+        .Attribute(RequiredServicesAttribute {});
+    registry.Register<SharedTwo>("CoreTests.SharedTwo", module)
+        .Base<CoreService>()
+        .Base<IShared>()
+        .Attribute(RequiredServicesAttribute {});
+    registry.Register<Needy>("CoreTests.Needy", module)
+        .Base<CoreService>()
+        .Attribute(RequiredServicesAttribute { { "CoreTests.IShared" } });
 }
 
 void RegisterBogus(TypeRegistry& registry)
@@ -78,6 +99,50 @@ void RegisterBogus(TypeRegistry& registry)
         .Attribute(RequiredServicesAttribute { { "CoreTests.IWidgetService" } });
 }
 
+void RegisterFacadeMembers(TypeRegistry& registry)
+{
+    constexpr const char* module = "CoreTests.Facade";
+    registry.Register<FakeLocalization>("CoreTests.FakeLocalization", module)
+        .Base<AsyncCoreService>()
+        .Base<Localization::ILocalizationService>()
+        .Attribute(RequiredServicesAttribute {});
+    registry.Register<FakeUI>("CoreTests.FakeUI", module)
+        .Base<CoreService>()
+        .Base<IUIService>()
+        .Attribute(RequiredServicesAttribute {});
+    registry.Register<FakeStates>("CoreTests.FakeStates", module)
+        .Base<CoreService>()
+        .Base<IStateService>()
+        .Attribute(RequiredServicesAttribute {});
+    registry.Register<FakePlugins>("CoreTests.FakePlugins", module)
+        .Base<CoreService>()
+        .Base<IPluginsService>()
+        .Attribute(RequiredServicesAttribute {});
+}
+
+void RegisterOlderDeclarations(TypeRegistry& registry)
+{
+    constexpr const char* module = "CoreTests.Older";
+    registry.Register<IOldWidget>("CoreTests.IOldWidget", module)
+        .Interface()
+        .Base<ICoreService>()
+        .Attribute(ObsoleteAttribute { "Use INewWidget" });
+    registry.Register<INewWidget>("CoreTests.INewWidget", module)
+        .Interface()
+        .Base<IOldWidget>()
+        .Attribute(ServiceIdentifyingTypeAttribute {});
+    registry.Register<OldStyleUser>("CoreTests.OldStyleUser", module)
+        .Base<CoreService>()
+        .Attribute(RequiredModulesAttribute { { "CoreTests.IOldWidget" } });
+    registry.Register<NewWidget>("CoreTests.NewWidget", module)
+        .Base<CoreService>()
+        .Base<INewWidget>()
+        .Attribute(RequiredModulesAttribute {});
+    registry.Register<LostUser>("CoreTests.LostUser", "CoreTests.Lost")
+        .Base<CoreService>()
+        .Attribute(RequiredServicesAttribute { { "CoreTests.NoSuchService" } });
+}
+
 } // namespace
 
 void EnsureCoreTestTypes()
@@ -91,7 +156,10 @@ void EnsureCoreTestTypes()
             RegisterFailing(registry);
             RegisterRedundant(registry);
             RegisterBogus(registry);
-            registry.Register<ThrowingHandler>("CoreTests.ThrowingHandler", "CoreTests.Handler").Base<IRemoteConfigHandler>();
+            RegisterFacadeMembers(registry);
+            RegisterOlderDeclarations(registry);
+            registry.Register<ThrowingHandler>("CoreTests.ThrowingHandler", "CoreTests.Handler")
+                .Base<IRemoteConfigHandler>();
         });
     });
 }

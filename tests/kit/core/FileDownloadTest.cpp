@@ -1,18 +1,22 @@
 #include "WebTestSupport.h"
 
 #include "kit/core/downloads/FileDownloadRequest.h"
+#include "kit/core/threads/BackgroundWorker.h"
 #include "kit/core/web/RequestProcessor.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestCertificates.h"
+
+#include <algorithm>
+#include <fstream>
 
 namespace kit_test {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Tavelund::Web;
+using std::chrono::milliseconds;
 using support::LoopbackRoute;
 using support::LoopbackServer;
-using std::chrono::milliseconds;
 
 // One download watched from the main thread: its events in order and its end.
 struct Watched {
@@ -25,8 +29,8 @@ class FileDownloadTest : public WebFixture {
 protected:
     fs::path Destination() const { return Persistent() / "downloads" / "file.bin"; }
 
-    std::unique_ptr<Watched> Start(const std::string& url, int timeout = FileDownloadRequest::DefaultTimeout,
-        bool overwrite = true)
+    std::unique_ptr<Watched> Start(
+        const std::string& url, int timeout = FileDownloadRequest::DefaultTimeout, bool overwrite = true)
     {
         auto watched = std::make_unique<Watched>();
         auto* w = watched.get();
@@ -57,6 +61,7 @@ TEST_F(FileDownloadTest, DownloadsTheBodyIntoPlaceWithProgressAndEventsInOrder)
 {
     const std::string body(100000, 'a');
     server.Route("/file", LoopbackRoute().Body(body, "application/octet-stream"));
+    WriteAll(Destination().string() + ".999999999-1.tmp", "left by a killed run");
     auto watched = Start(server.Url("/file"));
     ASSERT_TRUE(Finish(*watched));
     EXPECT_EQ(watched->events, (std::vector<std::string> { "Succeded", "Executed" }));
@@ -73,11 +78,41 @@ TEST_F(FileDownloadTest, AnExistingDestinationFailsAtOnceWith102AndAsksNothing)
     auto watched = Start(server.Url("/file"), FileDownloadRequest::DefaultTimeout, false);
     ASSERT_TRUE(watched->request->Completed) << "answered before StartDownload returns";
     EXPECT_EQ(watched->request->StatusCode, 102);
-    EXPECT_EQ(watched->request->Error, "Destination target file (" + Destination().string()
-            + ") exists. Set OverwriteIfExists to true, if you want to enable file overwrites.");
+    EXPECT_EQ(watched->request->Error,
+        "Destination target file (" + Destination().string() +
+            ") exists. Set OverwriteIfExists to true, if you want to enable file overwrites.");
     EXPECT_EQ(watched->events, (std::vector<std::string> { "Failed", "Executed" }));
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(ReadAll(Destination()), "old");
+}
+
+TEST_F(FileDownloadTest, ANameThatLeavesItsTargetFolderFailsBeforeAnyRequest)
+{
+    server.Route("/file", LoopbackRoute().Body("payload"));
+    const std::string absolute = (Persistent().parent_path() / "outside.bin").string();
+    for (auto target :
+        { Tavelund::Utility::TargetDirectory::PersistentDataPath, Tavelund::Utility::TargetDirectory::Cache }) {
+        for (const std::string& name : { std::string("../x"), std::string("a/../../x"), absolute, std::string("") }) {
+            SCOPED_TRACE(name);
+            auto request = FileDownloadRequest::Create(server.Url("/file"), name, target);
+            request->OverwriteIfExists = true;
+            request->StartDownload();
+            ASSERT_TRUE(request->Completed);
+            EXPECT_EQ(request->StatusCode, 100);
+            EXPECT_NE(request->Error.find("is not a relative name inside its target folder"), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_FALSE(fs::exists(absolute));
+    EXPECT_FALSE(fs::exists(Persistent().parent_path() / "x"));
+
+    auto inside = FileDownloadRequest::Create(
+        server.Url("/file"), "sub/../inside.bin", Tavelund::Utility::TargetDirectory::PersistentDataPath);
+    inside->DispatchEventsInMainThread = true;
+    inside->StartDownload();
+    ASSERT_TRUE(PumpUntil([&] { return inside->Completed; }));
+    EXPECT_EQ(inside->StatusCode, 0) << inside->Error;
+    EXPECT_EQ(ReadAll(Persistent() / "inside.bin"), "payload");
 }
 
 TEST_F(FileDownloadTest, ErrorStatusesMapToDownloaderCodesAndKeepTheOldFile)
@@ -124,6 +159,57 @@ TEST_F(FileDownloadTest, AStallMidBodyTimesOutWhileASlowSteadyStreamCompletes)
     ASSERT_TRUE(Finish(*steady));
     EXPECT_EQ(steady->request->StatusCode, 0) << steady->request->Error;
     EXPECT_EQ(ReadAll(Destination()), body);
+}
+
+TEST_F(FileDownloadTest, ATrickleThatNeverGoesSilentEndsAtTheTotalLimit)
+{
+    net::HttpClientSettings settings;
+    settings.totalTimeout = milliseconds(1000);
+    RequestProcessor::SetClientSettings(settings);
+    server.Route("/trickle", LoopbackRoute().Body(std::string(100, 't')).Chunked(1, milliseconds(200)));
+    auto watched = Start(server.Url("/trickle"), 600);
+    ASSERT_TRUE(Finish(*watched));
+    EXPECT_EQ(watched->request->StatusCode, 2);
+    EXPECT_TRUE(DownloadFolder().empty());
+}
+
+// The kit's own threads of this process (HTTP workers and the file worker), by their names.
+size_t KitThreadCount()
+{
+    size_t count = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name.starts_with("lark-")) ++count;
+    }
+    return count;
+}
+
+TEST_F(FileDownloadTest, TwentyDownloadsAtOnceShareTheClientAndLeaveNoThreadAfterShutdown)
+{
+    RequestProcessor::Shutdown();
+    Tavelund::Utility::BackgroundWorker::Shutdown();
+    ASSERT_EQ(KitThreadCount(), 0u);
+    server.Route("/file", LoopbackRoute().Body(std::string(20000, 'b')));
+    std::vector<std::shared_ptr<FileDownloadRequest>> requests;
+    for (int i = 0; i < 20; ++i) {
+        auto request = FileDownloadRequest::Create(server.Url("/file"), "many/" + std::to_string(i) + ".bin",
+            Tavelund::Utility::TargetDirectory::PersistentDataPath);
+        request->DispatchEventsInMainThread = true;
+        request->StartDownload();
+        requests.push_back(request);
+    }
+    EXPECT_LE(KitThreadCount(), static_cast<size_t>(net::HttpClientSettings {}.workerCount));
+    ASSERT_TRUE(PumpUntil([&] {
+        return std::all_of(requests.begin(), requests.end(), [](const auto& request) { return request->Completed; });
+    }));
+    for (const auto& request : requests)
+        EXPECT_EQ(request->StatusCode, 0) << request->Error;
+    EXPECT_EQ(FilesBelow(Persistent() / "many").size(), 20u);
+
+    RequestProcessor::Shutdown();
+    Tavelund::Utility::BackgroundWorker::Shutdown();
+    EXPECT_EQ(KitThreadCount(), 0u);
 }
 
 TEST_F(FileDownloadTest, AnUntrustedServerIsRefusedAndTrustedThroughTheCaSetting)

@@ -18,8 +18,10 @@ using Tavelund::Data::ObjectTypeOf;
 using Tavelund::Data::PropertyTree;
 using Tavelund::Logging::Severity;
 using JsonText = Json::Json;
+using Json::DateTime;
 using Json::InvalidJsonFormatException;
 using Json::JsonUtility;
+using Json::TimeSpan;
 
 class JsonTest : public ::testing::Test {
 protected:
@@ -34,11 +36,12 @@ struct GoldenCase {
     std::function<std::string(const std::string&)> readBack;
 };
 
-template<class T>
-GoldenCase Golden(const char* name, T value, std::string expected)
+template<class T> GoldenCase Golden(const char* name, T value, std::string expected)
 {
     return { name, [value] { return JsonText::SerializeToString(value); }, std::move(expected),
-        [](const std::string& text) { return JsonText::SerializeToString(*JsonText::DeserializeFromString<T>(text)); } };
+        [](const std::string& text) {
+            return JsonText::SerializeToString(*JsonText::DeserializeFromString<T>(text));
+        } };
 }
 
 TEST_F(JsonTest, GoldenStringsAreWrittenAndReadBack)
@@ -70,8 +73,7 @@ TEST_F(JsonTest, NumbersIgnoreTheProcessLocale)
 {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        std::setlocale(LC_ALL, "C");
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) std::setlocale(LC_ALL, "C");
     EXPECT_EQ(JsonText::SerializeToString(0.5f), "0.5");
     EXPECT_EQ(JsonText::DeserializeFromString<Scalars>(R"({"half":"0.25"})")->half, 0.25f);
     std::setlocale(LC_ALL, saved.c_str());
@@ -101,6 +103,52 @@ TEST_F(JsonTest, ValueRulesAndFailedConversions)
     EXPECT_EQ(nulls->pair, nullptr);
     EXPECT_FALSE(nulls->count.has_value());
     EXPECT_EQ(nulls->text, "");
+}
+
+struct Times {
+    Json::DateTime at {};
+    Json::TimeSpan span {};
+    std::chrono::milliseconds delay {};
+    static void DescribeJson(Json::Fields<Times>& f)
+    {
+        f.Add("at", &Times::at);
+        f.Add("span", &Times::span);
+        f.Add("delay", &Times::delay);
+    }
+};
+
+TEST_F(JsonTest, DateTimesAndTimeSpansUseTheirTextForms)
+{
+    using namespace std::chrono;
+    Times times;
+    times.at = sys_days { 2024y / 2 / 29 } + 13h + 5min + 9s + 250ms;
+    times.span = -(days { 1 } + 2h + 3min + 4s + TimeSpan(5));
+    times.delay = 90s;
+    const std::string text = JsonText::SerializeToString(times);
+    EXPECT_EQ(text, R"({"at":"2024-02-29T13:05:09","span":"-1.02:03:04.0000005","delay":"00:01:30"})");
+    auto back = JsonText::DeserializeFromString<Times>(text);
+    EXPECT_EQ(back->at, sys_days { 2024y / 2 / 29 } + 13h + 5min + 9s);
+    EXPECT_EQ(back->span, times.span);
+    EXPECT_EQ(back->delay, 90s);
+
+    struct Case {
+        const char* json;
+        TimeSpan span;
+    };
+    for (const auto& c : { Case { R"({"span":"2"})", days { 2 } }, Case { R"({"span":"01:30"})", 90min },
+             Case { R"({"span":"00:00:01.5"})", 1500ms } }) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(JsonText::DeserializeFromString<Times>(c.json)->span, c.span);
+    }
+    auto dated = JsonText::DeserializeFromString<Times>(R"({"at":"2024-02-29"})");
+    EXPECT_EQ(dated->at, DateTime(sys_days { 2024y / 2 / 29 }));
+
+    auto broken = JsonText::DeserializeFromString<Times>(R"({"at":"2023-02-29T00:00:00","span":"25:00:00"})");
+    EXPECT_EQ(broken->at, DateTime {});
+    EXPECT_EQ(broken->span, TimeSpan::zero());
+    EXPECT_TRUE(
+        log.Contains(Severity::Error, "Can't parse and match type for field: at with value '2023-02-29T00:00:00'"));
+    EXPECT_TRUE(log.Contains(Severity::Error, "Can't parse and match type for field: span with value '25:00:00'"));
 }
 
 TEST_F(JsonTest, DictionaryWithRecordKeysWritesNull)
@@ -139,7 +187,8 @@ TEST_F(JsonTest, UnquotedNonJsonValuesAreKeptAsTextWithAnError)
         auto tree = JsonText::GetPropertyTreeFromJson(std::string("{\"v\":") + value + "}");
         EXPECT_EQ(ObjectTypeOf(*tree->GetProperty("v")), JsonObjectType::String);
         EXPECT_EQ(tree->GetProperty("v")->Value(), value);
-        EXPECT_TRUE(log.Contains(Severity::Error, std::string("The value ") + value + " is not a proper unescaped value"));
+        EXPECT_TRUE(
+            log.Contains(Severity::Error, std::string("The value ") + value + " is not a proper unescaped value"));
     }
     for (const char* number : { "0", "-0.5", "1e5", "2E-3", "10" })
         EXPECT_TRUE(JsonUtility::IsValidJsonNumber(number)) << number;
@@ -171,6 +220,9 @@ TEST_F(JsonTest, MalformedTextRaisesFormatErrors)
         { "{\"a\":\"\\u12G4\"}", "The incoming unicode sequence '0x12G4' can not be parsed to an integer!" },
         { "{\"a\":\"open", "The text ends inside a string." },
         { "{\"a\":[1,2", "The text ends inside an object or array." },
+        { "{\"a\":1,\"a\":2}", "The key 'a' appears more than once in one object." },
+        { "{\"a\":{},\"a\":1}", "The key 'a' appears more than once in one object." },
+        { "{\"a\":1,\"a\":[]}", "The key 'a' appears more than once in one object." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -181,6 +233,33 @@ TEST_F(JsonTest, MalformedTextRaisesFormatErrors)
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
+}
+
+TEST_F(JsonTest, ByteOrderMarkAndUnicodeWhiteSpaceAreSkipped)
+{
+    // U+00A0, U+2003 and U+3000 between tokens; the value keeps the spaces inside its quotes.
+    auto tree = JsonText::GetPropertyTreeFromJson("\xEF\xBB\xBF {\u00A0\"a\"\u2003:\u30001\u00A0,\"b\":\" \u00A0\"}");
+    EXPECT_EQ(tree->GetProperty("a")->Value(), "1");
+    EXPECT_EQ(ObjectTypeOf(*tree->GetProperty("a")), JsonObjectType::Number);
+    EXPECT_EQ(tree->GetProperty("b")->Value(), " \u00A0");
+}
+
+TEST_F(JsonTest, EveryWrittenTreeReadsBackTheSame)
+{
+    PropertyTree tree;
+    tree.AddProperty("bad\xFF", "one");
+    tree.AddProperty("bad\xFE", "two");
+    tree.AddProperty("cut\xE2\x82", "three\xC0\xAF");
+    tree.AddProperty("controls", std::string("\x01\x7F\u00AD\uFEFF\u2028\"\\", 13));
+    tree.AddPropertyTree("nested\xFF", std::make_shared<PropertyTree>())->AddProperty("\xED\xA0\x80", "x");
+    std::string text = JsonText::GetJsonFromPropertyTree(tree);
+    auto back = JsonText::GetPropertyTreeFromJson(text);
+    EXPECT_EQ(JsonText::GetJsonFromPropertyTree(*back), text);
+    EXPECT_EQ(back->GetProperty("bad\xFF")->Value(), "one");
+    EXPECT_EQ(back->GetProperty("bad\xFE")->Value(), "two");
+    EXPECT_EQ(back->GetProperty("cut\xE2\x82")->Value(), "three\xC0\xAF");
+    EXPECT_EQ(back->GetProperty("controls")->Value(), tree.GetProperty("controls")->Value());
+    EXPECT_EQ(back->GetPropertyTree("nested\xFF")->GetProperty("\xED\xA0\x80")->Value(), "x");
 }
 
 TEST_F(JsonTest, ExcerptIsThirtyCharactersFromTenBefore)
@@ -220,8 +299,9 @@ TEST_F(JsonTest, TypeTagsRoundTripThroughAbstractFields)
     shelter.resident = dog;
     shelter.waiting = { std::make_shared<Cat>() };
     std::string text = JsonText::SerializeToString(shelter);
-    EXPECT_EQ(text, R"({"resident":{"core_InstanceType":"KitTests.Dog, KitTests","barks":3,"name":"Rex"},)"
-                    R"("waiting":[{"core_InstanceType":"KitTests.Cat, KitTests","name":""}],"dog":null})");
+    EXPECT_EQ(text,
+        R"({"resident":{"core_InstanceType":"KitTests.Dog, KitTests","barks":3,"name":"Rex"},)"
+        R"("waiting":[{"core_InstanceType":"KitTests.Cat, KitTests","name":""}],"dog":null})");
 
     auto read = JsonText::DeserializeFromString<Shelter>(text);
     ASSERT_TRUE(read->resident);
@@ -263,7 +343,8 @@ TEST_F(JsonTest, PostReadCallbackSeesEveryField)
 TEST_F(JsonTest, TypeErasedReadHonoursTheRegistry)
 {
     const auto* animal = Tavelund::Utility::ReflectionUtility::GetType("KitTests.Animal");
-    auto instance = JsonText::DeserializeFromString(R"({"core_InstanceType":"KitTests.Dog, KitTests","name":"a"})", animal);
+    auto instance =
+        JsonText::DeserializeFromString(R"({"core_InstanceType":"KitTests.Dog, KitTests","name":"a"})", animal);
     auto asAnimal = instance.As<Animal>();
     ASSERT_TRUE(asAnimal);
     EXPECT_EQ(asAnimal->Sound(), "woof");

@@ -3,6 +3,7 @@
 
 #include "kit/core/logging/Exceptions.h"
 #include "kit/core/reflection/ReflectionUtility.h"
+#include "kit/core/reflection/TypeTraits.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,34 @@ TEST_F(ReflectionUtilityTest, InstancesAndInheritingTypes)
     EXPECT_TRUE(ReflectionUtility::GetInheritingTypes(base, false, false, "OtherModule").empty());
     EXPECT_TRUE(ReflectionUtility::InheritsOrImplements(dog, base));
     EXPECT_FALSE(ReflectionUtility::InheritsOrImplements(base, dog));
+}
+
+TEST_F(ReflectionUtilityTest, AllFieldsOfATypeListItsOwnBeforeItsBases)
+{
+    EXPECT_EQ(ReflectionUtility::GetAllFieldsForType(ReflectionUtility::TypeOf<Dog>()),
+        (std::vector<std::string> { "barks", "name" }));
+    EXPECT_TRUE(
+        ReflectionUtility::GetAllFieldsForType(ReflectionUtility::TypeOf<Tavelund::Utility::TypeInfo>()).empty());
+    EXPECT_TRUE(ReflectionUtility::GetAllFieldsForType(nullptr).empty());
+}
+
+// Compile-time answers: a wrong one fails the build.
+namespace traits = Tavelund::Utility;
+static_assert(traits::IsListOrArray<std::vector<int>> && traits::IsListOrArray<int[3]> &&
+    traits::IsListOrArray<std::array<char, 2>>);
+static_assert(!traits::IsListOrArray<std::string> && !traits::IsListOrArray<std::map<int, int>>);
+static_assert(traits::IsDictionary<std::map<std::string, int>> && traits::IsDictionary<std::unordered_map<int, float>>);
+static_assert(!traits::IsDictionary<std::vector<std::pair<int, int>>>);
+static_assert(std::is_same_v<traits::ArrayTypeElementType<std::vector<Dog>>, Dog>);
+static_assert(std::is_same_v<traits::ArrayTypeElementType<const double[4]>, double>);
+
+TEST(TypeTraitsTest, DefaultValuesAreZeroAndNull)
+{
+    EXPECT_EQ(traits::GetDefaultValue<int>(), 0);
+    EXPECT_EQ(traits::GetDefaultValue<double>(), 0.0);
+    EXPECT_EQ(traits::GetDefaultValue<Dog*>(), nullptr);
+    EXPECT_EQ(traits::GetDefaultValue<std::shared_ptr<Dog>>(), nullptr);
+    EXPECT_EQ(traits::GetDefaultValue<std::string>(), "");
 }
 
 } // namespace

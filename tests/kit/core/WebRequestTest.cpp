@@ -4,6 +4,10 @@
 #include "kit/core/web/UrlEncodedPayload.h"
 #include "kit/core/web/WebRequest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TempDir.h"
+
+#include <clocale>
+#include <cstdlib>
 
 namespace kit_test {
 namespace {
@@ -33,9 +37,34 @@ protected:
     support::LoopbackServer server;
 };
 
+// A one-byte Latin-1 locale, in which the C library counts 0xE9 as a letter; made with the
+// system's locale compiler when none is installed.
+bool UseLatin1Locale(const std::filesystem::path& folder)
+{
+    if (std::setlocale(LC_ALL, "de_DE.ISO-8859-1")) return true;
+    const std::string command =
+        "localedef -i de_DE -f ISO-8859-1 '" + (folder / "de_DE.ISO-8859-1").string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    setenv("LOCPATH", folder.c_str(), 1);
+    const bool set = std::setlocale(LC_ALL, "de_DE.ISO-8859-1") != nullptr;
+    unsetenv("LOCPATH");
+    return set;
+}
+
+TEST(UrlEscapeTest, EscapesByTheUnreservedSetWhateverTheLocale)
+{
+    support::TempDir folder;
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (!UseLatin1Locale(folder.Path())) GTEST_SKIP() << "no Latin-1 locale can be made here";
+    const std::string escaped = UrlEncodedPayload::EscapeDataString("a\xE9Z 9-._~/\xFF");
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(escaped, "a%E9Z%209-._~%2F%FF");
+}
+
 TEST_F(WebRequestTest, AnEncodedQueryIsSentWithAGet)
 {
-    const auto payload = UrlEncodedPayload::CreateFromDictionary(UrlEncodedPayload::Dictionary { { "x", "a b" }, { "y", "1" } });
+    const auto payload =
+        UrlEncodedPayload::CreateFromDictionary(UrlEncodedPayload::Dictionary { { "x", "a b" }, { "y", "1" } });
     EXPECT_EQ(payload.Payload(), "?x=a%20b&y=1");
     EXPECT_EQ(UrlEncodedPayload::CreateFromDictionary(std::nullopt).Payload(), "");
 
@@ -57,8 +86,8 @@ TEST_F(WebRequestTest, AnEncodedQueryIsSentWithAGet)
 TEST_F(WebRequestTest, AJsonPostCarriesItsBodyHeadersAndAuthorization)
 {
     server.Route("/post", LoopbackRoute().Body("{}", "application/json"));
-    auto request = WebRequest::Create(
-        server.Url("/post"), std::make_shared<JsonRequestPayload>(Tavelund::Serialization::Json::JsonPayload(R"({"a":1})")));
+    auto request = WebRequest::Create(server.Url("/post"),
+        std::make_shared<JsonRequestPayload>(Tavelund::Serialization::Json::JsonPayload(R"({"a":1})")));
     request->SetRequestHeader("X-Custom", "first");
     request->SetRequestHeader("X-Custom", "second");
     request->SetRequestHeader("User-Agent", "lark");

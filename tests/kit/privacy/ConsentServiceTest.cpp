@@ -37,8 +37,7 @@ ConsentViewResult GrantAll(const std::vector<ConsentState>& states)
 }
 
 // A view that records what it is shown and answers as the test scripted (default: all granted).
-template<const char* Name, ConsentType Supported>
-class TestView : public IConsentView {
+template<const char* Name, ConsentType Supported> class TestView : public IConsentView {
 public:
     ConsentType SupportedConsentTypes() const override { return Supported; }
     bool SupportsConsentManagement() const override { return true; }
@@ -52,8 +51,8 @@ public:
 
 constexpr char ScreenName[] = "ScreenView";
 constexpr char AdIdName[] = "AdIdView";
-using ScreenView = TestView<ScreenName, ConsentType::PrivacyPolicy | ConsentType::Analytics | ConsentType::Profiling
-        | ConsentType::Over16YearsOld>;
+using ScreenView = TestView<ScreenName,
+    ConsentType::PrivacyPolicy | ConsentType::Analytics | ConsentType::Profiling | ConsentType::Over16YearsOld>;
 using AdIdView = TestView<AdIdName, ConsentType::AdvertisingIdentifier>;
 
 class CountingStatusData : public Privacy::Data::PrefsConsentStatusData {
@@ -103,15 +102,16 @@ protected:
 
     void TearDown() override
     {
-        if (consent)
-            consent->RemoveConsentStatusChanged(recordChange);
+        if (consent) consent->RemoveConsentStatusChanged(recordChange);
         consent.reset();
         KitFixture::TearDown();
     }
 
     void Start(const char* config = FiveRows)
     {
-        ASSERT_EQ(StartKit(config, { "Tavelund.Core", "Tavelund.Metadata", "Tavelund.AdvertisingId", "Tavelund.Privacy" }), true);
+        ASSERT_EQ(
+            StartKit(config, { "Tavelund.Core", "Tavelund.Metadata", "Tavelund.AdvertisingId", "Tavelund.Privacy" }),
+            true);
         consent = Core::GetService<ConsentService>();
         ASSERT_TRUE(consent);
         consent->AddConsentStatusChanged(recordChange);
@@ -125,7 +125,10 @@ protected:
         CountingStatusData::saves = 0;
     }
 
-    static int Stored(ConsentType type) { return engine::Prefs().GetInt(ConsentStatusDataUtility::GetConsentStatusPrefKey(type)); }
+    static int Stored(ConsentType type)
+    {
+        return engine::Prefs().GetInt(ConsentStatusDataUtility::GetConsentStatusPrefKey(type));
+    }
 
     struct Change {
         ConsentType type;
@@ -144,8 +147,10 @@ protected:
 
     std::shared_ptr<ConsentService> consent;
     std::vector<Change> changes;
-    IConsentService::StatusChangedHandler recordChange = IConsentService::StatusChangedHandler::From(
-        [this](ConsentType type, ConsentStatus status) { changes.push_back({ type, status, Stored(type) }); });
+    IConsentService::StatusChangedHandler recordChange =
+        IConsentService::StatusChangedHandler::From([this](ConsentType type, ConsentStatus status) {
+            changes.push_back({ type, status, Stored(type) });
+        });
 };
 
 const std::vector<ConsentType> ScreenTypes { ConsentType::PrivacyPolicy, ConsentType::Analytics, ConsentType::Profiling,
@@ -172,8 +177,8 @@ TEST_F(ConsentServiceTest, TheFirstStartAsksTheUndecidedTypesAndAnAdvertisingIdW
         ASSERT_FALSE(journal.empty());
         EXPECT_EQ(Types(journal[0].states), ScreenTypes);
         EXPECT_EQ(consent->ConsentViewTypes(),
-            (std::vector<const Utility::TypeInfo*> { Utility::ReflectionUtility::TypeOf<ScreenView>(),
-                Utility::ReflectionUtility::TypeOf<AdIdView>() }));
+            (std::vector<const Utility::TypeInfo*> {
+                Utility::ReflectionUtility::TypeOf<ScreenView>(), Utility::ReflectionUtility::TypeOf<AdIdView>() }));
         EXPECT_EQ(consent->GetConsentStatus(ConsentType::Analytics), ConsentStatus::Granted);
         EXPECT_EQ(CountingStatusData::saves, 1);
         ASSERT_EQ(TraceLines("consent.request").size(), 1u);
@@ -207,13 +212,15 @@ TEST_F(ConsentServiceTest, UnchangedAnswersDoNothingAndChangedOnesAreAnnouncedAf
 
     answers[ScreenName] = [](const std::vector<ConsentState>&) {
         return ConsentViewResult(std::vector<ConsentState> { { ConsentType::Analytics, ConsentStatus::Denied },
-            { ConsentType::PrivacyPolicy, ConsentStatus::Granted }, { ConsentType::Profiling, ConsentStatus::Denied } });
+            { ConsentType::PrivacyPolicy, ConsentStatus::Granted },
+            { ConsentType::Profiling, ConsentStatus::Denied } });
     };
     auto changed = consent->AskForConsentAsync(ConsentType::Analytics);
     ASSERT_TRUE(changed.IsCompleted());
     EXPECT_FALSE(changed.Result().IsFailure());
-    EXPECT_EQ(changes, (std::vector<Change> { { ConsentType::Analytics, ConsentStatus::Denied, 2 },
-                           { ConsentType::Profiling, ConsentStatus::Denied, 2 } }));
+    EXPECT_EQ(changes,
+        (std::vector<Change> { { ConsentType::Analytics, ConsentStatus::Denied, 2 },
+            { ConsentType::Profiling, ConsentStatus::Denied, 2 } }));
     EXPECT_EQ(CountingStatusData::saves, 1);
 }
 
@@ -227,7 +234,9 @@ TEST_F(ConsentServiceTest, OneViewsErrorAppliesNothingOfTheRequest)
             denied.emplace_back(state.ConsentType(), ConsentStatus::Denied);
         return ConsentViewResult(denied);
     };
-    answers[AdIdName] = [](const std::vector<ConsentState>&) { return ConsentViewResult(std::string("screen closed")); };
+    answers[AdIdName] = [](const std::vector<ConsentState>&) {
+        return ConsentViewResult(std::string("screen closed"));
+    };
     auto result = consent->AskForConsentAsync(ConsentType::Analytics | ConsentType::AdvertisingIdentifier);
     ASSERT_TRUE(result.IsCompleted());
     EXPECT_EQ(result.Result().Error(), "screen closed");
@@ -267,11 +276,14 @@ TEST_F(ConsentServiceTest, TheAdvertisingIdStatusComesFromItsServiceAndItsChange
     Start();
     ClearRecords();
     answers[AdIdName] = [](const std::vector<ConsentState>&) {
-        return ConsentViewResult(std::vector<ConsentState> { { ConsentType::AdvertisingIdentifier, ConsentStatus::Denied } });
+        return ConsentViewResult(
+            std::vector<ConsentState> { { ConsentType::AdvertisingIdentifier, ConsentStatus::Denied } });
     };
     consent->AskForConsentAsync(ConsentType::AdvertisingIdentifier);
     EXPECT_EQ(Stored(ConsentType::AdvertisingIdentifier), 2);
     EXPECT_EQ(consent->GetConsentStatus(ConsentType::AdvertisingIdentifier), ConsentStatus::Unknown);
+    ASSERT_FALSE(TraceLines("consent.saved").empty());
+    EXPECT_EQ(TraceLines("consent.saved").back()["statuses"]["AdvertisingIdentifier"], ToString(ConsentStatus::Denied));
 
     changes.clear();
     fakes.advertisingId->responder.SetMode(android::AnswerMode::Now);
@@ -290,7 +302,8 @@ TEST_F(ConsentServiceTest, ABrokenConfigurationIsLoggedAndTheAutomaticRequestRep
         {"consentType":2,"consentViewTypeName":"Nowhere.View","askForConsentAutomatically":true}],
        "consentStatusDataTypeName":"Tavelund.Privacy.Data.PrefsConsentStatusData"}})");
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "consent view type 'Nowhere.View' not found"));
-    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "AskForConsentAutomatically failed: Unable to ask for consent. Unsupported consent type."));
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error,
+        "AskForConsentAutomatically failed: Unable to ask for consent. Unsupported consent type."));
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(consent->SupportedConsentTypes(), ConsentType::PrivacyPolicy);
 
@@ -306,7 +319,8 @@ TEST_F(ConsentServiceTest, MasksAreRefusedByReadsAndSpreadByWrites)
     ClearRecords();
     EXPECT_EQ(consent->GetConsentStatus(ConsentType::All), ConsentStatus::Unknown);
     EXPECT_EQ(consent->GetConsentStatus(ConsentType::PrivacyPolicy | ConsentType::Analytics), ConsentStatus::Unknown);
-    EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, "does not support 'consentType' parameter in form of bitmask"));
+    EXPECT_TRUE(
+        Log().Contains(engine::LogLevel::Warning, "does not support 'consentType' parameter in form of bitmask"));
 
     consent->SetConsentStatus(ConsentType::PrivacyPolicy | ConsentType::Analytics, ConsentStatus::Denied);
     EXPECT_EQ(Stored(ConsentType::PrivacyPolicy), 2);
