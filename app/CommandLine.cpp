@@ -49,6 +49,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--content") options.contentDir = value;
         else if (name == "--data-dir") options.dataDir = value;
         else if (name == "--script") options.script = value;
+        else if (name == "--ad-server") options.adServer = value;
         else if (name == "--language") {
             ok = !value.empty() && !value.starts_with("--");
             options.language = value;
@@ -74,7 +75,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--levels N] [--seed N] [--consent grant|deny] [--language NAME] [--script FILE] [--trace]\n";
+    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--levels N] [--seed N] [--consent grant|deny] [--language NAME] [--script FILE] [--ad-server URL] [--trace]\n";
 }
 
 } // namespace app

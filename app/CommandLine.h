@@ -20,6 +20,7 @@ struct PlayOptions {
     uint64_t seed = 1;
     bool trace = false;
     bool grantConsent = true;  // how the consent screens are answered
+    std::string adServer;  // empty: the sample ad server, started in-process; "none": no house ads
     std::string language;  // the device language by its engine name ("Arabic"); empty: the default
 };
 

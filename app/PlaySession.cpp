@@ -10,6 +10,7 @@
 #include "app/PlayReport.h"
 #include "app/RunProgress.h"
 #include "app/TouchScript.h"
+#include "app/servers/SampleAdServer.h"
 #include "base/NumberText.h"
 #include "base/Random.h"
 #include "framework/ads/PelloraAdsManager.h"
@@ -17,13 +18,48 @@
 #include "framework/boot/KitService.h"
 #include "game/GameInstall.h"
 #include "kit/core/container/Core.h"
+#include "kit/crosspromo/downloads/AssetsDownloadManager.h"
+#include "kit/crosspromo/service/CrossPromoService.h"
+#include "kit/crosspromo/service/NetworkActivity.h"
+#include "platform/engine/audio/VideoPlayer.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Trace.h"
 
 namespace app {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Videos have no length here: the host ends the playing ones after this many seconds.
+constexpr double VideoSeconds = 6.0;
+
+// The sample ad server's port when it is free, so that traces of two runs compare closely.
+constexpr int AdServerPort = 47291;
+
+// Lets the answers of house-ad requests made in a frame arrive before the next one, so the
+// frames they land in depend less on the machine's speed.
+void SettleHouseAds(SampleAdServer& server) {
+    using namespace std::chrono_literals;
+    const std::string base = server.Url("");
+    auto answered = [&] {
+        if (Tavelund::CrossPromo::NetworkActivity::InFlight() > 0) return false;
+        auto service = Tavelund::CrossPromo::CrossPromoService::Running();
+        if (!service) return true;
+        for (const auto& url : service->DownloadManager().RunningDownloads())
+            if (url.starts_with(base) && server.Answered(url.substr(base.size())) == 0) return false;
+        return true;
+    };
+    server.Settle(answered, 30ms, 2s);
+    for (const auto& received : server.TakeApiRequests()) engine::Trace::Emit("adserver.received", received);
+}
+
+void EndVideosEvery(engine::Engine& engine, double& nextEnd) {
+    if (engine.GetClock().RealTime() < nextEnd) return;
+    nextEnd = engine.GetClock().RealTime() + VideoSeconds;
+    for (auto* player : engine.GetScenes().FindAll<engine::VideoPlayer>())
+        if (player->IsPlaying()) player->ReachEnd();
+}
 
 // The scene the application starts in, as an engine's build list would name it first.
 constexpr const char* FirstScene = "Boot";
@@ -88,6 +124,10 @@ int PlaySession::Run() {
     // The ads SDK's stand-in: every video is watched to the end.
     KV::PelloraAdsManager::UseProvider(std::make_shared<KV::ScriptedAdsProvider>());
     auto javaSide = PrepareKit(options_.grantConsent);
+    // House ads come from the sample server on loopback unless the run names another server.
+    std::optional<SampleAdServer> adServer;
+    if (options_.adServer.empty()) adServer.emplace(AdServerPort);
+    UseAdServer(adServer ? adServer->Url("/") : options_.adServer);
     KV::KitServices::Open();
 
     Autopilot autopilot(options_.trace ? nullptr : &out_);
@@ -98,12 +138,15 @@ int PlaySession::Run() {
     autopilot.SetUpgrades(run.upgrades);
     auto finished = [&] { return report.HousesSold() >= wanted && report.OnTheCityMap(); };
     bool checkpoint = false;
+    double nextVideoEnd = VideoSeconds;
     auto play = [&] {
         if (script) script->Play(engine.GetClock().RealTime());
         else {
             autopilot.Drive();
             autopilot.Decide(report.HousesSold() < wanted);
         }
+        EndVideosEvery(engine, nextVideoEnd);
+        if (adServer) SettleHouseAds(*adServer);
         // What the Java side answered during a frame arrives from its thread before the next one.
         javaSide.DeliverPendingOnJavaThread();
         engine.RunFrame();

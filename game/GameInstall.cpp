@@ -2,6 +2,7 @@
 
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
+#include "kit/crosspromo/CrossPromoTypes.h"
 #include "game/citymap/NeighborhoodLevel.h"
 #include "platform/camera/CameraTypes.h"
 #include "platform/engine/loop/Engine.h"
@@ -28,6 +29,7 @@ void InstallGame(engine::Engine& engine) {
     camera::RegisterTypes(registry);
     KV::RegisterFrameworkTypes(registry);
     RegisterGameTypes(registry);
+    Tavelund::CrossPromo::RegisterCrossPromoComponents(registry);
     tween::Install(engine);
     rx::Install(engine);
 }

@@ -127,6 +127,8 @@ TEST(PlaySessionTest, ConsentIsAnsweredThroughTheJavaScreenAndTheTraceRepeats) {
             options.frames = 30;
             options.grantConsent = grant;
             options.trace = true;
+            // House ads come from a real loopback server whose answer times no trace repeats.
+            options.adServer = "none";
             std::ostringstream out;
             app::PlaySession session(options, out);
             ASSERT_EQ(session.Run(), 0);

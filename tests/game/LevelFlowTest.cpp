@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/crosspromo/CrossPromoTypes.h"
 #include "framework/events/EventRunner.h"
 #include "framework/boot/GameManager.h"
 #include "framework/loading/LevelLoader.h"
@@ -31,6 +32,7 @@ protected:
         spline::RegisterTypes(registry);
         camera::RegisterTypes(registry);
         Game::RegisterGameTypes(registry);
+        Tavelund::CrossPromo::RegisterCrossPromoComponents(registry);
     }
 
     LevelSettings& Settings() { return *engine::Assets().Get<LevelSettings>("LevelSettings"); }

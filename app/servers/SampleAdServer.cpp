@@ -1,0 +1,232 @@
+#include "app/servers/SampleAdServer.h"
+
+#include "platform/android/IdentifierMask.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+// The publisher's other games, as the sample server promotes them.
+const std::vector<std::pair<std::string, std::string>> Games {
+    { "com.tavelund.harbourhop", "Harbour Hop" },
+    { "com.tavelund.orchardrush", "Orchard Rush" },
+};
+
+std::string ContentType(const std::string& path)
+{
+    if (path.ends_with(".html")) return "text/html";
+    if (path.ends_with(".png")) return "image/png";
+    return "video/mp4";
+}
+
+nlohmann::json Parsed(const std::string& body)
+{
+    auto parsed = nlohmann::json::parse(body, nullptr, false);
+    return parsed.is_discarded() ? nlohmann::json(body) : parsed;
+}
+
+// What the trace may show of a request: advertising identifiers masked.
+nlohmann::json ForTrace(const std::string& body)
+{
+    nlohmann::json shown = Parsed(body);
+    for (const char* member : { "idfa", "tracking_idfa" }) {
+        if (shown.is_object() && shown.contains(member) && shown[member].is_string())
+            shown[member] = android::MaskIdentifier(shown[member].get<std::string>());
+    }
+    return shown;
+}
+
+} // namespace
+
+SampleAdServer::SampleAdServer(int preferredPort) : server_(std::make_unique<httplib::Server>())
+{
+    auto handler = [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); };
+    server_->Get(".*", handler).Post(".*", handler);
+    // One request a connection: stopping then never waits for idle keep-alive connections.
+    server_->set_keep_alive_max_count(1);
+    if (preferredPort > 0 && server_->bind_to_port("127.0.0.1", preferredPort))
+        port_ = preferredPort;
+    else
+        port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw std::runtime_error("Sample ad server: cannot bind a port");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+SampleAdServer::~SampleAdServer()
+{
+    server_->stop();
+    thread_.join();
+}
+
+std::string SampleAdServer::Url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+void SampleAdServer::Script(const std::string& path, std::vector<Answer> answers)
+{
+    std::lock_guard lock(mutex_);
+    auto& queued = scripts_[path];
+    queued.insert(queued.end(), answers.begin(), answers.end());
+}
+
+std::vector<SampleAdServer::Received> SampleAdServer::Requests(const std::string& path) const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<Received> found;
+    for (const auto& request : requests_) {
+        if (request.path == path) found.push_back(request);
+    }
+    return found;
+}
+
+std::vector<nlohmann::json> SampleAdServer::DisplayEvents() const
+{
+    std::vector<nlohmann::json> events;
+    for (const auto& request : Requests("/api/event"))
+        events.push_back(Parsed(request.body));
+    return events;
+}
+
+nlohmann::json SampleAdServer::Promotion(
+    const std::string& unit, const std::string& appId, const std::string& name) const
+{
+    const std::string creative = Url("/creatives/" + appId + "-" + unit);
+    nlohmann::json assets;
+    if (unit == "banner")
+        assets = { { "standard", creative + "-320x50.png" }, { "ipad", creative + "-728x90.png" } };
+    else if (unit == "video")
+        assets = { { "video", creative + ".mp4" } };
+    else
+        assets = { { "html", Url("/creatives/" + unit + ".html") }, { "video", creative + ".mp4" } };
+    return { { "app_id", appId }, { "app_name", name }, { "app_type", "game" }, { "app_store_product_page_id", "" },
+        { "alternative_click_url", "" }, { "click_url", Url("/click/" + appId) }, { "impression_url", "" },
+        { "assets", assets } };
+}
+
+nlohmann::json SampleAdServer::Queue(const nlohmann::json& request) const
+{
+    nlohmann::json units = nlohmann::json::object();
+    for (const auto& unit : request.value("ad_units", nlohmann::json::array())) {
+        auto list = nlohmann::json::array();
+        for (const auto& [appId, name] : Games)
+            list.push_back(Promotion(unit.get<std::string>(), appId, name));
+        units[unit.get<std::string>()] = list;
+    }
+    return { { "app", request.value("app_id", "") }, { "ad_units", units } };
+}
+
+SampleAdServer::Answer SampleAdServer::Usual(const httplib::Request& request) const
+{
+    if (request.method == "POST" && request.path == "/api/queue") {
+        auto body = nlohmann::json::parse(request.body, nullptr, false);
+        if (body.is_discarded() || !body.is_object()) return { 400, R"({"error":"the body is not a queue request"})" };
+        return { 200, Queue(body).dump() };
+    }
+    if (request.method == "POST" && request.path == "/api/event") return { 200, R"({"status":"recorded"})" };
+    if (request.path.starts_with("/creatives/")) return { 200, "creative " + request.path, ContentType(request.path) };
+    if (request.path.starts_with("/click/")) {
+        const std::string appId = request.path.substr(std::string("/click/").size());
+        return { 302, "", "text/plain", { { "Location", "https://play.google.com/store/apps/details?id=" + appId } } };
+    }
+    return { 404, R"({"error":"not found"})" };
+}
+
+std::vector<nlohmann::json> SampleAdServer::TakeApiRequests()
+{
+    std::lock_guard lock(mutex_);
+    std::vector<nlohmann::json> taken;
+    for (; reported_ < requests_.size(); ++reported_) {
+        const auto& request = requests_[reported_];
+        if (request.path.starts_with("/api/"))
+            taken.push_back({ { "method", request.method }, { "path", request.path }, { "status", request.status },
+                { "body", ForTrace(request.body) } });
+    }
+    return taken;
+}
+
+size_t SampleAdServer::Answered(const std::string& path) const
+{
+    std::lock_guard lock(mutex_);
+    auto found = answered_.find(path);
+    return found == answered_.end() ? 0 : found->second;
+}
+
+void SampleAdServer::Settle(
+    const std::function<bool()>& settled, std::chrono::milliseconds quiet, std::chrono::milliseconds limit)
+{
+    const bool ready = settled();
+    {
+        std::lock_guard lock(mutex_);
+        if (ready && open_ == 0 && settledAt_ == requests_.size()) return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    // Quiet counts from the last answer and from the last moment the client still waited.
+    auto busySince = std::chrono::steady_clock::now();
+    for (;;) {
+        const bool ready = settled();
+        std::unique_lock lock(mutex_);
+        const auto now = std::chrono::steady_clock::now();
+        if (!ready || open_ > 0) busySince = now;
+        if (now >= deadline || (now - std::max(lastAnswer_, busySince) >= quiet)) {
+            settledAt_ = requests_.size();
+            return;
+        }
+        changed_.wait_for(lock, std::chrono::milliseconds(2));
+    }
+}
+
+void SampleAdServer::Handle(const httplib::Request& request, httplib::Response& response)
+{
+    struct Open {
+        SampleAdServer& server;
+        std::string path;
+        ~Open()
+        {
+            {
+                std::lock_guard lock(server.mutex_);
+                --server.open_;
+                ++server.answered_[path];
+                server.lastAnswer_ = std::chrono::steady_clock::now();
+            }
+            server.changed_.notify_all();
+        }
+    };
+    Answer answer;
+    {
+        std::lock_guard lock(mutex_);
+        ++open_;
+        requests_.push_back({ request.method, request.path, request.body, 0 });
+        auto scripted = scripts_.find(request.path);
+        if (scripted != scripts_.end() && !scripted->second.empty()) {
+            answer = scripted->second.front();
+            scripted->second.erase(scripted->second.begin());
+        } else {
+            answer = Usual(request);
+        }
+    }
+    Open open { *this, request.path };
+    {
+        std::lock_guard lock(mutex_);
+        for (auto received = requests_.rbegin(); received != requests_.rend(); ++received) {
+            if (received->path == request.path && received->status == 0) {
+                received->status = answer.status;
+                break;
+            }
+        }
+    }
+    response.status = answer.status;
+    for (const auto& [name, value] : answer.headers)
+        response.set_header(name, value);
+    response.set_content(answer.body, answer.contentType);
+}
+
+} // namespace app

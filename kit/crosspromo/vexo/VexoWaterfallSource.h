@@ -1,0 +1,49 @@
+#pragma once
+
+#include "kit/crosspromo/service/IWaterfallsSource.h"
+#include "kit/crosspromo/vexo/VexoConfigNode.h"
+
+#include "kit/core/consent/ConsentStatus.h"
+#include "kit/core/consent/ConsentType.h"
+#include "kit/core/consent/IConsentService.h"
+
+#include "platform/net/HttpClient.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tavelund::CrossPromo::Vexo {
+
+struct QueueResponseElement;
+
+// Fetches the promotions from the ad server once the advertising-identifier consent is decided,
+// and hands each unit its waterfall. Queries once per start.
+class VexoWaterfallSource : public IWaterfallsSource, public std::enable_shared_from_this<VexoWaterfallSource> {
+public:
+    void Initialize(ControllerLookup getAdController) override;
+    void Deinitialize() override;
+    base::Task<std::shared_ptr<IAdSignature>> GetSkAdNetworkSignatureAsync(
+        std::string promotedAppId, AdUnit adUnit, uint16_t fidelityType) override;
+
+private:
+    void ProcessConsentStatus(Privacy::ConsentStatus status);
+    void OnConsentStatusChanged(Privacy::ConsentType type, Privacy::ConsentStatus status);
+    void Unsubscribe();
+    base::Task<> FetchIdentifierThenQuery();
+    base::Task<> Query();
+    void ProcessAnswer(const std::string& text, const VexoConfigNode& node);
+    void HandOver(AdUnit unit, const char* name, const std::optional<std::vector<QueueResponseElement>>& elements,
+        const VexoConfigNode& node);
+
+    ControllerLookup getAdController_;
+    std::shared_ptr<VexoConfigNode> configNode_;
+    std::string idfa_ = "00000000-0000-0000-0000-000000000000";
+    std::string appId_;
+    std::shared_ptr<Privacy::IConsentService> consent_;
+    bool subscribed_ = false;
+    net::HttpClient client_;
+};
+
+} // namespace Tavelund::CrossPromo::Vexo
