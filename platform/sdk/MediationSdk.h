@@ -84,6 +84,7 @@ struct MediationScript {
 class MediationSdk {
 public:
     static constexpr const char* Name = "mediation";
+    static constexpr const char* PluginVersion = "7.5.0";
 
     // The one the provider reaches; made on first use.
     static MediationSdk& Agent();

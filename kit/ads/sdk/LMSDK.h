@@ -13,11 +13,9 @@ namespace Pellora::LM {
 
 class AnalyticsTracker;
 class AppsFlyerProvider;
-class DeviceRegionMechanism;
 class IAdsProvider;
 class InterstitialMechanism;
 class RewardedMechanism;
-class WhitelistMechanism;
 
 // The ads SDK's facade: static operations and events through which the game reaches banners,
 // interstitials and rewarded videos, and the component on the persistent root object "LMSDK"
