@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: setup build play test bench clean
+.PHONY: setup build play test bench format format-check clean
 
 setup:
 	@bash scripts/setup
@@ -23,6 +23,15 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# One house style for the whole tree (.clang-format at the root).
+SOURCES = git ls-files '*.h' '*.cpp' '*.hpp'
+
+format: setup
+	$(SOURCES) | xargs clang-format -i
+
+format-check: setup
+	$(SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) build-asan
