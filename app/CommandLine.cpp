@@ -38,6 +38,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--content") options.contentDir = value;
         else if (name == "--data-dir") options.dataDir = value;
         else if (name == "--script") options.script = value;
+        else if (name == "--impression-server") options.impressionServer = value;
         else if (name == "--frames") ok = ReadNumber(value, options.frames);
         else if (name == "--seed") ok = ReadNumber(value, options.seed);
         else if (name == "--consent") {
@@ -59,7 +60,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--seed N] [--consent grant|deny] [--script FILE] [--trace]\n";
+    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--seed N] [--consent grant|deny] [--script FILE] [--impression-server URL] [--trace]\n";
 }
 
 } // namespace app

@@ -17,6 +17,7 @@ struct PlayOptions {
     uint64_t seed = 1;
     bool trace = false;
     bool grantConsent = true;  // how the consent screens are answered
+    std::string impressionServer;  // empty: the sample collector, started in-process
 };
 
 struct CommandLine {

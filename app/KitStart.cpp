@@ -1,5 +1,6 @@
 #include "app/KitStart.h"
 
+#include "kit/ads/AdsTypes.h"
 #include "kit/core/services/Application.h"
 #include "kit/core/reflection/ReflectionUtility.h"
 #include "kit/core/utility/SystemLocaleProvider.h"
@@ -7,6 +8,7 @@
 #include "kit/privacy/PrivacyTypes.h"
 #include "kit/privacy/ScriptedConsentView.h"
 #include "platform/android/JavaFakes.h"
+#include "platform/sdk/SdkFakes.h"
 
 namespace app {
 
@@ -14,9 +16,11 @@ void PrepareKit(bool grantConsent) {
     static bool registered = false;
     if (!registered) {
         Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::Privacy::RegisterPrivacyTypes);
+        Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Pellora::LM::RegisterAdsTypes);
         registered = true;
     }
     android::JavaFakes::Install();
+    sdk::SdkFakes::InstallAutopilot();
     Tavelund::Host::Application::CacheRuntimeValues();
     Tavelund::Metadata::SystemLocaleProvider::Initialize();
     Tavelund::Utility::ThreadUtility::SetMainThreadId();

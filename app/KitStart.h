@@ -3,7 +3,7 @@
 namespace app {
 
 // What the kit needs before the engine's first load touches it: the libraries' types in their
-// fixed order, the Java side's classes, the device locale, the main thread, and how the consent
+// fixed order, the Java side's classes, the SDK stand-ins on autopilot, the device locale, the main thread, and how the consent
 // screens answer in this run.
 void PrepareKit(bool grantConsent);
 

@@ -10,6 +10,7 @@
 #include "framework/level/LevelManager.h"
 #include "framework/pools/PoolingManager.h"
 #include "framework/boot/SettingsManager.h"
+#include "kit/ads/sdk/LMSDK.h"
 
 namespace KV {
 namespace {
@@ -44,7 +45,7 @@ void MainManager::Initialize() {
     eventManager_->Initialize();
     StartStep(currencyManager, "currencyManager", &ICurrencyStore::Initialize);
     StartStep(settingsManager, "settingsManager", &KV::SettingsManager::Initialize);
-    SkipStep("pelloraAdsManager");
+    Pellora::LM::LMSDK::StartLMSDK();
     SkipStep("sdkManager");
     SkipStep("remoteConfigManager");
     StartStep(audioManager, "audioManager", &KV::AudioManager::Initialize);

@@ -60,7 +60,6 @@ void AppsFlyerProvider::Initialize(const std::string& appId, const std::string& 
 {
     engine::Console::Info("START APPS FLYER INITIALIZE ");
     useCustomUserId_ = UsesCustomUserIdLocally();
-    Agent().setSharingIdentifiers(hasGdprConsent_);
     Agent().initSDK(devKey, appId, this);
     if (!useCustomUserId_) StartAppsFlyer();
     // Counted from here, so a custom user id that never comes does not hold the ads forever.
