@@ -1,4 +1,5 @@
 #include "kit/ads/analytics/AnalyticsTracker.h"
+#include "kit/ads/sdk/KitServices.h"
 
 #include "kit/ads/sdk/AdsEndpoints.h"
 #include "kit/ads/sdk/AdsHttp.h"
@@ -18,7 +19,7 @@ namespace {
 
 std::shared_ptr<IFirebaseService> Analytics()
 {
-    return Core::GetService<IFirebaseService>();
+    return KitService<IFirebaseService>();
 }
 
 } // namespace

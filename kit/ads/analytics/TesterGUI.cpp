@@ -1,4 +1,5 @@
 #include "kit/ads/analytics/TesterGUI.h"
+#include "kit/ads/sdk/KitServices.h"
 
 #include "kit/ads/sdk/LMSDK.h"
 #include "kit/core/container/Core.h"
@@ -13,6 +14,7 @@
 #include <regex>
 
 using Pellora::LM::LMSDK;
+using Pellora::LM::KitService;
 using Tavelund::Core;
 
 namespace {
@@ -64,13 +66,13 @@ const std::map<std::string, std::function<void()>>& Actions()
         { "Hide FPS", [] { LMSDK::HideFPSCounter(); } },
         { "Firebase Log Event",
             [] {
-                if (auto analytics = Core::GetService<Tavelund::Firebase::IFirebaseService>())
+                if (auto analytics = KitService<Tavelund::Firebase::IFirebaseService>())
                     analytics->LogEvent(
                         "testEvent", { { "keyA", 1.0 }, { "keyB", std::string("val2") }, { "keyC", 15 } });
             } },
         { "Firebase Fetch RemoteConfig",
             [] {
-                if (auto remote = Core::GetService<Tavelund::Firebase::IFirebaseRemoteConfigService>())
+                if (auto remote = KitService<Tavelund::Firebase::IFirebaseRemoteConfigService>())
                     remote->FetchRemoteConfig();
             } },
         { "IronSource integration test", [] { sdk::MediationSdk::Agent().validateIntegration(); } },

@@ -1,4 +1,5 @@
 #include "kit/ads/attribution/AppsFlyerProvider.h"
+#include "kit/ads/sdk/KitServices.h"
 
 #include "kit/ads/sdk/Deferred.h"
 #include "kit/ads/sdk/LMCoreModules.h"
@@ -36,7 +37,7 @@ bool UsesCustomUserIdLocally()
 
 void SetUserProperty(const std::string& name, const std::string& value)
 {
-    if (auto analytics = Core::GetService<Tavelund::Firebase::IFirebaseService>())
+    if (auto analytics = KitService<Tavelund::Firebase::IFirebaseService>())
         analytics->SetUserPropertyString(name, value);
 }
 
@@ -72,7 +73,7 @@ void AppsFlyerProvider::Initialize(const std::string& appId, const std::string& 
 void AppsFlyerProvider::StartAppsFlyer()
 {
     if (!useCustomUserId_ && !UsesCustomUserIdLocally()) {
-        if (auto analytics = Core::GetService<Tavelund::Firebase::IFirebaseService>()) {
+        if (auto analytics = KitService<Tavelund::Firebase::IFirebaseService>()) {
             auto id = analytics->AppInstanceId();
             if (id && !id->empty()) Agent().setCustomerUserId(*id);
         }
@@ -81,7 +82,7 @@ void AppsFlyerProvider::StartAppsFlyer()
     Agent().startSDK();
     Agent().adRevenueStart();
     sdkStarted_ = true;
-    if (Core::IsInitialized()) SendAdditionalData();
+    if (KitInitialized()) SendAdditionalData();
     if (!subscribedToCore_) {
         Core::InitializationSucceeded.Add(Plain::Bind<&AppsFlyerProvider::SendAdditionalData>(this));
         subscribedToCore_ = true;

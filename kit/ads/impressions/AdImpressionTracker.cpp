@@ -1,4 +1,5 @@
 #include "kit/ads/impressions/AdImpressionTracker.h"
+#include "kit/ads/sdk/KitServices.h"
 
 #include "base/NumberText.h"
 #include "kit/ads/sdk/AdsEndpoints.h"
@@ -68,7 +69,7 @@ void ReadList(std::set<std::string>& list, const RemoteConfigValues& values, con
 
 std::shared_ptr<IFirebaseRemoteConfigService> RemoteConfigService()
 {
-    return Core::GetService<IFirebaseRemoteConfigService>();
+    return KitService<IFirebaseRemoteConfigService>();
 }
 
 std::string RemoteValue(const char* key)
@@ -81,7 +82,7 @@ std::string RemoteValue(const char* key)
 
 bool AnalyticsDenied()
 {
-    auto consent = Core::GetService<Tavelund::Privacy::IConsentService>();
+    auto consent = KitService<Tavelund::Privacy::IConsentService>();
     return consent &&
         consent->GetConsentStatus(Tavelund::Privacy::ConsentType::Analytics) ==
         Tavelund::Privacy::ConsentStatus::Denied;
@@ -138,7 +139,7 @@ AdImpressionTracker::~AdImpressionTracker() = default;
 void AdImpressionTracker::Initialize()
 {
     client_ = std::make_unique<net::HttpClient>(AdsEndpoints::ClientSettings());
-    if (Core::IsInitialized()) BindRemoteConfig();
+    if (KitInitialized()) BindRemoteConfig();
     Core::InitializationSucceeded.Add(Plain::Bind<&AdImpressionTracker::BindRemoteConfig>(this));
     Core::WillDeinitialize.Add(Plain::Bind<&AdImpressionTracker::UnbindRemoteConfig>(this));
     lifetimeRevenue_ = 0;
@@ -246,7 +247,7 @@ void AdImpressionTracker::TrackImpression(
 
 void AdImpressionTracker::PassRevenueLadders()
 {
-    auto analytics = Core::GetService<Tavelund::Firebase::IFirebaseService>();
+    auto analytics = KitService<Tavelund::Firebase::IFirebaseService>();
     for (int i = actualFloor_ + 1; i < static_cast<int>(revenueFloors_.size()) && lifetimeRevenue_ > revenueFloors_[i];
          ++i) {
         actualFloor_ = i;
@@ -266,7 +267,7 @@ void AdImpressionTracker::PassSocialLadder()
 {
     auto service = RemoteConfigService();
     if (!service || !service->IsRemoteConfigLoaded()) return;
-    auto social = Core::GetService<Tavelund::Facebook::FacebookService>();
+    auto social = KitService<Tavelund::Facebook::FacebookService>();
     bool denied = AnalyticsDenied();
     for (int i = actualFbFloor_ + 1;
          i < static_cast<int>(fbImpressionFloors_.size()) && lifetimeRevenue_ >= fbImpressionFloors_[i]; ++i) {

@@ -1,4 +1,5 @@
 #include "kit/ads/mechanisms/AdMechanism.h"
+#include "kit/ads/sdk/KitServices.h"
 
 #include "base/NumberText.h"
 #include "kit/ads/sdk/Deferred.h"
@@ -39,7 +40,7 @@ void AdMechanism::OnDestroy()
 void AdMechanism::BindRemoteConfig()
 {
     UnbindRemoteConfig();
-    auto service = Core::GetService<IFirebaseRemoteConfigService>();
+    auto service = KitService<IFirebaseRemoteConfigService>();
     if (!service) return;
     if (service->IsRemoteConfigLoaded()) ReadConfiguration();
     service->RemoteConfigLoadingSucceeded().Add(

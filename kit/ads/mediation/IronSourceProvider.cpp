@@ -1,4 +1,5 @@
 #include "kit/ads/mediation/IronSourceProvider.h"
+#include "kit/ads/sdk/KitServices.h"
 
 #include "base/NumberText.h"
 #include "kit/ads/impressions/AdImpressionTracker.h"
@@ -60,7 +61,7 @@ void IronSourceProvider::OnDestroy()
 {
     *alive_ = false;
     if (listening_) Agent().SetListener(nullptr);
-    if (auto consent = Core::GetService<IConsentService>())
+    if (auto consent = KitService<IConsentService>())
         consent->RemoveConsentStatusChanged(ConsentHandler::Bind<&IronSourceProvider::OnConsentStatusChanged>(this));
 }
 
@@ -81,7 +82,7 @@ void IronSourceProvider::AddToCounter(const char* key, int delta)
 
 void IronSourceProvider::CheckConsent() const
 {
-    auto consent = Core::GetService<IConsentService>();
+    auto consent = KitService<IConsentService>();
     if (!consent || consent->GetConsentStatus(ConsentType::AdvertisingIdentifier) != ConsentStatus::Granted)
         Log::Warning("Advertising identifier consent not granted!");
 }
@@ -104,7 +105,7 @@ void IronSourceProvider::Initialize(bool autoInterstitialCaching)
     isBannerCaching_ = false;
     ChangeConsent(consent_);
     // Privacy-policy answers given later reach the mediation too.
-    if (auto consent = Core::GetService<IConsentService>())
+    if (auto consent = KitService<IConsentService>())
         consent->AddConsentStatusChanged(ConsentHandler::Bind<&IronSourceProvider::OnConsentStatusChanged>(this));
     Agent().setUserId(sdk::AttributionSdk::Agent().getAppsFlyerId());
     std::string testSuite = LMSDK::GetParameter("IS_TEST_SUITE_ON");
@@ -169,7 +170,7 @@ void IronSourceProvider::ImpressionSuccessEvent(const sdk::MediationImpression& 
     double revenue = *impressionData.revenue;
     if (LMSDK::GetParameter("LMSDK_DISABLE_SENDING_IMPRESSION_DATA_IS") != "TRUE" && impressionTracker_)
         impressionTracker_->TrackImpression(impressionData.allDataDictionary, AdMediationName, revenue);
-    if (auto analytics = Core::GetService<Tavelund::Firebase::IFirebaseService>()) {
+    if (auto analytics = KitService<Tavelund::Firebase::IFirebaseService>()) {
         analytics->LogEvent("ad_impression",
             { { "ad_platform", std::string("ironSource") }, { "ad_source", impressionData.adNetwork },
                 { "ad_format", impressionData.adUnit }, { "ad_unit_name", impressionData.placement },

@@ -1,4 +1,5 @@
 #include "kit/ads/sdk/LMSDK.h"
+#include "kit/ads/sdk/KitServices.h"
 
 #include "base/NumberText.h"
 #include "kit/ads/analytics/AnalyticsTracker.h"
@@ -79,7 +80,7 @@ template<class T> T& AddChild(engine::Object& parent, const char* name)
 
 std::shared_ptr<IFirebaseRemoteConfigService> RemoteConfig()
 {
-    return Core::GetService<IFirebaseRemoteConfigService>();
+    return KitService<IFirebaseRemoteConfigService>();
 }
 
 } // namespace
@@ -128,7 +129,7 @@ struct LMSDK::State {
     void OnCoreInitialization()
     {
         Log::Info("LMSDK :: OnCoreInitialization");
-        if (auto service = Core::GetService<IConsentService>()) {
+        if (auto service = KitService<IConsentService>()) {
             service->RemoveConsentStatusChanged(ConsentHandler::Bind<&State::OnConsentStatusChanged>(this));
             service->AddConsentStatusChanged(ConsentHandler::Bind<&State::OnConsentStatusChanged>(this));
             consent = service;
@@ -144,7 +145,7 @@ struct LMSDK::State {
                 initializedWaiter = remote;
             }
         }
-        if (auto crashlytics = Core::GetService<IFirebaseCrashlyticsService>()) {
+        if (auto crashlytics = KitService<IFirebaseCrashlyticsService>()) {
             crashlytics->SetCustomKey("LMSDK Version", std::string(LMSDKVersion::Version));
             for (const auto& [module, text] : LMCoreModules::Modules())
                 crashlytics->SetCustomKey(module, text);
@@ -196,7 +197,7 @@ struct LMSDK::State {
 
     void HookSocialSdk()
     {
-        auto service = Core::GetService<Tavelund::Facebook::FacebookService>();
+        auto service = KitService<Tavelund::Facebook::FacebookService>();
         if (!service) {
             Log::Error("LMSDK :: OnCoreInitialization :: no social SDK service; FbInitComplete is not raised");
             return;
@@ -449,7 +450,7 @@ void LMSDK::StartLMSDK()
     state.whitelistMechanism->Initialize();
     state.deviceRegionMechanism = &AddChild<DeviceRegionMechanism>(root, "DeviceRegionMechanism");
     state.analyticsTracker = &AddChild<AnalyticsTracker>(root, "AnalyticsTracker");
-    if (Core::IsInitialized()) state.OnCoreInitialization();
+    if (KitInitialized()) state.OnCoreInitialization();
     Core::InitializationSucceeded.Add(Plain::Bind<&State::OnCoreInitialization>(&state));
     Core::WillDeinitialize.Add(Plain::Bind<&State::OnCoreDeinitialization>(&state));
 }
@@ -520,7 +521,7 @@ namespace {
 
 void CheckIfConsentDefined()
 {
-    auto consent = Core::GetService<IConsentService>();
+    auto consent = KitService<IConsentService>();
     if (!consent) return;
     if (consent->GetConsentStatus(ConsentType::PrivacyPolicy) == ConsentStatus::Unknown ||
         consent->GetConsentStatus(ConsentType::AdvertisingIdentifier) == ConsentStatus::Unknown)
@@ -668,7 +669,7 @@ void LMSDK::HideFPSCounter()
 
 base::Task<> LMSDK::ShowConsent()
 {
-    auto consent = Core::GetService<IConsentService>();
+    auto consent = KitService<IConsentService>();
     if (!consent) co_return;
     co_await consent->AskForConsentAsync(ConsentType::PrivacyPolicy | ConsentType::Analytics);
 }
@@ -681,7 +682,7 @@ void LMSDK::SetReviewMode(bool reviewMode)
     std::transform(show.begin(), show.end(), show.begin(), [](unsigned char c) { return std::toupper(c); });
     if (show == "FALSE") return;
     sdk->state_->reviewPopupShowed = true;
-    auto consent = Core::GetService<IConsentService>();
+    auto consent = KitService<IConsentService>();
     if (!consent || consent->GetConsentStatus(ConsentType::AdvertisingIdentifier) == ConsentStatus::Denied) return;
     try {
         consent->AskForConsentAsync(ConsentType::AdvertisingIdentifier);

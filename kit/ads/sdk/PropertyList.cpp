@@ -86,7 +86,7 @@ PropertyList::Values PropertyList::LoadConfiguration()
 {
     auto bytes = engine::Content().LoadBytes(ResourcePath);
     if (!bytes) {
-        Tavelund::Logging::Log::Error(std::string("LMSDK :: LoadConfiguration :: missing resource ") + ResourcePath);
+        Tavelund::Logging::Log::Warning(std::string("LMSDK :: LoadConfiguration :: missing resource ") + ResourcePath);
         return {};
     }
     std::string error;

@@ -89,6 +89,7 @@ void FinishStop(std::function<void()> callback)
 } // namespace
 
 bool Core::IsInitialized() { return Current().container.IsInitialized(); }
+bool Core::IsCreated() { return FacadeSlot() != nullptr; }
 bool Core::IsInitializing() { return Current().container.IsInitializing(); }
 bool Core::IsDeinitializing() { return Current().isDeinitializing; }
 bool Core::IsShuttingDown() { return Current().isShuttingDown; }
