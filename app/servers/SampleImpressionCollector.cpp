@@ -12,13 +12,18 @@ SampleImpressionCollector::SampleImpressionCollector() : server_(std::make_uniqu
     auto record = [this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(mutex_);
         deliveries_.push_back({ request.path, request.body, request.get_header_value("Content-Type") });
+        int status = status_;
+        if (!queued_.empty()) {
+            status = queued_.front();
+            queued_.erase(queued_.begin());
+        }
         auto parsed = nlohmann::json::parse(request.body, nullptr, false);
-        if (status_ >= 200 && status_ < 300 && parsed.is_object()) {
+        if (status >= 200 && status < 300 && parsed.is_object()) {
             std::string key = parsed.value("auctionId", "") + "@" + parsed.value("event_timestamp", "");
             if (known_.insert(key).second) keys_.push_back(key);
         }
-        response.status = status_;
-        response.set_content(body_, "application/json");
+        response.status = status;
+        response.set_content(status == 200 ? body_ : R"({"status":"error","message":"scripted"})", "application/json");
     };
     server_->Post("/send-data/ironsource/v1", record);
     server_->Post("/send-data/v1", record);
@@ -51,6 +56,12 @@ void SampleImpressionCollector::SetAnswer(int status, std::string body)
     std::lock_guard lock(mutex_);
     status_ = status;
     body_ = std::move(body);
+}
+
+void SampleImpressionCollector::QueueStatuses(std::vector<int> statuses)
+{
+    std::lock_guard lock(mutex_);
+    queued_ = std::move(statuses);
 }
 
 std::vector<SampleImpressionCollector::Delivery> SampleImpressionCollector::Deliveries() const

@@ -31,6 +31,8 @@ public:
 
     // The next answers' status and body; 200 with {"status":"ok"} by default.
     void SetAnswer(int status, std::string body);
+    // Statuses for the next requests, one each, before the standing answer applies again.
+    void QueueStatuses(std::vector<int> statuses);
 
     struct Delivery {
         std::string path;
@@ -50,6 +52,7 @@ private:
     mutable std::mutex mutex_;
     int status_ = 200;
     std::string body_ = R"({"status":"ok"})";
+    std::vector<int> queued_;
     std::vector<Delivery> deliveries_;
     std::vector<std::string> keys_;
     std::set<std::string> known_;

@@ -30,9 +30,16 @@ namespace {
 using ConfigHandler = base::Delegate<void(const RemoteConfigValues&)>;
 using Plain = base::Delegate<void()>;
 
+std::function<int64_t()>& UnixClock()
+{
+    static std::function<int64_t()> clock;
+    return clock;
+}
+
 std::string UnixSeconds()
 {
     using namespace std::chrono;
+    if (UnixClock()) return std::to_string(UnixClock()());
     return std::to_string(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
 }
 
@@ -131,6 +138,11 @@ std::string AdImpressionTracker::SocialRevenueEventName(double floor)
 double AdImpressionTracker::RetryWait(int failCount)
 {
     return std::min(MaxRetryWait, std::pow(static_cast<double>(failCount), 3.0));
+}
+
+void AdImpressionTracker::SetUnixClock(std::function<int64_t()> clock)
+{
+    UnixClock() = std::move(clock);
 }
 
 AdImpressionTracker::AdImpressionTracker() = default;
@@ -321,6 +333,9 @@ engine::Routine AdImpressionTracker::SendImpressions()
         engine::Trace::Emit("http.response", { { "status", response.status }, { "body", response.body } });
         if (IsRetried(response)) {
             ++failCount_;
+            engine::Console::Warning("AdImpressionTracker :: SendingImpressionData :: retried :: " +
+                (response.error != net::TransportError::None ? response.errorMessage
+                                                             : "HTTP " + std::to_string(response.status)));
             co_await engine::WaitRealSeconds(RetryWait(failCount_));
             continue;
         }

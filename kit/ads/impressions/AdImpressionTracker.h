@@ -5,6 +5,7 @@
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/net/HttpClient.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -36,6 +37,8 @@ public:
     static std::string SocialRevenueEventName(double floor);
     // The wait before the next attempt after `failCount` failures, in seconds of real time.
     static double RetryWait(int failCount);
+    // Where Unix seconds come from; none restores the system clock.
+    static void SetUnixClock(std::function<int64_t()> clock);
 
     AdImpressionTracker();
     ~AdImpressionTracker() override;

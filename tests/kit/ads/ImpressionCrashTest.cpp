@@ -22,8 +22,7 @@ struct Child {
 Child Spawn(const std::vector<std::string>& arguments)
 {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return {};
+    if (pipe(pipeEnds) != 0) return {};
     std::vector<char*> argv;
     for (const auto& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -52,8 +51,7 @@ void RunChild(Child child, int stopAfter, std::set<std::string>& queued, int& ex
             ++read;
         }
     }
-    if (stopAfter >= 0)
-        kill(child.pid, SIGKILL);
+    if (stopAfter >= 0) kill(child.pid, SIGKILL);
     int status = 0;
     waitpid(child.pid, &status, 0);
     std::fclose(child.output);
@@ -69,12 +67,14 @@ TEST(ImpressionCrashTest, KillsWhileQueueingAndUploadingLoseNoImpressionAndCount
     int kills = 0;
     for (int run = 0; run < 8; ++run) {
         int exitCode = 0;
-        RunChild(Spawn({ ADS_IMPRESSION_HELPER, data.Path().string(), collector.BaseAddress(), std::to_string(run), "25" }),
+        RunChild(
+            Spawn({ ADS_IMPRESSION_HELPER, data.Path().string(), collector.BaseAddress(), std::to_string(run), "25" }),
             std::uniform_int_distribution<int>(1, 20)(random), queued, exitCode);
         ++kills;
     }
     int exitCode = -1;
-    RunChild(Spawn({ ADS_IMPRESSION_HELPER, data.Path().string(), collector.BaseAddress(), "final", "5" }), -1, queued, exitCode);
+    RunChild(Spawn({ ADS_IMPRESSION_HELPER, data.Path().string(), collector.BaseAddress(), "final", "5" }), -1, queued,
+        exitCode);
     ASSERT_EQ(exitCode, 0);
 
     std::set<std::string> received;
