@@ -71,7 +71,8 @@ bool AnalyticsTracker::IsTablet()
     if (!(dpi > 0.0f)) return false;
     double height = engine::Screen::Height() / dpi;
     double width = engine::Screen::Width() / dpi;
-    return std::sqrt(height * height + width * width) >= 7.0;
+    // Seven inches measured through pixels and dots per inch may come out a hair short.
+    return std::sqrt(height * height + width * width) >= 7.0 - 1e-9;
 }
 
 void AnalyticsTracker::TrackNoTablet()

@@ -13,8 +13,8 @@
 #include <map>
 #include <regex>
 
-using Pellora::LM::LMSDK;
 using Pellora::LM::KitService;
+using Pellora::LM::LMSDK;
 using Tavelund::Core;
 
 namespace {
