@@ -67,8 +67,8 @@ engine::Routine AnalyticsTracker::TrackAdFailCoroutine(AdType adType, std::strin
 
 bool AnalyticsTracker::IsTablet()
 {
-    float dpi = engine::Screen::Dpi();
-    if (!(dpi > 0.0f)) return false;
+    double dpi = engine::Screen::Dpi();
+    if (!(dpi > 0.0)) return false;
     double height = engine::Screen::Height() / dpi;
     double width = engine::Screen::Width() / dpi;
     // Seven inches measured through pixels and dots per inch may come out a hair short.
