@@ -23,6 +23,7 @@
 #include "kit/core/services/IFirebaseRemoteConfigService.h"
 #include "platform/android/JavaClass.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/PerEngine.h"
 #include "platform/sdk/SdkJavaUtils.h"
 
 #include <algorithm>
@@ -57,9 +58,17 @@ namespace {
 
 constexpr double DefaultDeepLinkWait = 6.0;
 
-LMSDK* instance = nullptr;
-bool wasDestroyed = false;
-bool initializationComplete = false;
+// The static state of one run: it lives with the engine, so a new engine starts a new SDK.
+struct SdkRun {
+    LMSDK* instance = nullptr;
+    bool wasDestroyed = false;
+    bool initializationComplete = false;
+};
+
+SdkRun* CurrentRun()
+{
+    return engine::PerEngine<SdkRun>::Find();
+}
 
 using Plain = base::Delegate<void()>;
 using Placed = base::Delegate<void(const std::string&)>;
@@ -323,8 +332,8 @@ struct LMSDK::State {
     {
         if (appsFlyer) appsFlyer->ReceivedConversionData.Remove(Plain::Bind<&State::InitAds>(this));
         auto service = consent.lock();
-        if (!service || initializationComplete) return;
-        initializationComplete = true;
+        if (!service || engine::PerEngine<SdkRun>::Get().initializationComplete) return;
+        engine::PerEngine<SdkRun>::Get().initializationComplete = true;
         Trace("ads.initializationStart");
         InitializationStartEvent.Raise();
         bool manual = Local("manual_interstitial_caching") == "TRUE";
@@ -430,10 +439,12 @@ LMSDK::~LMSDK() = default;
 
 void LMSDK::StartLMSDK()
 {
-    if (wasDestroyed || !engine::Engine::TryCurrent() || instance) return;
+    if (!engine::Engine::TryCurrent()) return;
+    SdkRun& run = engine::PerEngine<SdkRun>::Get();
+    if (run.wasDestroyed || run.instance) return;
     auto& root = engine::Scenes().CreateObject("LMSDK");
     auto& sdk = root.AddComponent<LMSDK>();
-    instance = &sdk;
+    run.instance = &sdk;
     engine::DontDestroyOnLoad(root);
     Trace("start");
     State& state = *sdk.state_;
@@ -457,21 +468,21 @@ void LMSDK::StartLMSDK()
 
 LMSDK* LMSDK::Instance()
 {
-    if (wasDestroyed) return nullptr;
-    if (!instance) StartLMSDK();
-    return instance;
+    if (SdkRun* run = CurrentRun(); run && run->wasDestroyed) return nullptr;
+    StartLMSDK();
+    SdkRun* run = CurrentRun();
+    return run ? run->instance : nullptr;
 }
 
 bool LMSDK::InitializationComplete()
 {
-    return initializationComplete;
+    SdkRun* run = CurrentRun();
+    return run && run->initializationComplete;
 }
 
 void LMSDK::ResetForTests()
 {
-    instance = nullptr;
-    wasDestroyed = false;
-    initializationComplete = false;
+    if (SdkRun* run = CurrentRun()) *run = {};
     for (auto* event : { &VideoSuccessEvent, &VideoFailEvent, &VideoCancelEvent, &VideoDisplayEvent, &VideoClickEvent,
              &InterstitialCloseEvent, &InterstitialDisplayEvent, &InterstitialClickEvent, &InterstitialFailEvent,
              &InitializationStartEvent, &BannerDisplayEvent, &BackFromBackgroundEvent, &FbInitComplete })
@@ -481,8 +492,10 @@ void LMSDK::ResetForTests()
 
 void LMSDK::OnDestroy()
 {
-    wasDestroyed = true;
-    if (instance == this) instance = nullptr;
+    if (SdkRun* run = CurrentRun()) {
+        run->wasDestroyed = true;
+        if (run->instance == this) run->instance = nullptr;
+    }
     state_->Unsubscribe();
 }
 
@@ -530,7 +543,8 @@ void CheckIfConsentDefined()
 
 LMSDK* Live()
 {
-    return wasDestroyed ? nullptr : instance;
+    SdkRun* run = CurrentRun();
+    return run && !run->wasDestroyed ? run->instance : nullptr;
 }
 
 } // namespace

@@ -70,8 +70,8 @@ public:
     static base::ThreadSafeEvent<> BackFromBackgroundEvent;
     static base::ThreadSafeEvent<> FbInitComplete;
 
-    // Tests only: forgets the static state (instance, destroyed and initialised flags, event
-    // listeners), so the next case starts a new SDK on its own engine.
+    // Tests only: drops every listener of the static events and forgets the current engine's
+    // SDK (a run's instance and flags otherwise live as long as its engine).
     static void ResetForTests();
 
     LMSDK();
