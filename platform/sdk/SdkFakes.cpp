@@ -1,6 +1,7 @@
 #include "platform/sdk/SdkFakes.h"
 
 #include "platform/android/JavaRuntime.h"
+#include "platform/sdk/JavaHashMap.h"
 
 namespace sdk {
 
@@ -14,6 +15,7 @@ SdkFakes SdkFakes::Install(MediationScript mediationScript, AttributionScript at
     fakes.activity = std::make_shared<HostActivity>();
     android::JavaRuntime::Define(SdkJavaUtils::JavaClassName, fakes.javaUtils);
     android::JavaRuntime::Define(HostActivity::JavaClassName, fakes.activity);
+    JavaHashMap::Define();
     return fakes;
 }
 

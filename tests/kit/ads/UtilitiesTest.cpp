@@ -2,11 +2,13 @@
 
 #include "app/servers/SampleImpressionCollector.h"
 #include "kit/ads/analytics/AnalyticsTracker.h"
+#include "kit/ads/analytics/AndroidUtils.h"
 #include "kit/ads/analytics/DeviceRegionMechanism.h"
 #include "kit/ads/analytics/FPSCounter.h"
 #include "kit/ads/analytics/TesterGUI.h"
 #include "kit/ads/analytics/WhitelistMechanism.h"
 #include "kit/ads/sdk/PropertyList.h"
+#include "platform/android/JavaBundle.h"
 #include "platform/engine/ui/Screen.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -171,6 +173,33 @@ TEST_F(UtilitiesTest, PropertyListsOfBothFormsKeepTheirValuesAsText)
     EXPECT_EQ(values->at("wait"), "3.5");
     EXPECT_FALSE(Pellora::LM::PropertyList::Parse("not a list", error));
     EXPECT_FALSE(Pellora::LM::PropertyList::Parse("<plist><array/></plist>", error));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UtilitiesTest, DictionariesBecomeJavaMapsAndBundlesByValueType)
+{
+    Pellora::LM::AdsDictionary dictionary { { "count", 3 }, { "big", 5000000000LL }, { "share", 0.5 }, { "on", true },
+        { "name", "x" }, { "nested", { 1, 2 } } };
+    auto bundle = Pellora::LM::AndroidUtils::CreateAndroidBundleFromDictionary(dictionary);
+    auto* entries = dynamic_cast<android::JavaBundle*>(bundle.Object().get());
+    ASSERT_NE(entries, nullptr);
+    std::map<std::string, std::string> puts;
+    for (const auto& entry : entries->Entries())
+        puts[entry.key] = entry.putMethod;
+    EXPECT_EQ(puts,
+        (std::map<std::string, std::string> { { "big", "putLong" }, { "count", "putInt" }, { "name", "putString" },
+            { "on", "putBoolean" }, { "share", "putDouble" } }));
+
+    auto map = Pellora::LM::AndroidUtils::CreateJavaMapFromDictionary(dictionary);
+    EXPECT_EQ(map.Call("get", "count").As<int32_t>(), 3);
+    EXPECT_EQ(map.Call("get", "big").As<int64_t>(), 5000000000LL);
+    EXPECT_TRUE(map.Call("get", "nested").IsNull());
+
+    sdkFakes.javaUtils->SetProperty("ro.build.version.sdk", "34");
+    EXPECT_EQ(Pellora::LM::AndroidUtils::GetProp("ro.build.version.sdk"), "34");
 }
 
 } // namespace
