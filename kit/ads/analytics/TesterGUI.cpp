@@ -92,14 +92,18 @@ void TesterGUI::Start()
     } else {
         expected_ = SplitSequence(sequence);
     }
-    for (const auto& [name, event] : FacadeEvents())
-        event->Add(base::Delegate<void()>::From([this, name = name] { LogEvent(name); }));
+    for (const auto& [name, event] : FacadeEvents()) {
+        auto logger = base::Delegate<void()>::From([this, name = name] { LogEvent(name); });
+        event->Add(logger);
+        loggers_.push_back(logger);
+    }
 }
 
 void TesterGUI::OnDestroy()
 {
-    for (const auto& entry : FacadeEvents())
-        entry.event->Clear();
+    for (size_t i = 0; i < loggers_.size(); ++i)
+        FacadeEvents()[i].event->Remove(loggers_[i]);
+    loggers_.clear();
 }
 
 void TesterGUI::LogEvent(const char* name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Delegate.h"
 #include "platform/engine/objects/Behaviour.h"
 
 #include <string>
@@ -29,6 +30,7 @@ private:
     static std::string CornerOf(float x, float y);
     void LogEvent(const char* name);
 
+    std::vector<base::Delegate<void()>> loggers_;
     std::vector<std::string> expected_;
     std::vector<std::string> touches_;
     bool visible_ = false;

@@ -341,7 +341,10 @@ struct LMSDK::State {
         adsProvider = &provider;
         provider.SetConsent(service->GetConsentStatus(ConsentType::PrivacyPolicy) == ConsentStatus::Granted);
         SetAdEvents(provider);
-        if (auto* banner = BannerMechanism::Instance()) banner->SetAdsProvider(&provider);
+        if (auto* banner = BannerMechanism::Instance())
+            banner->SetAdsProvider(&provider);
+        else
+            Log::Error("LMSDK :: InitAds :: no banner mechanism; banners are not shown");
         interstitialMechanism->SetAdsProvider(&provider);
         rewardedMechanism->SetAdsProvider(&provider);
         provider.Initialize(!manual);
