@@ -283,4 +283,23 @@ TEST_F(ImpressionTrackerTest, ImpressionsFromAMediationThreadAreHandledOnTheMain
     EXPECT_EQ(record["appsflyer_id"], sdk::AttributionSdk::DeviceId);
 }
 
+TEST_F(ImpressionTrackerTest, TheAutopilotServesARewardedVideoWhoseImpressionReachesTheCollector)
+{
+    sdkFakes.mediation->script = sdk::MediationScript::Autopilot();
+    Start();
+    ASSERT_TRUE(RunUntilAdsStart());
+    int successes = 0;
+    Pellora::LM::LMSDK::VideoSuccessEvent.Add(base::Delegate<void()>::From([&] { ++successes; }));
+    RunSeconds(1);
+    ASSERT_TRUE(Pellora::LM::LMSDK::IsRewardedReady("RV_1StepComplete_X5Reward", false));
+    Engine().GetClock().SetTimeScale(0.0f);
+    Pellora::LM::LMSDK::ShowRewarded("RV_1StepComplete_X5Reward");
+    ASSERT_TRUE(RunUntilDelivered(1));
+    RunWhileWaiting([&] { return successes > 0; });
+    EXPECT_EQ(successes, 1);
+    auto record = nlohmann::json::parse(collector.Deliveries().back().body);
+    EXPECT_EQ(record["placement"], "RV_1StepComplete_X5Reward");
+    EXPECT_EQ(record["adUnit"], "rewarded_video");
+}
+
 } // namespace
