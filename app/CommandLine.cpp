@@ -50,6 +50,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         else if (name == "--data-dir") options.dataDir = value;
         else if (name == "--script") options.script = value;
         else if (name == "--ad-server") options.adServer = value;
+        else if (name == "--impression-server") options.impressionServer = value;
         else if (name == "--language") {
             ok = !value.empty() && !value.starts_with("--");
             options.language = value;
@@ -75,7 +76,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--levels N] [--seed N] [--consent grant|deny] [--language NAME] [--script FILE] [--ad-server URL] [--trace]\n";
+    return "usage: larkhaven play [--content DIR] [--data-dir DIR] [--frames N] [--levels N] [--seed N] [--consent grant|deny] [--language NAME] [--script FILE] [--ad-server URL] [--impression-server URL] [--trace]\n";
 }
 
 } // namespace app

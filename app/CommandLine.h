@@ -22,6 +22,7 @@ struct PlayOptions {
     bool grantConsent = true;  // how the consent screens are answered
     std::string adServer;  // empty: the sample ad server, started in-process; "none": no house ads
     std::string language;  // the device language by its engine name ("Arabic"); empty: the default
+    std::string impressionServer;  // empty: the sample collector, started in-process
 };
 
 struct CommandLine {

@@ -1,5 +1,6 @@
 #include "app/KitStart.h"
 
+#include "kit/ads/AdsTypes.h"
 #include "kit/core/services/Application.h"
 #include "kit/core/reflection/ReflectionUtility.h"
 #include "kit/core/utility/SystemLocaleProvider.h"
@@ -11,6 +12,7 @@
 #include "kit/privacy/PrivacyTypes.h"
 #include "platform/android/FakeWebViewAd.h"
 #include "platform/android/JavaFakes.h"
+#include "platform/sdk/SdkFakes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,9 +24,11 @@ android::JavaFakes PrepareKit(bool grantConsent) {
         Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::Localization::RegisterLocalizationTypes);
         Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::Privacy::RegisterPrivacyTypes);
         Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::CrossPromo::RegisterCrossPromoTypes);
+        Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Pellora::LM::RegisterAdsTypes);
         registered = true;
     }
     auto fakes = android::JavaFakes::Install();
+    sdk::SdkFakes::InstallAutopilot();
     fakes.consentScreen->SetGrantAll(grantConsent);
     // Kept for the frame loop to deliver from a Java thread between frames, so runs repeat.
     fakes.consentScreen->responder.SetMode(android::AnswerMode::Later);

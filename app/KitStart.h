@@ -7,8 +7,8 @@
 namespace app {
 
 // What the kit needs before the engine's first load touches it: the libraries' types in their
-// fixed order, the Java side's classes, the device locale, the main thread, and how the Java
-// consent screen answers in this run.
+// fixed order, the Java side's classes, the SDK stand-ins on autopilot, the device locale, the
+// main thread, and how the Java consent screen answers in this run.
 android::JavaFakes PrepareKit(bool grantConsent);
 
 // Points the house ads at this ad server (its base address) instead of the configured one;

@@ -11,12 +11,14 @@
 #include "app/RunProgress.h"
 #include "app/TouchScript.h"
 #include "app/servers/SampleAdServer.h"
+#include "app/servers/SampleImpressionCollector.h"
 #include "base/NumberText.h"
 #include "base/Random.h"
 #include "framework/ads/PelloraAdsManager.h"
 #include "framework/ads/ScriptedAdsProvider.h"
 #include "framework/boot/KitService.h"
 #include "game/GameInstall.h"
+#include "kit/ads/sdk/AdsEndpoints.h"
 #include "kit/core/container/Core.h"
 #include "kit/crosspromo/downloads/AssetsDownloadManager.h"
 #include "kit/crosspromo/service/CrossPromoService.h"
@@ -115,6 +117,16 @@ int PlaySession::Run() {
     engineOptions.paths.streamingAssetsPath = options_.contentDir / "StreamingAssets";
     engineOptions.seed = options_.seed;
 
+    // The demo's impressions go to a collector of its own unless a server is named.
+    std::optional<SampleImpressionCollector> collector;
+    if (options_.impressionServer.empty()) {
+        collector.emplace();
+        Pellora::LM::AdsEndpoints::SetImpressionServer(collector->BaseAddress());
+        Pellora::LM::AdsEndpoints::SetConnectivityProbe(collector->ProbeAddress());
+    } else {
+        Pellora::LM::AdsEndpoints::SetImpressionServer(options_.impressionServer);
+    }
+
     engine::StderrConsoleSink console;
     engine::Engine engine(engineOptions);
     engine.GetConsole().AddSink(console);
@@ -200,6 +212,7 @@ int PlaySession::Run() {
     summary << "summary: frames " << engine.GetClock().FrameCount() << ", game time "
             << base::ToFixed(engine.GetClock().GameTime(), 2) << " s, real time "
             << base::ToFixed(engine.GetClock().RealTime(), 2) << " s\n";
+    if (collector) summary << "summary: impressions uploaded " << collector->DistinctCount() << "\n";
     engine.GetConsole().RemoveSink(console);
     return 0;
 }

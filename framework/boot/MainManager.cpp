@@ -14,6 +14,7 @@
 #include "framework/level/LevelManager.h"
 #include "framework/loading/AssetManager.h"
 #include "framework/pools/PoolingManager.h"
+#include "kit/ads/sdk/LMSDK.h"
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/Time.h"
 

@@ -144,4 +144,30 @@ TEST(PlaySessionTest, ConsentIsAnsweredThroughTheJavaScreenAndTheTraceRepeats) {
     }
 }
 
+// The ads start in their order: the consent answer, attribution, then mediation, whose stand-in
+// fills on its own; the demo's collector is started in-process.
+TEST(PlaySessionTest, AttributionStartsAfterConsentAndMediationAfterIt) {
+    Tavelund::Core::ResetFacade();
+    support::TempDir data;
+    app::PlayOptions options;
+    options.contentDir = ShippedContent();
+    options.dataDir = data.Path();
+    options.frames = 600;
+    options.trace = true;
+    std::ostringstream out;
+    app::PlaySession session(options, out);
+    ASSERT_EQ(session.Run(), 0);
+    std::string trace = out.str();
+    size_t consent = trace.find(R"("kind":"consent.answer")");
+    size_t attribution = trace.find(R"("method":"initSDK","sdk":"attribution")");
+    size_t mediation = trace.find(R"("method":"init","sdk":"mediation")");
+    size_t filled = trace.find(R"("callback":"interstitialReady")");
+    ASSERT_NE(consent, std::string::npos);
+    ASSERT_NE(mediation, std::string::npos) << trace;
+    EXPECT_LT(consent, attribution);
+    EXPECT_LT(attribution, mediation);
+    EXPECT_LT(mediation, filled);
+    EXPECT_NE(out.str().find("summary: impressions uploaded 0"), std::string::npos);
+}
+
 } // namespace

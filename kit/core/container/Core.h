@@ -34,6 +34,8 @@ public:
     static base::Event<> Deinitialized;
 
     static bool IsInitialized();
+    // Whether anything has touched the facade yet; asks without making it.
+    static bool IsCreated();
     static bool IsInitializing();
     static bool IsDeinitializing();
     static bool IsShuttingDown();
