@@ -15,7 +15,8 @@
 #include "base/NumberText.h"
 #include "base/Random.h"
 #include "framework/ads/PelloraAdsManager.h"
-#include "framework/ads/ScriptedAdsProvider.h"
+#include "framework/ads/LMSDKAdsProvider.h"
+#include "kit/ads/mechanisms/CrossPromoHouseAds.h"
 #include "framework/boot/KitService.h"
 #include "game/GameInstall.h"
 #include "kit/ads/sdk/AdsEndpoints.h"
@@ -133,8 +134,9 @@ int PlaySession::Run() {
     if (!options_.language.empty()) engine.GetApplication().SetSystemLanguage(options_.language);
     if (options_.trace) engine.GetTrace().SetOutput(&out_);
     Game::InstallGame(engine);
-    // The ads SDK's stand-in: every video is watched to the end.
-    KV::PelloraAdsManager::UseProvider(std::make_shared<KV::ScriptedAdsProvider>());
+    // Ads through the kit's SDK, house ads from cross-promotion.
+    Pellora::LM::CrossPromoHouseAds::Connect();
+    KV::PelloraAdsManager::UseProvider(std::make_shared<KV::LMSDKAdsProvider>());
     auto javaSide = PrepareKit(options_.grantConsent);
     // House ads come from the sample server on loopback unless the run names another server.
     std::optional<SampleAdServer> adServer;

@@ -148,7 +148,7 @@ TEST(PlaySessionTest, ConsentIsAnsweredThroughTheJavaScreenAndTheTraceRepeats) {
 // fills on its own; the demo's collector is started in-process.
 TEST(PlaySessionTest, AttributionStartsAfterConsentAndMediationAfterIt) {
     Tavelund::Core::ResetFacade();
-    support::TempDir data;
+    base::TemporaryFolder data;
     app::PlayOptions options;
     options.contentDir = ShippedContent();
     options.dataDir = data.Path();
@@ -167,7 +167,8 @@ TEST(PlaySessionTest, AttributionStartsAfterConsentAndMediationAfterIt) {
     EXPECT_LT(consent, attribution);
     EXPECT_LT(attribution, mediation);
     EXPECT_LT(mediation, filled);
-    EXPECT_NE(out.str().find("summary: impressions uploaded 0"), std::string::npos);
+    // The game's ads glue asks the SDK for ads, and the autopilot serves them.
+    EXPECT_LT(filled, trace.find(R"("kind":"lmsdk.show")"));
 }
 
 } // namespace

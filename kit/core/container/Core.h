@@ -103,9 +103,6 @@ public:
     // Set before the first use.
     static void SetScannedModules(std::vector<std::string> modules);
 
-    // Whether the facade exists; unlike every other member, asking does not make it.
-    static bool IsCreated();
-
     // Makes the facade if there is none yet. The host calls it once the first scene has
     // loaded (the command does, after its boot scene); the engine itself never does.
     static void Touch();

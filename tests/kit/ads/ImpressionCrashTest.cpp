@@ -1,5 +1,5 @@
 #include "app/servers/SampleImpressionCollector.h"
-#include "tests/support/TempDir.h"
+#include "base/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ void RunChild(Child child, int stopAfter, std::set<std::string>& queued, int& ex
 TEST(ImpressionCrashTest, KillsWhileQueueingAndUploadingLoseNoImpressionAndCountNoneTwice)
 {
     app::SampleImpressionCollector collector;
-    support::TempDir data;
+    base::TemporaryFolder data;
     std::set<std::string> queued;
     std::mt19937 random(20261226);
     int kills = 0;
