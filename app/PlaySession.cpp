@@ -66,13 +66,15 @@ int PlaySession::Run() {
     engine.GetConsole().AddSink(console);
     if (options_.trace) engine.GetTrace().SetOutput(&out_);
     Game::InstallGame(engine);
-    PrepareKit(options_.grantConsent);
+    auto javaSide = PrepareKit(options_.grantConsent);
 
     Autopilot autopilot;
     PlayReport report(options_.trace ? nullptr : &out_);
     auto play = [&] {
         if (script) script->Play(engine.GetClock().RealTime());
         else autopilot.Drive();
+        // What the Java side answered during a frame arrives from its thread before the next one.
+        javaSide.DeliverPendingOnJavaThread();
         engine.RunFrame();
         report.Observe();
     };
