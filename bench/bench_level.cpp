@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "framework/boot/KVSceneBehaviour.h"
 #include "framework/boot/MainManager.h"
@@ -20,6 +21,28 @@
 namespace {
 
 constexpr double FrameBudgetMs = 1000.0 / 60.0;
+constexpr double FrameGoalUs = 10.0;
+constexpr double KernelRatioGoal = 0.003;
+constexpr int64_t FramesPerKernel = 256;
+
+// The fixed reference: a naive product of two 200x200 matrices, run beside the frames so that a
+// loaded machine slows both alike.
+double ReferenceKernel() {
+    constexpr int N = 200;
+    static std::vector<double> a(N * N), b(N * N), c(N * N);
+    for (int i = 0; i < N * N; ++i) {
+        a[i] = (i % 7) * 0.5;
+        b[i] = (i % 5) * 0.25;
+    }
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j) {
+            double sum = 0.0;
+            for (int k = 0; k < N; ++k) sum += a[i * N + k] * b[k * N + j];
+            c[i * N + j] = sum;
+        }
+    benchmark::DoNotOptimize(c.data());
+    return c[N + 1];
+}
 
 std::filesystem::path ContentDir()
 {
@@ -77,17 +100,34 @@ void BM_House01Frame(benchmark::State& state)
     engine::PointerInput::Press({ engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f });
     world.RunFrames(60);
 
-    auto started = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration framesSpent{};
+    Clock::duration kernelSpent{};
+    int64_t frames = 0;
+    int64_t kernels = 0;
     for (auto _ : state) {
         // Back to the start before the end volume completes the step.
         if (driver->GetProgress() > 0.8f) driver->follower->Restart(0.0);
+        auto started = Clock::now();
         world.RunFrame();
+        framesSpent += Clock::now() - started;
+        if (++frames % FramesPerKernel == 1) {
+            state.PauseTiming();
+            started = Clock::now();
+            ReferenceKernel();
+            kernelSpent += Clock::now() - started;
+            ++kernels;
+            state.ResumeTiming();
+        }
     }
-    std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - started;
-    double frameMs = state.iterations() ? spent.count() / static_cast<double>(state.iterations()) : 0.0;
-    state.counters["frame_ms"] = frameMs;
-    state.counters["budget_ms"] = FrameBudgetMs;
-    state.counters["budget_used_pct"] = 100.0 * frameMs / FrameBudgetMs;
+    double frameUs = frames ? std::chrono::duration<double, std::micro>(framesSpent).count() / frames : 0.0;
+    double kernelUs = kernels ? std::chrono::duration<double, std::micro>(kernelSpent).count() / kernels : 0.0;
+    state.counters["frame_us"] = frameUs;
+    state.counters["frame_goal_us"] = FrameGoalUs;
+    state.counters["budget_used_pct"] = 100.0 * frameUs / (1000.0 * FrameBudgetMs);
+    state.counters["kernel_us"] = kernelUs;
+    state.counters["frame_per_kernel"] = kernelUs > 0.0 ? frameUs / kernelUs : 0.0;
+    state.counters["frame_per_kernel_goal"] = KernelRatioGoal;
     // Pooled objects leave their pools alone once the game has quit.
     world.Quit();
 }

@@ -9,18 +9,22 @@
 namespace KV::Managers::Events {
 
 void EventManager::Initialize() {
-    for (EventTypes type : AllEventTypes()) events.try_emplace(type);
+    for (EventTypes type : AllEventTypes()) {
+        auto index = static_cast<size_t>(type);
+        if (index >= events.size()) events.resize(index + 1);
+        if (!events[index]) events[index] = std::make_unique<Entry>();
+    }
     auto autoUnregister = BusCallback::Bind<&EventManager::AutoUnregister>(this);
     Register(EventTypes::LevelFinish, autoUnregister, false);
     Register(EventTypes::LevelRestart, autoUnregister, false);
 }
 
 EventManager::Entry& EventManager::EntryOf(EventTypes eventType) {
-    auto it = events.find(eventType);
-    if (it == events.end())
+    auto index = static_cast<size_t>(eventType);
+    if (index >= events.size() || !events[index])
         throw std::out_of_range("EventManager: no entry for event type " +
                                 std::to_string(static_cast<int32_t>(eventType)));
-    return it->second;
+    return *events[index];
 }
 
 void EventManager::Register(EventTypes eventType, const BusCallback& callback, bool autoUnregister) {

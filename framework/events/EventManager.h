@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
+#include <memory>
 #include <vector>
 
-#include "base/Event.h"
+#include "framework/events/BusChannel.h"
 #include "framework/events/EventCallback.h"
 
 namespace KV::Managers::Events {
@@ -34,13 +34,14 @@ public:
     void RunOnStationary(Vector3Args* args);
 
 private:
-    using Entry = base::Event<EventArgs*>;
+    using Entry = BusChannel;
 
     Entry& EntryOf(EventTypes eventType);
 
     std::vector<EventCallback> autoUnregisterEvents;
     std::vector<EventCallback> fastEvents;
-    std::map<EventTypes, Entry> events;
+    // By the type's number; empty for numbers that are no member.
+    std::vector<std::unique_ptr<Entry>> events;
     Entry onStationary;
 };
 

@@ -2,18 +2,24 @@
 
 #include "platform/camera/FramingTransposer.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/PerEngine.h"
+#include "platform/engine/scenes/SceneSearch.h"
 
 namespace camera {
 
 namespace {
 uint64_t enableCount = 0;
+
+struct Cameras {
+    engine::SceneSearch<VirtualCamera> search;
+};
 } // namespace
 
 void VirtualCamera::OnEnable() { enabledOrder_ = ++enableCount; }
 
 VirtualCamera* VirtualCamera::Live() {
     VirtualCamera* live = nullptr;
-    for (VirtualCamera* candidate : engine::Scenes().FindAll<VirtualCamera>()) {
+    for (VirtualCamera* candidate : engine::PerEngine<Cameras>::Get().search.Found()) {
         if (!candidate->IsActiveAndEnabled()) continue;
         if (!live || candidate->priority_ > live->priority_ ||
             (candidate->priority_ == live->priority_ && candidate->enabledOrder_ > live->enabledOrder_))

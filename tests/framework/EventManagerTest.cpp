@@ -84,6 +84,27 @@ TEST_F(EventManagerTest, NestedRaisesCompleteBeforeTheOuterDispatchGoesOn) {
     EXPECT_EQ(log, (std::vector<std::string>{"outer1", "inner", "outer2"}));
 }
 
+// The inner raise sees the edit; the outer one goes on over the list it began with.
+TEST_F(EventManagerTest, EditsInsideANestedRaiseOfTheSameEventKeepTheOuterList) {
+    Listener second = Make("second");
+    Listener added = Make("added");
+    bool nested = false;
+    bus.Register(EventTypes::ShopOpen, BusCallback::From([&](EventArgs*) {
+        if (nested) {
+            log.push_back("inner");
+            return;
+        }
+        nested = true;
+        log.push_back("outer");
+        bus.Unregister(EventTypes::ShopOpen, second.Callback());
+        bus.Register(EventTypes::ShopOpen, added.Callback(), false);
+        bus.InvokeEvent(EventTypes::ShopOpen, nullptr);
+    }), false);
+    bus.Register(EventTypes::ShopOpen, second.Callback(), false);
+    bus.InvokeEvent(EventTypes::ShopOpen, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner", "added", "second"}));
+}
+
 TEST_F(EventManagerTest, AFailingCallbackStopsTheDispatchAndReachesTheRaiser) {
     bus.Register(EventTypes::ShopOpen, BusCallback::From([](EventArgs*) { throw std::runtime_error("boom"); }), false);
     bus.Register(EventTypes::ShopOpen, Logging("later"), false);

@@ -18,12 +18,10 @@ void Trace::Emit(std::string_view kind, const nlohmann::json& fields) {
 void Trace::SetOutput(std::ostream* output) {
     std::lock_guard lock(mutex_);
     output_ = output;
+    enabled_.store(output != nullptr, std::memory_order_relaxed);
 }
 
-bool Trace::IsEnabled() const {
-    std::lock_guard lock(mutex_);
-    return output_ != nullptr;
-}
+bool Trace::IsEnabled() const { return enabled_.load(std::memory_order_relaxed); }
 
 void Trace::Write(std::string_view kind, const nlohmann::json& fields) {
     std::lock_guard lock(mutex_);

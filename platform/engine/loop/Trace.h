@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -31,6 +32,8 @@ private:
     FrameSource frame_;
     mutable std::mutex mutex_;
     std::ostream* output_ = nullptr;
+    // Mirrors output_ so that the check before every traced event takes no lock.
+    std::atomic<bool> enabled_{false};
 };
 
 } // namespace engine

@@ -26,10 +26,12 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
     FrameLoop& loop = Engine::Current().GetFrameLoop();
     if (wanted && !behaviour.enabledActive_) {
         behaviour.enabledActive_ = true;
+        Object::HierarchyChanged();
         loop.Enabled(behaviour);
         Guarded(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
     } else if (!wanted && behaviour.enabledActive_) {
         behaviour.enabledActive_ = false;
+        Object::HierarchyChanged();
         ++behaviour.disableCount_;
         loop.Disabled(behaviour);
         Guarded(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });

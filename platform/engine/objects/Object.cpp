@@ -18,6 +18,7 @@ std::unique_ptr<Object> Object::Create(std::string name) { return std::unique_pt
 Object::~Object() {
     // The transform, which owns the children, goes last: other components may still reach it.
     while (!components_.empty()) components_.pop_back();
+    HierarchyChanged();
 }
 
 void Object::SetLayer(int layer) {
@@ -51,6 +52,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Behaviour* behaviour = component->AsBehaviour();
     components_.push_back(std::move(component));
+    HierarchyChanged();
     if (behaviour) Lifecycle::Refresh(*behaviour);
 }
 
@@ -63,11 +65,13 @@ Object* Object::Parent() const { return transform_->parent_ ? &transform_->paren
 void Object::UpdateActiveInHierarchy() {
     const Object* parent = Parent();
     activeInHierarchy_ = activeSelf_ && (!parent || parent->activeInHierarchy_);
+    HierarchyChanged();
     for (const auto& child : transform_->children_) child->UpdateActiveInHierarchy();
 }
 
 void Object::SetSceneRecursive(Scene& scene) {
     scene_ = &scene;
+    HierarchyChanged();
     for (const auto& child : transform_->children_) child->SetSceneRecursive(scene);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,6 +97,11 @@ public:
 
     std::string ContextName() const override { return name_; }
 
+    // Moves with every change that can alter what a scene-wide search finds or its order
+    // (objects, components, parents, siblings, activity, enabling); caches of searches compare it.
+    static uint64_t HierarchyVersion() { return hierarchyVersion_.load(std::memory_order_relaxed); }
+    static void HierarchyChanged() { hierarchyVersion_.fetch_add(1, std::memory_order_relaxed); }
+
 private:
     friend class Transform;
     friend class Scene;
@@ -120,6 +127,8 @@ private:
         CollectOwn(found);
         for (size_t i = 0; i < ChildCount(); ++i) ChildAt(i).CollectInChildren(found, includeInactive);
     }
+
+    inline static std::atomic<uint64_t> hierarchyVersion_{0};
 
     std::string name_;
     std::string tag_ = "Untagged";

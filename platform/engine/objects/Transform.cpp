@@ -111,6 +111,7 @@ void Transform::SetSiblingIndex(size_t index) {
     auto moved = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(moved));
+    Object::HierarchyChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -136,12 +137,14 @@ std::unique_ptr<Object> Transform::Detach() {
     std::unique_ptr<Object> self = std::move(siblings[index]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(index));
     parent_ = nullptr;
+    Object::HierarchyChanged();
     return self;
 }
 
 void Transform::Adopt(std::unique_ptr<Object> child) {
     child->GetTransform().parent_ = this;
     children_.push_back(std::move(child));
+    Object::HierarchyChanged();
 }
 
 } // namespace engine

@@ -50,7 +50,14 @@ void Collider::OnEnable() { Physics::Ensure(); }
 
 void Collider::OnDisable() { Physics::Forget(*this); }
 
-Rigidbody* Collider::AttachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::AttachedRigidbody() const {
+    uint64_t version = Object::HierarchyVersion();
+    if (version != attachedRigidbodyVersion_) {
+        attachedRigidbody_ = GetComponentInParent<Rigidbody>();
+        attachedRigidbodyVersion_ = version;
+    }
+    return attachedRigidbody_;
+}
 
 float Collider::IntersectRay(const Ray& ray) const {
     WorldShape shape = Shape();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "base/Event.h"
@@ -46,6 +48,9 @@ private:
     friend class Physics;
 
     bool isTrigger_ = false;
+    // The search's answer, valid while the hierarchy is unchanged.
+    mutable Rigidbody* attachedRigidbody_ = nullptr;
+    mutable uint64_t attachedRigidbodyVersion_ = UINT64_MAX;
     base::Event<Collider&> triggerEntered_;
     base::Event<Collider&> triggerExited_;
 };

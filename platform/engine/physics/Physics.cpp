@@ -10,6 +10,7 @@
 #include "platform/engine/objects/ErrorBoundary.h"
 #include "platform/engine/objects/LayerTable.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/scenes/SceneSearch.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ struct Physics::World {
 
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     std::vector<Contact> contacts;
+    SceneSearch<Collider> colliders;
+    SceneSearch<Rigidbody> bodies;
 
     void Step() { Physics::Step(*this); }
 };
@@ -34,13 +37,6 @@ using PairKey = std::pair<const Collider*, const Collider*>;
 PairKey KeyOf(const Collider* a, const Collider* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
 
 bool Live(const Collider* collider) { return collider && collider->IsActiveAndEnabled(); }
-
-std::vector<Collider*> LiveColliders() {
-    std::vector<Collider*> live;
-    for (Collider* collider : Scenes().FindAll<Collider>())
-        if (collider->IsActiveAndEnabled()) live.push_back(collider);
-    return live;
-}
 
 bool SeparatedOnAxis(const WorldShape& a, const WorldShape& b, glm::vec3 axis) {
     float length = glm::length(axis);
@@ -72,6 +68,15 @@ bool BoxSphereOverlap(const WorldShape& box, const WorldShape& sphere) {
 
 } // namespace
 
+// Without the module no collider was ever enabled in this engine.
+template <class Visit>
+void Physics::ForEachLiveCollider(Visit visit) {
+    World* world = PerEngine<World>::Find();
+    if (!world) return;
+    for (Collider* collider : world->colliders.Found())
+        if (collider->IsActiveAndEnabled()) visit(*collider);
+}
+
 glm::vec3 Physics::Gravity() { return PerEngine<World>::Get().gravity; }
 void Physics::SetGravity(glm::vec3 gravity) { PerEngine<World>::Get().gravity = gravity; }
 void Physics::Ensure() { PerEngine<World>::Get(); }
@@ -97,11 +102,11 @@ bool Physics::Overlap(const WorldShape& a, const WorldShape& b) {
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) {
     std::vector<RaycastHit> hits;
-    for (Collider* collider : LiveColliders()) {
-        if (!LayerTable::InMask(layerMask, collider->GetObject().Layer())) continue;
-        float distance = collider->IntersectRay(ray);
-        if (distance >= 0.0f && distance <= maxDistance) hits.push_back({collider, ray.GetPoint(distance), distance});
-    }
+    ForEachLiveCollider([&](Collider& collider) {
+        if (!LayerTable::InMask(layerMask, collider.GetObject().Layer())) return;
+        float distance = collider.IntersectRay(ray);
+        if (distance >= 0.0f && distance <= maxDistance) hits.push_back({&collider, ray.GetPoint(distance), distance});
+    });
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
     return hits;
@@ -120,29 +125,35 @@ bool Physics::RaycastFromMainCamera(glm::vec2 screenPoint, RaycastHit& hit, floa
 }
 
 std::vector<Physics::Contact> Physics::CurrentContacts() {
-    // Only pairs with a body can touch, so bodies are met with everything else once.
-    std::vector<std::pair<Collider*, Rigidbody*>> bodied;
-    std::vector<Collider*> unbodied;
-    for (Collider* collider : LiveColliders()) {
-        Rigidbody* body = collider->AttachedRigidbody();
-        if (body) bodied.emplace_back(collider, body);
-        else unbodied.push_back(collider);
-    }
+    // Only pairs with a body can touch, so bodies are met with everything else once. Each shape
+    // is computed once a pass.
+    struct Live {
+        Collider* collider;
+        Rigidbody* body;
+        WorldShape shape;
+    };
+    std::vector<Live> bodied;
+    std::vector<Live> unbodied;
+    ForEachLiveCollider([&](Collider& collider) {
+        Rigidbody* body = collider.AttachedRigidbody();
+        (body ? bodied : unbodied).push_back({&collider, body, collider.Shape()});
+    });
     std::vector<Contact> found;
-    auto consider = [&found](Collider& a, Collider& b) {
-        if ((a.IsTrigger() || b.IsTrigger()) && Overlap(a.Shape(), b.Shape())) found.push_back({a, b});
+    auto consider = [&found](const Live& a, const Live& b) {
+        if ((a.collider->IsTrigger() || b.collider->IsTrigger()) && Overlap(a.shape, b.shape))
+            found.push_back({*a.collider, *b.collider});
     };
     for (size_t i = 0; i < bodied.size(); ++i) {
         for (size_t j = i + 1; j < bodied.size(); ++j)
-            if (bodied[i].second != bodied[j].second) consider(*bodied[i].first, *bodied[j].first);
-        for (Collider* other : unbodied) consider(*bodied[i].first, *other);
+            if (bodied[i].body != bodied[j].body) consider(bodied[i], bodied[j]);
+        for (const Live& other : unbodied) consider(bodied[i], other);
     }
     return found;
 }
 
 void Physics::Step(World& world) {
     float deltaTime = Time().FixedDeltaTime();
-    for (Rigidbody* body : Scenes().FindAll<Rigidbody>())
+    for (Rigidbody* body : world.bodies.Found())
         if (body->IsActiveAndEnabled()) body->Integrate(world.gravity, deltaTime);
 
     std::vector<Contact> current = CurrentContacts();

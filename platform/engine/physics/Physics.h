@@ -52,6 +52,8 @@ private:
     struct World;
     struct Contact;
 
+    template <class Visit>
+    static void ForEachLiveCollider(Visit visit);
     static void Step(World& world);
     static std::vector<Contact> CurrentContacts();
     static void Report(Collider& self, Collider& other, bool entered);

@@ -110,6 +110,7 @@ void SceneManager::FinishLoad(SceneOperation::State& operation) {
     Scene& loaded = *scene;
     loaded.loaded_ = true;
     scenes_.push_back(std::move(scene));
+    Object::HierarchyChanged();
     if (!active_) active_ = &loaded;
     if (Trace::Enabled()) Trace::Emit("scene_loaded", {{"scene", loaded.Path()}});
     // By index: an Awake may add roots, which then wake up on their own.
@@ -128,6 +129,7 @@ void SceneManager::FinishUnload(SceneOperation::State& operation) {
     auto owned = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
     std::unique_ptr<Scene> unloaded = std::move(*owned);
     scenes_.erase(owned);
+    Object::HierarchyChanged();
     if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
     unloaded.reset();
     if (Trace::Enabled()) Trace::Emit("scene_unloaded", {{"scene", path}});
@@ -157,6 +159,7 @@ Scene* SceneManager::FindScene(std::string_view pathOrName) const {
 
 Scene& SceneManager::CreateScene(std::string name) {
     Scene& created = *scenes_.emplace_back(new Scene(std::move(name), true));
+    Object::HierarchyChanged();
     if (!active_) active_ = &created;
     return created;
 }
@@ -277,6 +280,7 @@ void SceneManager::DestroyNow(Component& component) {
     auto owned = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &component; });
     std::unique_ptr<Component> removed = std::move(*owned);
     components.erase(owned);
+    Object::HierarchyChanged();
 }
 
 Object* SceneManager::FindObject(std::string_view name) const {

@@ -71,6 +71,16 @@ TEST_F(VirtualCameraTest, OnEqualPriorityTheOneEnabledLastIsLive) {
     EXPECT_EQ(main_->GetTransform().Position(), glm::vec3(5, 5, 5));
 }
 
+TEST_F(VirtualCameraTest, CamerasMadeOrDestroyedAfterAQueryAreSeen) {
+    VirtualCamera& wide = Virtual("Wide", 10, {0, 10, -10}, 70);
+    EXPECT_EQ(VirtualCamera::Live(), &wide);
+    VirtualCamera& close = Virtual("Close", 20, {0, 2, -3}, 40);
+    EXPECT_EQ(VirtualCamera::Live(), &close);
+    Engine().GetScenes().Destroy(close.GetObject());
+    RunFrames(1);
+    EXPECT_EQ(VirtualCamera::Live(), &wide);
+}
+
 TEST_F(VirtualCameraTest, FramingKeepsTheFollowTargetAheadAtTheDistanceAndLookAtTurns) {
     Object& car = Make("Car");
     car.GetTransform().SetPosition({0, 0, 20});

@@ -124,6 +124,27 @@ TEST_F(PhysicsTest, ColliderOnAChildUsesTheBodyAbove) {
     EXPECT_THAT(pair.zoneLog->seen, ElementsAre("enter Blade"));
 }
 
+// Between steps the colliders and their bodies change without any collider being enabled anew.
+TEST_F(PhysicsTest, ContactsFollowBodiesThatColliderMovesAddAndRemoveBetweenSteps) {
+    Object& vehicle = Make("Vehicle");
+    Rigidbody& body = vehicle.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    vehicle.AddComponent<BoxCollider>().SetTrigger(true);
+    TriggerLog& hull = vehicle.AddComponent<TriggerLog>();
+    Object& blade = Engine().GetScenes().CreateObject("Blade", &vehicle.GetTransform());
+    blade.AddComponent<SphereCollider>();
+    RunSeconds(0.1);
+    EXPECT_TRUE(hull.seen.empty()) << "one body";
+
+    blade.GetTransform().SetParent(nullptr);
+    RunSeconds(0.1);
+    Engine().GetScenes().Destroy(body);
+    RunSeconds(0.1);
+    blade.AddComponent<Rigidbody>().SetKinematic(true);
+    RunSeconds(0.1);
+    EXPECT_THAT(hull.seen, ElementsAre("enter Blade", "exit Blade", "enter Blade"));
+}
+
 TEST_F(PhysicsTest, DisablingAColliderEndsItsContactSilentlyAndEnablingReportsItAgain) {
     Pair pair = MakePair();
     pair.ball->GetTransform().SetPosition({0, 0, 0});
