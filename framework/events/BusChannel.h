@@ -15,6 +15,12 @@ public:
     void Add(const BusCallback& callback);
     // The last-added registration equal to `callback`; nothing if there is none.
     void Remove(const BusCallback& callback);
+    // Adds `callback` at the end, moving it there if it was registered already.
+    void AddOnce(const BusCallback& callback)
+    {
+        Remove(callback);
+        Add(callback);
+    }
     void Raise(EventArgs* args);
 
 private:
