@@ -50,6 +50,13 @@
 #include "framework/upgrades/KVInteractiveImage.h"
 #include "framework/upgrades/UpgradeButton.h"
 #include "framework/upgrades/UpgradePanel.h"
+#include "framework/debug/FPSDisplay.h"
+#include "framework/debug/FPSText.h"
+#include "framework/rate/AndroidRatePanel.h"
+#include "framework/rate/AppReview.h"
+#include "framework/shop/ShopManager.h"
+#include "framework/shop/ShopMenu.h"
+#include "framework/utility/FPSDisplay.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace KV {
@@ -318,6 +325,16 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
     KVInteractiveImage::Describe(registry);
     UpgradeButton::Describe(registry);
     UpgradePanel::Describe(registry);
+    Item::Describe(registry);
+    ItemBundle::Describe(registry);
+    ShopManager::Describe(registry);
+    ShopBundleButton::Describe(registry);
+    ShopMenu::Describe(registry);
+    AppReview::Describe(registry);
+    AndroidRatePanel::Describe(registry);
+    FPSDisplay::Describe(registry);
+    Utility::FPSDisplay::Describe(registry);
+    FPSText::Describe(registry);
     registry.AddComponent<MainManager>("MainManager")
         .Field("editorGameSettings", &MainManager::editorGameSettings)
         .Field("currencyManager", &MainManager::currencyManager)
@@ -329,7 +346,9 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
         .Field("currencyDropManager", &MainManager::currencyDropManager)
         .Field("pelloraAdsManager", &MainManager::pelloraAdsManager)
         .Field("sdkManager", &MainManager::sdkManager)
-        .Field("remoteConfigManager", &MainManager::remoteConfigManager);
+        .Field("remoteConfigManager", &MainManager::remoteConfigManager)
+        .Field("shopManager", &MainManager::shopManager)
+        .Field("androidRatePanel", &MainManager::androidRatePanel);
     registry.AddComponent<SettingsManager>("SettingsManager");
     registry.AddComponent<LevelManager>("LevelManager")
         .Field("levelSettings", &LevelManager::levelSettings)

@@ -13,6 +13,8 @@
 #include "framework/level/LevelManager.h"
 #include "framework/pools/PoolingManager.h"
 #include "framework/boot/SettingsManager.h"
+#include "framework/rate/AndroidRatePanel.h"
+#include "framework/shop/ShopManager.h"
 
 namespace KV {
 namespace {
@@ -51,10 +53,10 @@ void MainManager::Initialize() {
     StartStep(sdkManager, "sdkManager", &KV::SDKManager::Initialize);
     StartStep(remoteConfigManager, "remoteConfigManager", &KV::RemoteConfigManager::StartFetching);
     StartStep(audioManager, "audioManager", &KV::AudioManager::Initialize);
-    SkipStep("shopManager");
+    StartStep(shopManager, "shopManager", &KV::ShopManager::Initialize);
     StartStep(poolingManager, "poolingManager", &KV::PoolingManager::Initialize);
     StartStep(levelManager, "levelManager", &KV::LevelManager::Initialize);
-    SkipStep("AndroidRatePanel");
+    StartStep(androidRatePanel, "androidRatePanel", &KV::AndroidRatePanel::Initialize);
 }
 
 KV::EditorGameSettings& MainManager::EditorGameSettings() const { return Required(editorGameSettings, "editorGameSettings"); }
@@ -73,6 +75,7 @@ KV::SDKManager& MainManager::SdkManager() const { return Required(sdkManager, "s
 KV::RemoteConfigManager& MainManager::RemoteConfigManager() const {
     return Required(remoteConfigManager, "remoteConfigManager");
 }
+KV::ShopManager& MainManager::ShopManager() const { return Required(shopManager, "shopManager"); }
 KV::LevelManager& MainManager::LevelManager() const { return Required(levelManager, "levelManager"); }
 
 Managers::Events::EventManager& MainManager::EventManager() const {

@@ -20,6 +20,8 @@ class GameManager;
 class LevelManager;
 class PoolingManager;
 class SettingsManager;
+class ShopManager;
+class AndroidRatePanel;
 class UIManager;
 
 // The manager hub of the manager scene. Managers are reached through it; an accessor whose
@@ -49,6 +51,8 @@ public:
     KV::SDKManager& SdkManager() const;
     KV::RemoteConfigManager& RemoteConfigManager() const;
     bool HasRemoteConfigManager() const { return static_cast<bool>(remoteConfigManager); }
+    KV::ShopManager& ShopManager() const;
+    bool HasShopManager() const { return static_cast<bool>(shopManager); }
 
     // The game-control scene's root while a level is loaded.
     KV::GameManager& GameManager() const;
@@ -68,6 +72,8 @@ public:
     engine::Ref<KV::PelloraAdsManager> pelloraAdsManager;
     engine::Ref<KV::SDKManager> sdkManager;
     engine::Ref<KV::RemoteConfigManager> remoteConfigManager;
+    engine::Ref<KV::ShopManager> shopManager;
+    engine::Ref<KV::AndroidRatePanel> androidRatePanel;
 
 protected:
     void Awake() override;
