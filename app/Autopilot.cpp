@@ -42,7 +42,8 @@ Game::VehicleCharacter* Autopilot::RunningDriver() {
 }
 
 void Autopilot::Drive() {
-    Game::VehicleCharacter* driver = RunningDriver();
+    // A player touches the level only once the loading screen is gone.
+    Game::VehicleCharacter* driver = KV::LevelLoader::HaveLoadOperation() ? nullptr : RunningDriver();
     Game::CharacterData* data = driver ? driver->Data() : nullptr;
     if (!data) {
         if (holding_) Release();

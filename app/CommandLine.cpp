@@ -1,17 +1,27 @@
 #include "app/CommandLine.h"
 
+#include <limits>
+
 #include "base/NumberText.h"
 
 namespace app {
 
 namespace {
 
+// A whole number in [least, the type's largest]; nothing that would wrap on the way in.
 template <class Number>
-bool ReadNumber(const std::string& text, Number& into) {
+bool ReadNumber(const std::string& text, Number& into, int64_t least) {
     auto value = base::ParseInt64(text);
-    if (!value || *value < 0) return false;
+    if (!value || *value < least) return false;
+    if (static_cast<uint64_t>(*value) > static_cast<uint64_t>(std::numeric_limits<Number>::max())) return false;
     into = static_cast<Number>(*value);
     return true;
+}
+
+std::string Expected(const std::string& option) {
+    if (option == "--consent") return "grant or deny";
+    if (option == "--frames") return "a whole number from 1 to " + std::to_string(std::numeric_limits<int>::max());
+    return "a whole number from 0 to " + std::to_string(std::numeric_limits<int64_t>::max());
 }
 
 } // namespace
@@ -38,9 +48,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--content") options.contentDir = value;
         else if (name == "--data-dir") options.dataDir = value;
         else if (name == "--script") options.script = value;
-        else if (name == "--frames") ok = ReadNumber(value, options.frames);
-        else if (name == "--seed") ok = ReadNumber(value, options.seed);
-        else if (name == "--levels") ok = ReadNumber(value, options.levels);
+        else if (name == "--frames") ok = ReadNumber(value, options.frames, 1);
+        else if (name == "--seed") ok = ReadNumber(value, options.seed, 0);
+        else if (name == "--levels") ok = ReadNumber(value, options.levels, 1);
         else if (name == "--consent") {
             ok = value == "grant" || value == "deny";
             options.grantConsent = value == "grant";
@@ -50,8 +60,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         }
         if (!ok) {
-            const char* expected = name == "--consent" ? "grant or deny" : "a non-negative whole number";
-            result.error = name + " needs " + expected + ", not \"" + value + "\"";
+            result.error = name + " needs " + Expected(name) + ", not \"" + value + "\"";
             return result;
         }
     }

@@ -97,6 +97,7 @@ int PlaySession::Run() {
     report.Continue(run);
     autopilot.SetUpgrades(run.upgrades);
     auto finished = [&] { return report.HousesSold() >= wanted && report.OnTheCityMap(); };
+    bool checkpoint = false;
     auto play = [&] {
         if (script) script->Play(engine.GetClock().RealTime());
         else {
@@ -105,8 +106,8 @@ int PlaySession::Run() {
         }
         engine.RunFrame();
         report.Observe();
-        // Progress is kept at checkpoints only: a run stopped between two resumes from the last.
-        if (report.AtCheckpoint()) {
+        checkpoint = report.AtCheckpoint();
+        if (checkpoint) {
             engine.GetRandom() = base::Random(CheckpointSeed(options_.seed));
             engine.GetPreferences().Save();
             report.Record(run);
@@ -117,14 +118,19 @@ int PlaySession::Run() {
 
     // The kit is touched once the first scene is in, as the engine would on its first load.
     auto boot = engine.GetScenes().LoadSceneAsync(FirstScene);
-    int frame = 0;
-    for (; frame < options_.frames && !boot.IsDone(); ++frame) play();
-    if (!boot.Failed()) Tavelund::Core::Touch();
     int last = options_.frames > 0 ? options_.frames : FramesPerHouse * wanted;
-    for (; frame < last && !finished(); ++frame) play();
+    int frame = 0;
+    for (; frame < last && !boot.IsDone(); ++frame) play();
+    if (!boot.Failed()) Tavelund::Core::Touch();
+    // A run asked to stop goes on to its next checkpoint (a step starting, the city map), where
+    // what is saved is whole, so that the next run goes on from there; a script stops at once.
+    int limit = script ? last : last + FramesPerHouse;
+    for (; frame < limit && !finished(); ++frame) {
+        play();
+        if (frame >= last && checkpoint) break;
+    }
     std::string built = report.Summary(autopilot.Upgrades());  // reads the balance from the hub, which quitting takes down
-    // Stopped short, what happened since the last checkpoint is not kept.
-    if (finished() || script) engine.Quit();
+    engine.Quit();
     if (finished()) RunProgress::Clear(dataDir);
     Tavelund::Core::ShutDown(true);
     KV::PelloraAdsManager::UseProvider(nullptr);
@@ -134,10 +140,12 @@ int PlaySession::Run() {
         engine.GetConsole().RemoveSink(console);
         return 1;
     }
-    out_ << "summary: " << built << "\n";
-    out_ << "summary: frames " << engine.GetClock().FrameCount() << ", game time "
-         << base::ToFixed(engine.GetClock().GameTime(), 2) << " s, real time "
-         << base::ToFixed(engine.GetClock().RealTime(), 2) << " s\n";
+    // With a trace every line of the output is one JSON object: the summary goes beside it.
+    std::ostream& summary = options_.trace ? std::cerr : out_;
+    summary << "summary: " << built << "\n";
+    summary << "summary: frames " << engine.GetClock().FrameCount() << ", game time "
+            << base::ToFixed(engine.GetClock().GameTime(), 2) << " s, real time "
+            << base::ToFixed(engine.GetClock().RealTime(), 2) << " s\n";
     engine.GetConsole().RemoveSink(console);
     return 0;
 }

@@ -74,6 +74,11 @@ std::optional<TouchScript> TouchScript::Load(const std::filesystem::path& file, 
         return std::nullopt;
     }
     std::stringstream text;
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "the script " + file.string() + " is a folder, not a file";
+        return std::nullopt;
+    }
     text << in.rdbuf();
     auto script = Parse(text.str(), error);
     if (!script) error = file.string() + ": " + error;

@@ -32,11 +32,13 @@
 #include "framework/pools/PoolElement.h"
 #include "framework/pools/PoolingManager.h"
 #include "framework/boot/PrefData.h"
+#include "framework/boot/PrefsManager.h"
 #include "framework/input/SwerveInput.h"
 #include "framework/input/TriggerEnterHandler.h"
 #include "framework/panels/WinPanel.h"
 #include "framework/level/LevelManager.h"
 #include "framework/loading/LoadingScreen.h"
+#include "framework/loading/SceneUnloader.h"
 #include "framework/boot/MainManager.h"
 #include "framework/boot/SettingsManager.h"
 #include "framework/boot/StartFromGameScene.h"
@@ -93,7 +95,8 @@ void RegisterPanelTypes(engine::ComponentRegistry& registry) {
         .Field("bargainPanel", &GamePanel::bargainPanel)
         .Field("alertText", &GamePanel::alertText)
         .Field("currencyParent", &GamePanel::currencyParent)
-        .Field("rvPanelsParent", &GamePanel::rvPanelsParent);
+        .Field("rvPanelsParent", &GamePanel::rvPanelsParent)
+        .Method<&GamePanel::Settings>("Settings");
     registry.AddComponent<FailPanel>("FailPanel")
         .Base<PanelManager>()
         .Field("levelText", &FailPanel::levelText)
@@ -241,6 +244,7 @@ void RegisterWidgetTypes(engine::ComponentRegistry& registry) {
     AddPrefData<PrefFloatData>(registry, "PrefFloatData");
     AddPrefData<PrefIntData>(registry, "PrefIntData");
     AddPrefData<PrefStringData>(registry, "PrefStringData");
+    PrefsManager::Describe(registry);
 }
 
 void RegisterUtilityTypes(engine::ComponentRegistry& registry) {
@@ -349,13 +353,14 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
         .Field("remoteConfigManager", &MainManager::remoteConfigManager)
         .Field("shopManager", &MainManager::shopManager)
         .Field("androidRatePanel", &MainManager::androidRatePanel);
-    registry.AddComponent<SettingsManager>("SettingsManager");
+    registry.AddComponent<SettingsManager>("SettingsManager").Field("settingsPanel", &SettingsManager::settingsPanel);
     registry.AddComponent<LevelManager>("LevelManager")
         .Field("levelSettings", &LevelManager::levelSettings)
         .Field("reloadRemoteConfigEveryTime", &LevelManager::reloadRemoteConfigEveryTime)
         .Method<&LevelManager::LoadMenuLevel>("LoadMenuLevel");
     registry.AddComponent<StartFromGameScene>("StartFromGameScene")
         .Field("levelSettings", &StartFromGameScene::levelSettings);
+    SceneUnloader::Describe(registry);
     registry.AddComponent<LoadingScreen>("LoadingScreen")
         .Field("fillImage", &LoadingScreen::fillImage)
         .Field("loadingText", &LoadingScreen::loadingText)

@@ -25,11 +25,14 @@
 #include "game/level/Level.h"
 #include "game/effects/LowStaminaEffect.h"
 #include "game/vehicles/PaintVehicle.h"
+#include "game/effects/ParquetTextureData.h"
+#include "game/effects/WallColorData.h"
 #include "game/construction/ParquetStep.h"
 #include "game/vehicles/ParquetVehicle.h"
 #include "game/props/PositionRandomizer.h"
 #include "game/effects/PostProcessEffects.h"
 #include "game/props/ProgressWithObjects.h"
+#include "game/props/WallGenerator.h"
 #include "game/vehicles/PropPlacer.h"
 #include "game/construction/PropStepLoadOperation.h"
 #include "game/construction/StepFinisher.h"
@@ -201,9 +204,12 @@ void RegisterVehicleTypes(engine::ComponentRegistry& registry) {
         .Field("targetTag", &JackHammer::targetTag)
         .Field("myCollider", &JackHammer::myCollider)
         .Field("animator", &JackHammer::animator);
+    ParquetTextureData::Describe(registry);
+    WallColorData::Describe(registry);
     registry.AddComponent<PaintVehicle>("PaintVehicle")
         .Base<ConstructionVehicle>()
         .Field("sprayFx", &PaintVehicle::sprayFx)
+        .Field("painter", &PaintVehicle::painter)
         .Field("vibrate", &PaintVehicle::vibrate)
         .Field("sound", &PaintVehicle::sound);
     registry.AddComponent<ParquetVehicle>("ParquetVehicle")
@@ -266,7 +272,9 @@ void RegisterPropTypes(engine::ComponentRegistry& registry) {
         .Field("haveHaptic", &HiddenObject::haveHaptic)
         .Field("onStart", &HiddenObject::onStart)
         .Method<&HiddenObject::Show>("Show")
-        .Method<&HiddenObject::ShowDirectly>("ShowDirectly");
+        .Method<&HiddenObject::ShowDirectly>("ShowDirectly")
+        .Method<&HiddenObject::SetMeHiddenObject>("SetMeHiddenObject");
+    WallGenerator::Describe(registry);
     registry.AddComponent<HiddenObjectList>("HiddenObjectList")
         .Field("hiddenObjects", &HiddenObjectList::hiddenObjects)
         .Method<&HiddenObjectList::HideAll>("HideAll");
@@ -285,7 +293,9 @@ void RegisterPropTypes(engine::ComponentRegistry& registry) {
         .Field("jumpPower", &ProgressWithObjects::jumpPower)
         .Field("jumpCount", &ProgressWithObjects::jumpCount)
         .Field("currentProgress", &ProgressWithObjects::currentProgress)
-        .Field("objectCount", &ProgressWithObjects::objectCount);
+        .Field("objectCount", &ProgressWithObjects::objectCount)
+        .Method<&ProgressWithObjects::GetProgressObjects>("GetProgressObjects")
+        .Method<&ProgressWithObjects::SortByHeight>("SortByHeight");
     registry.AddComponent<HouseBreaker>("HouseBreaker")
         .Field("brokenParts", &HouseBreaker::brokenParts)
         .Field("brokenPartsPosition", &HouseBreaker::brokenPartsPosition)

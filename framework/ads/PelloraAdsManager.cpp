@@ -71,6 +71,17 @@ void PelloraAdsManager::SetEvent()
     provider_->InterstitialFailEvent.Add(Handler::Bind<&PelloraAdsManager::OnInterstitialFail>(this));
 }
 
+void PelloraAdsManager::OnDestroy()
+{
+    if (!provider_) return;
+    using Handler = base::Event<>::Handler;
+    provider_->VideoSuccessEvent.Remove(Handler::Bind<&PelloraAdsManager::OnVideoSuccess>(this));
+    provider_->VideoFailEvent.Remove(Handler::Bind<&PelloraAdsManager::OnVideoFail>(this));
+    provider_->VideoCancelEvent.Remove(Handler::Bind<&PelloraAdsManager::OnVideoCancel>(this));
+    provider_->InterstitialCloseEvent.Remove(Handler::Bind<&PelloraAdsManager::OnInterstitialClose>(this));
+    provider_->InterstitialFailEvent.Remove(Handler::Bind<&PelloraAdsManager::OnInterstitialFail>(this));
+}
+
 bool PelloraAdsManager::GetRewardedStatus(const std::string& placement)
 {
     return provider_ && provider_->IsRewardedReady(RewardedPrefix + placement);

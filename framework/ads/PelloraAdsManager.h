@@ -51,6 +51,10 @@ public:
     float InterstitialFirstWaitTime = 120.0f;
     float InterstitialRepeatTime = 90.0f;
 
+protected:
+    // A host that starts the game again keeps its ads SDK: this manager's handlers leave it.
+    void OnDestroy() override;
+
 private:
     void EnterAd();
     void Restore();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/boot/GameController.h"
 #include "framework/events/EventArgs.h"
 #include "framework/input/InputManager.h"
 #include "framework/boot/KVSceneBehaviour.h"
@@ -19,9 +20,15 @@ public:
 
     KV::UIManager& UI() const;
     KV::InputManager& Input() const;
+    // The level root of the level scene, or nullptr before it has initialised.
+    KV::GameController* GameController() const { return gameController_.Get(); }
+    void SetGameController(KV::GameController* controller) { gameController_ = controller; }
 
     engine::Ref<KV::InputManager> inputManager;
     engine::Ref<KV::UIManager> uiManager;
+
+private:
+    engine::Ref<KV::GameController> gameController_;
 };
 
 } // namespace KV

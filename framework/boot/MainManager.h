@@ -56,8 +56,8 @@ public:
 
     // The game-control scene's root while a level is loaded.
     KV::GameManager& GameManager() const;
-    void SetGameManager(KV::GameManager* gameManager);
     bool HasGameManager() const { return static_cast<bool>(gameManager); }
+    void SetGameManager(KV::GameManager* gameManager);
     // Only valid while a game scene is loaded.
     KV::UIManager& UIManager() const;
 

@@ -28,6 +28,7 @@ void SettingsManager::Initialize() {
     soundFx = ReadSwitch("SoundFxState");
     music = ReadSwitch("MusicState");
     Managers::Events::EventRunner::ChangeVibMode(vibOn);
+    if (settingsPanel) settingsPanel->Initialize();
 }
 
 void SettingsManager::ChangeVib(bool newVib) {

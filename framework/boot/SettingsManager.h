@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/panels/PanelManager.h"
 #include "platform/engine/objects/Behaviour.h"
 
 namespace KV {
@@ -18,6 +19,10 @@ public:
     void SetMusic(bool on);
     // Mutes (false) or restores (true) only the channels the player has on; saves nothing.
     void SetSoundWithoutSave(bool value);
+    // The settings panel shown from the in-level panel's settings button; may be absent.
+    PanelManager* SettingsPanel() const { return settingsPanel.Get(); }
+
+    engine::Ref<PanelManager> settingsPanel;
 
 private:
     bool vibOn = true;

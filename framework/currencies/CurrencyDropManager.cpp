@@ -1,5 +1,6 @@
 #include "framework/currencies/CurrencyDropManager.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "framework/boot/GameManager.h"
 #include "framework/panels/GamePanel.h"
 #include "framework/boot/MainManager.h"
+#include "framework/pools/PoolElement.h"
 #include "framework/pools/PoolingManager.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/rx/Observable.h"
@@ -37,6 +39,17 @@ glm::vec3 ScreenPoint(glm::vec3 world) {
     if (!camera) throw std::logic_error("CurrencyDropManager: there is no main camera");
     glm::vec3 screen = camera->WorldToScreenPoint(world);
     return {screen.x, screen.y, 0.0f};
+}
+
+// A flight or label tween lives only while its pooled object is out: one taken back (at level
+// end) neither credits nor moves the object once it is handed out again.
+std::function<bool()> WhileOut(engine::Object& object) {
+    auto* element = object.GetComponent<PoolElement>();
+    if (!element) throw std::logic_error("CurrencyDropManager: '" + object.Name() + "' is not a pooled object");
+    return [held = engine::Ref<PoolElement>(element), releases = element->Releases()] {
+        PoolElement* alive = held.Get();
+        return alive && alive->Releases() == releases;
+    };
 }
 
 engine::Object& Take(PoolID pool) {
@@ -117,10 +130,12 @@ void CurrencyDropManager::FlyCurrency(glm::vec3 flyPosition, float increasingAmo
     engine::Transform* target = counter.FlyTarget();
     glm::vec3 destination = target ? target->LocalPosition() : glm::vec3(0.0f);
     engine::Ref<engine::Object> held(&icon);
-    tween::LocalMove(icon.GetTransform(), destination, 1.0f).OnComplete([held, increasingAmount, currencyElementId] {
-        if (engine::Object* arrived = held.Get()) arrived->SetActive(false);
-        EventRunner::EarnCurrency(currencyElementId, increasingAmount, false);
-    });
+    tween::LocalMove(icon.GetTransform(), destination, 1.0f)
+        .SetAlive(WhileOut(icon))
+        .OnComplete([held, increasingAmount, currencyElementId] {
+            if (engine::Object* arrived = held.Get()) arrived->SetActive(false);
+            EventRunner::EarnCurrency(currencyElementId, increasingAmount, false);
+        });
 }
 
 void CurrencyDropManager::CurrencyText(glm::vec3 position, float increasingAmount, int currencyElementId,
@@ -134,12 +149,12 @@ void CurrencyDropManager::CurrencyText(glm::vec3 position, float increasingAmoun
         if (text->TargetText) text->TargetText->SetText("+" + base::ToText(increasingAmount));
     transform.SetParent(&counter.GetTransform(), true);
     tween::Tween grow = tween::Scale(transform, targetScale, 0.5f);
-    grow.SetEase(tween::Ease::OutBack, 5.0f);
+    grow.SetEase(tween::Ease::OutBack, 5.0f).SetAlive(WhileOut(label));
     grow.OnComplete([increasingAmount, currencyElementId] {
         EventRunner::EarnCurrency(currencyElementId, increasingAmount, false);
     });
     tween::Tween shrink = tween::Scale(transform, 0.0f, 0.3f);
-    shrink.SetEase(tween::Ease::InSine);
+    shrink.SetEase(tween::Ease::InSine).SetAlive(WhileOut(label));
     engine::Ref<engine::Object> held(&label);
     shrink.OnComplete([held] {
         if (engine::Object* done = held.Get()) done->SetActive(false);

@@ -19,11 +19,10 @@ void LevelManager::Initialize() {
 
 void LevelManager::OnLevelLoaded(Managers::Events::EventArgs*) { KVSceneBehaviour::Initialize(); }
 
-void LevelManager::SetCurrentLevel(std::string neighborhoodName, int neighborhoodIndex, std::string levelName,
-                                   int level) {
-    currentNeighborhoodName_ = std::move(neighborhoodName);
+void LevelManager::SetCurrentLevel(const INeighborhood& neighborhood, int neighborhoodIndex, int level) {
+    currentNeighborhoodName_ = neighborhood.NeighborhoodName();
     currentNeighborhoodIndex_ = neighborhoodIndex;
-    currentLevelName_ = std::move(levelName);
+    currentLevelName_ = neighborhood.LevelName(level);
     currentLevelIndex_ = level;
 }
 

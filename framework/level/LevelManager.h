@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/events/EventArgs.h"
+#include "framework/level/INeighborhood.h"
 #include "framework/level/LevelSettings.h"
 #include "platform/engine/objects/Behaviour.h"
 
@@ -16,7 +17,8 @@ public:
     void Initialize();
     void OnLevelLoaded(Managers::Events::EventArgs* args);
 
-    void SetCurrentLevel(std::string neighborhoodName, int neighborhoodIndex, std::string levelName, int level);
+    // The city map names the level it is about to start.
+    void SetCurrentLevel(const INeighborhood& neighborhood, int neighborhoodIndex, int level);
     // Both switches are refused, changing nothing, while a load runs.
     void LoadGameLevel(const std::string& levelScene);
     void LoadMenuLevel();

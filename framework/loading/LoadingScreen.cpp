@@ -1,6 +1,7 @@
 #include "framework/loading/LoadingScreen.h"
 
 #include "base/Random.h"
+#include "framework/widgets/Localizer.h"
 #include "platform/tween/Linked.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
@@ -60,7 +61,9 @@ void LoadingScreen::RandomText() {
     if (loadingTexts.empty()) return;
     if (tempTexts_.empty()) tempTexts_ = loadingTexts;
     const int index = TipRandom().NextInt(0, static_cast<int>(tempTexts_.size()));
-    if (loadingText) loadingText->SetText(tempTexts_[index]);
+    // Tips are localisation keys; one without a translation shows as written.
+    std::string tip = Localizer::GetString(tempTexts_[index]);
+    if (loadingText) loadingText->SetText(tip.empty() ? tempTexts_[index] : tip);
     tempTexts_.erase(tempTexts_.begin() + index);
 }
 

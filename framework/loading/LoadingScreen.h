@@ -24,7 +24,7 @@ public:
 
     engine::Ref<engine::Image> fillImage;
     engine::Ref<engine::Text> loadingText;
-    // The tips as shown.
+    // The tips' localisation keys.
     std::vector<std::string> loadingTexts;
     engine::Ref<engine::CanvasGroup> group;
     engine::Ref<engine::Transform> splashScreen;

@@ -6,6 +6,7 @@
 #include "framework/boot/IInitializable.h"
 #include "framework/widgets/Localizer.h"
 #include "framework/boot/MainManager.h"
+#include "framework/boot/SettingsManager.h"
 
 namespace KV {
 
@@ -35,6 +36,16 @@ void GamePanel::Initialize() {
         if (CurrencyUI* panel = CurrencyPanel(i)) panel->SetCurrency(store.Balance(i));
 
     for (IInitializable* part : GetObject().GetComponentsInChildren<IInitializable>(true)) part->Initialize();
+}
+
+void GamePanel::Settings() {
+    MainManager& hub = MainManager::Instance();
+    PanelManager* panel = hub.HasSettingsManager() ? hub.SettingsManager().SettingsPanel() : nullptr;
+    if (!panel) {
+        engine::Console::Error("GamePanel: there is no settings panel to show", this);
+        return;
+    }
+    panel->Appear(nullptr);
 }
 
 CurrencyUI* GamePanel::CurrencyPanel(int currencyId) const {

@@ -19,6 +19,8 @@ public:
     void SpendMoney(Managers::Events::EventArgs* args);
     void LowStaminaStart(Managers::Events::EventArgs* args);
     void LowStaminaEnd(Managers::Events::EventArgs* args);
+    // For the settings button: shows the settings manager's panel.
+    void Settings();
 
     // Entry i counts currency i; nullptr when there is none.
     CurrencyUI* CurrencyPanel(int currencyId) const;

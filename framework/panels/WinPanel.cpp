@@ -10,9 +10,9 @@ namespace KV {
 
 void WinPanel::Appear(Managers::Events::EventArgs* eventArgs) {
     PanelManager::Appear(eventArgs);
-    if (levelText)
-        levelText->SetText(Localizer::GetString(localizedLevel) + " " +
-                           std::to_string(engine::Prefs().GetInt("Level", 0)));
+    // Without a localised word the label reads as the in-level one does.
+    std::string word = Localizer::GetString(localizedLevel);
+    if (levelText) levelText->SetText((word.empty() ? "Level" : word) + " " + std::to_string(engine::Prefs().GetInt("Level", 0)));
 }
 
 void WinPanel::HandleNextLevel() {

@@ -14,9 +14,16 @@ void PoolElement::GoBackToPool() { MainManager::Instance().PoolingManager().GoBa
 
 void PoolElement::Deactivator() { GetObject().SetActive(false); }
 
+// Switched on by anyone: in use, whatever queue entry it still has.
+void PoolElement::OnEnable() { queued_ = false; }
+
 void PoolElement::OnDisable() {
     // Objects torn down with the application do not return, nor do those whose pools are
-    // already gone while the scenes are torn down.
+    // already gone while the scenes are torn down. Only the element's own object being switched
+    // off releases it: a pooled object carried by another one that is switched off stays with
+    // its carrier until it is itself released.
+    if (GetObject().ActiveSelf()) return;
+    ++releases_;
     if (isApplicationQuitting || !goBackOnDisable) return;
     MainManager* hub = MainManager::Existing();
     if (hub && hub->HasPoolingManager()) hub->PoolingManager().GoBackToPool(*this);

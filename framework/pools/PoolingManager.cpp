@@ -45,13 +45,25 @@ engine::Object* PoolingManager::MakeCopy(const PoolObject& entry, PoolID poolId)
     return copy;
 }
 
-void PoolingManager::Enqueue(PoolID poolId, engine::Object& object) { objectPools[poolId].emplace_back(&object); }
+void PoolingManager::Enqueue(PoolID poolId, engine::Object& object) {
+    if (auto* element = object.GetComponent<PoolElement>()) {
+        if (element->IsQueued()) return;
+        element->SetQueued(true);
+    }
+    objectPools[poolId].emplace_back(&object);
+}
 
+// An entry whose element was switched on again while it waited is in use: it is skipped, and
+// the element is queued anew when it is released again.
 engine::Object* PoolingManager::TakeQueued(Queue& queue) {
     while (!queue.empty()) {
         engine::Object* object = queue.front().Get();
         queue.pop_front();
-        if (object && !object->IsDestroying()) return object;
+        if (!object || object->IsDestroying()) continue;
+        auto* element = object->GetComponent<PoolElement>();
+        if (!element || !element->IsQueued()) continue;
+        element->SetQueued(false);
+        return object;
     }
     return nullptr;
 }
@@ -174,7 +186,12 @@ void PoolingManager::TestPool() { GetObjectById(testPoolId); }
 
 size_t PoolingManager::QueuedCount(PoolID poolId) const {
     auto found = objectPools.find(poolId);
-    return found == objectPools.end() ? 0 : found->second.size();
+    if (found == objectPools.end()) return 0;
+    size_t count = 0;
+    for (const auto& entry : found->second)
+        if (const engine::Object* object = entry.Get())
+            if (const auto* element = object->GetComponent<PoolElement>(); element && element->IsQueued()) ++count;
+    return count;
 }
 
 } // namespace KV

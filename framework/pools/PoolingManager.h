@@ -52,7 +52,7 @@ public:
     void TestPool();
 
     engine::Transform* PoolParent() const { return poolParent.Get(); }
-    // Idle objects queued for `poolId` (destroyed ones included until they are skipped).
+    // Idle objects waiting in the queue of `poolId`.
     size_t QueuedCount(PoolID poolId) const;
 
     engine::Ref<ScriptablePooling> poolingData;

@@ -124,7 +124,8 @@ void UpgradeButton::Upgrade()
 void UpgradeButton::WatchAdFree()
 {
     UpgradeItemData* data = item.Get();
-    if (!data) return;
+    // At the last level a video would buy nothing.
+    if (!data || !data->CanUpgrade(false)) return;
     engine::Console::Info("Try watch RV ads for upgrade " + data->name);
     MainManager& hub = MainManager::Instance();
     if (!hub.HasPelloraAdsManager()) return;

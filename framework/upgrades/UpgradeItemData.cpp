@@ -89,6 +89,11 @@ void UpgradeItemData::AddLevelUpHandler(engine::Component& owner, std::function<
     bus.Register(EventTypes::LevelFinish, clear, true);
 }
 
+bool UpgradeItemData::HasLevelUpHandler(const engine::Component& owner) const {
+    return std::any_of(levelUpHandlers.begin(), levelUpHandlers.end(),
+        [&](const LevelUpHandler& entry) { return entry.owner.Get() == &owner; });
+}
+
 void UpgradeItemData::OnLevelUp() {
     std::erase_if(levelUpHandlers, [](const LevelUpHandler& entry) { return !entry.owner; });
     // A handler may add another; run over the list as it was.

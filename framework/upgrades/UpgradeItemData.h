@@ -42,6 +42,7 @@ public:
     // Runs `handler` after every successful upgrade while `owner` lives, until the level ends.
     void AddLevelUpHandler(engine::Component& owner, std::function<void()> handler);
     size_t LevelUpHandlerCount() const { return levelUpHandlers.size(); }
+    bool HasLevelUpHandler(const engine::Component& owner) const;
 
     std::string name;
     std::string localizedName;

@@ -11,8 +11,16 @@ namespace Game {
 
 void CharacterData::Initialize() {
     ReadLimits();
-    if (speed) speed->AddLevelUpHandler(*this, [this] { maxSpeed_ = speed->value; });
-    if (stamina) stamina->AddLevelUpHandler(*this, [this] { maxStamina_ = stamina->value; });
+    ListenToUpgrades();
+}
+
+// The upgrades drop their handlers at every level end, and a pooled character serves many
+// levels: it listens again at the first step of each.
+void CharacterData::ListenToUpgrades() {
+    if (speed && !speed->HasLevelUpHandler(*this))
+        speed->AddLevelUpHandler(*this, [this] { maxSpeed_ = speed->value; });
+    if (stamina && !stamina->HasLevelUpHandler(*this))
+        stamina->AddLevelUpHandler(*this, [this] { maxStamina_ = stamina->value; });
 }
 
 void CharacterData::ReadLimits() {
@@ -23,6 +31,7 @@ void CharacterData::ReadLimits() {
 void CharacterData::ResetForStep() {
     // The upgrades may have changed since the first step: a reset level, a new level.
     ReadLimits();
+    ListenToUpgrades();
     currentStamina_ = maxStamina_;
     lowStamina = false;
     Bus::Raise(EventTypes::OnLowStaminaEnd);

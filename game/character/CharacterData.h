@@ -39,6 +39,7 @@ public:
 
 private:
     void ReadLimits();
+    void ListenToUpgrades();
     float LowStaminaPercent() const { return lowStaminaPercent ? lowStaminaPercent->value : 0.0f; }
     void Regenerate();
     void ShowStamina() const;

@@ -20,7 +20,7 @@ void PlayerDataController::Initialize()
 {
     speedMultiplier = 1.0f;
     unlimitedStamina = false;
-    if (Level* level = Level::Current()) level->SetPlayerData(this);
+    if (Level* level = Level::Running()) level->SetPlayerData(this);
 }
 
 void PlayerDataController::StartTimer(float time, std::function<void()> expire)

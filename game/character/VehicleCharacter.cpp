@@ -24,13 +24,13 @@ void ResetLocalPose(engine::Transform& transform) {
 } // namespace
 
 float VehicleCharacter::SpeedMultiplier() const {
-    Level* level = Level::Current();
+    Level* level = Level::Running();
     PlayerDataController* data = level ? level->PlayerData() : nullptr;
     return data ? data->speedMultiplier : 1.0f;
 }
 
 bool VehicleCharacter::UnlimitedStamina() const {
-    Level* level = Level::Current();
+    Level* level = Level::Running();
     PlayerDataController* data = level ? level->PlayerData() : nullptr;
     return data && data->unlimitedStamina;
 }

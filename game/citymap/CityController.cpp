@@ -43,6 +43,7 @@ void CityController::Initialize()
     engine::Preferences& prefs = engine::Prefs();
     // Past the last neighbourhood the last one is played again.
     int n = std::clamp(prefs.GetInt(NeighborhoodIndexKey, 0), 0, NeighborhoodCount() - 1);
+    if (n != prefs.GetInt(NeighborhoodIndexKey, 0)) prefs.SetInt(NeighborhoodIndexKey, n);
     _neighborhoodIndex = n;
     NeighborhoodController* current = CurrentNeighborhood();
     int count = current ? current->LevelCount() : 0;
@@ -135,9 +136,7 @@ void CityController::TellLevelManager()
     NeighborhoodController* current = CurrentNeighborhood();
     KV::MainManager* hub = KV::MainManager::Existing();
     if (!current || !hub || !hub->levelManager) return;
-    NeighborhoodLevel* pin = GetCurrentLevel();
-    hub->LevelManager().SetCurrentLevel(current->NeighborhoodName(), _neighborhoodIndex,
-        pin ? pin->LevelData().stepName : std::string(), _neighborhoodLevelIndex);
+    hub->LevelManager().SetCurrentLevel(*current, _neighborhoodIndex, _neighborhoodLevelIndex);
 }
 
 void CityController::UpdateCameraPoint()

@@ -73,6 +73,12 @@ void NeighborhoodController::Complete()
         if (NeighborhoodLevel* pin = levels[static_cast<size_t>(i)].Get()) pin->SetCompleted(i == LevelCount() - 1);
 }
 
+std::string NeighborhoodController::LevelName(int level) const
+{
+    NeighborhoodLevel* pin = GetLevel(level);
+    return pin ? pin->LevelData().stepName : std::string();
+}
+
 std::vector<const StepData*> NeighborhoodController::GetLevelsData() const
 {
     std::vector<const StepData*> records;

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/level/INeighborhood.h"
 #include "game/citymap/NeighborhoodLevel.h"
 
 namespace Game {
 
 // One neighbourhood of the city: a row of level pins.
-class NeighborhoodController : public engine::Behaviour {
+class NeighborhoodController : public engine::Behaviour, public KV::INeighborhood {
 public:
     static void Describe(engine::ComponentRegistry& registry);
 
@@ -25,7 +26,8 @@ public:
     void FindLevels();
 
     int LevelCount() const { return static_cast<int>(levels.size()); }
-    const std::string& NeighborhoodName() const { return neighborhoodName; }
+    const std::string& NeighborhoodName() const override { return neighborhoodName; }
+    std::string LevelName(int level) const override;
     const std::string& NeighborhoodTranslatedName() const { return _translatedName; }
 
     std::string neighborhoodName;

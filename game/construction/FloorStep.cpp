@@ -33,7 +33,7 @@ void FloorStep::TakePooledCharacter() {
 
 void FloorStep::PrepareStep() {
     if (state_ != State::Initialized) return;
-    Level* level = Level::Current();
+    Level* level = Level::Running();
     if (camera::VirtualCamera* camera = level ? level->CameraController() : nullptr)
         camera->SetFollow(&character->GetTransform());
     if (!startAnimation) {

@@ -1,15 +1,18 @@
 #include "game/level/Level.h"
 
+#include "framework/boot/GameManager.h"
+#include "framework/boot/MainManager.h"
+
 namespace Game {
 
-namespace {
+void Level::Initialize() {
+    KV::MainManager::Instance().GameManager().SetGameController(this);
+}
 
-engine::Ref<Level> current;
-
-} // namespace
-
-void Level::Initialize() { current = engine::Ref<Level>(this); }
-
-Level* Level::Current() { return current.Get(); }
+Level* Level::Running() {
+    KV::MainManager* hub = KV::MainManager::Existing();
+    if (!hub || !hub->HasGameManager()) return nullptr;
+    return dynamic_cast<Level*>(hub->GameManager().GameController());
+}
 
 } // namespace Game

@@ -1,21 +1,22 @@
 #pragma once
 
+#include "framework/boot/GameController.h"
 #include "framework/boot/IInitializable.h"
 #include "game/character/PlayerDataController.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/engine/objects/Behaviour.h"
 
 namespace Game {
 
 // Root of a level scene: the framework's game controller while the level runs.
-class Level : public engine::Behaviour, public KV::IInitializable {
+class Level : public KV::GameController, public KV::IInitializable {
 public:
+    // Becomes the game manager's controller.
     void Initialize() override;
 
-    // The level root of the running level, or nullptr.
-    static Level* Current();
+    // The running level, reached through the hub's game manager; nullptr outside a level.
+    static Level* Running();
 
-    camera::VirtualCamera* CameraController() const { return cameraController.Get(); }
+    camera::VirtualCamera* CameraController() const override { return cameraController.Get(); }
     PlayerDataController* PlayerData() const { return playerData.Get(); }
     void SetPlayerData(PlayerDataController* data) { playerData = engine::Ref<PlayerDataController>(data); }
 

@@ -15,7 +15,7 @@ namespace {
 
 PlayerDataController* PlayerData()
 {
-    Level* level = Level::Current();
+    Level* level = Level::Running();
     return level ? level->PlayerData() : nullptr;
 }
 

@@ -51,7 +51,7 @@ void Powerup::Interact(engine::Collider&)
 
 PlayerDataController* Powerup::PlayerData()
 {
-    Level* level = Level::Current();
+    Level* level = Level::Running();
     return level ? level->PlayerData() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "game/props/HiddenObject.h"
 
 #include "game/effects/Feedback.h"
+#include "platform/engine/loop/Engine.h"
 #include "platform/engine/scenes/FieldCodec.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -40,6 +41,23 @@ void HiddenObject::Show() {
         tween::LocalRotate(target, engine::RotationFromEuler(rotation), rotationDuration).SetEase(rotationEase);
     if (haveSound) Feedback::PlayAudio(sound);
     if (haveHaptic) Feedback::Haptic(engine::HapticPreset::LightImpact);
+}
+
+void HiddenObject::SetMeHiddenObject() {
+    engine::Object& self = GetObject();
+    engine::Transform& transform = GetTransform();
+    engine::Object& wrapper = engine::Scenes().CreateObject(self.Name(), transform.Parent());
+    wrapper.SetActive(false);
+    engine::Transform& outer = wrapper.GetTransform();
+    outer.SetSiblingIndex(transform.SiblingIndex());
+    outer.SetLocalScale(transform.LocalScale());
+    outer.SetPosition(transform.Position());
+    outer.SetRotation(transform.Rotation());
+    self.SetName("HiddenObject");
+    transform.SetParent(&outer, true);
+    wrapper.AddComponent<HiddenObject>().hiddenObject = &transform;
+    wrapper.SetActive(true);
+    engine::Destroy(*this);
 }
 
 void HiddenObject::ShowDirectly() {

@@ -19,6 +19,10 @@ public:
     void Show();
     void ShowDirectly();
     void Interact(engine::Collider& other) override;
+    // Authoring tool: wraps this object in a new one of the same name, pose and parent that
+    // carries a HiddenObject revealing it; this object becomes "HiddenObject" and this
+    // component goes.
+    void SetMeHiddenObject();
 
     bool Loaded() const { return loaded_; }
 

@@ -48,4 +48,17 @@ void ProgressWithObjects::ResetProgress() {
     objectCount = 0;
 }
 
+void ProgressWithObjects::GetProgressObjects() {
+    objects.clear();
+    for (ProgressObject* object : GetObject().GetComponentsInChildren<ProgressObject>()) objects.emplace_back(object);
+}
+
+void ProgressWithObjects::SortByHeight() {
+    auto height = [](const engine::Ref<ProgressObject>& object) {
+        return object ? object->GetTransform().Position().y : 0.0f;
+    };
+    std::stable_sort(objects.begin(), objects.end(),
+                     [&](const auto& a, const auto& b) { return height(a) < height(b); });
+}
+
 } // namespace Game

@@ -14,6 +14,10 @@ public:
     void FullProgress();
     void ResetProgress();
     void UpdateObjects();
+    // Authoring: every active ProgressObject below becomes an object of the gauge, and the
+    // objects are ordered by world height, lowest first (equal heights keep their order).
+    void GetProgressObjects();
+    void SortByHeight();
 
     int ObjectCount() const { return objectCount; }
 

@@ -21,7 +21,7 @@ void Subscribe(Event& event, Handler handler) {
 } // namespace
 
 PlayerDataController* ConstructionVehicle::PlayerData() {
-    Level* level = Level::Current();
+    Level* level = Level::Running();
     return level ? level->PlayerData() : nullptr;
 }
 

@@ -10,6 +10,7 @@ void PaintVehicle::Initialize(StepArgs* args) {
     ConstructionVehicle::Initialize(args);
     SetSpray(false);
     if (sprayFx) sprayFx->SetStartColor(KV::DataBase::SprayColor);
+    if (painter) painter->SetColor(KV::DataBase::PainterColor);
     InitializeVibration(vibrate.Get());
     ResetHoldSound(sound.Get());
 }

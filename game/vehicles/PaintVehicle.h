@@ -2,6 +2,7 @@
 
 #include "framework/events/EventArgs.h"
 #include "game/vehicles/ConstructionVehicle.h"
+#include "platform/engine/render/PaintSphere.h"
 #include "platform/rx/Disposable.h"
 
 namespace Game {
@@ -19,6 +20,7 @@ public:
     void OnPointerUp(KV::Managers::Events::EventArgs* args);
 
     engine::Ref<engine::ParticleSystem> sprayFx;
+    engine::Ref<engine::PaintSphere> painter;
     engine::Ref<VibrateInterval> vibrate;
     engine::Ref<engine::AudioSource> sound;
 

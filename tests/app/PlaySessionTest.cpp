@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/support/TempDir.h"
 
@@ -15,12 +18,13 @@ std::filesystem::path ShippedContent() {
 }
 
 // One run of the command over `dataDir`; what it printed.
-std::string Play(const std::filesystem::path& dataDir, int levels, int frames = 0) {
+std::string Play(const std::filesystem::path& dataDir, int levels, int frames = 0, bool trace = false) {
     app::PlayOptions options;
     options.contentDir = ShippedContent();
     options.dataDir = dataDir;
     options.levels = levels;
     options.frames = frames;
+    options.trace = trace;
     std::ostringstream out;
     app::PlaySession session(options, out);
     EXPECT_EQ(session.Run(), 0);
@@ -57,6 +61,33 @@ TEST(PlaySessionTest, AStoppedRunResumesAndEndsWithTheTotalsOfAnUninterruptedOne
     std::string resumed = Play(split.Path(), 3);
     EXPECT_EQ(resumed.find("step 1.1 \"Clear the ground\" built at 0"), std::string::npos) << "started over: " << resumed;
     EXPECT_EQ(Totals(resumed), uninterrupted);
+}
+
+TEST(PlaySessionTest, TheTraceIsOnlyJsonLinesAndShowsEverySaveAndTouchesAfterTheLoadingScreen) {
+    support::TempDir data;
+    std::istringstream out(Play(data.Path(), 1, 1000, true));
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(out, line);) {
+        auto parsed = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_TRUE(parsed.is_object()) << line;
+        lines.push_back(std::move(parsed));
+    }
+    auto frameOf = [&](auto&& matches) {
+        auto found = std::find_if(lines.begin(), lines.end(), matches);
+        return found == lines.end() ? -1 : found->at("frame").template get<int>();
+    };
+    int loadingGone = frameOf([](const nlohmann::json& line) {
+        return line["kind"] == "scene_unloaded" && line.value("scene", "").find("Loading") != std::string::npos;
+    });
+    int firstPress = frameOf([](const nlohmann::json& line) { return line["kind"] == "touch"; });
+    ASSERT_GE(loadingGone, 0);
+    EXPECT_GT(firstPress, loadingGone);
+    int stepSaved = frameOf([](const nlohmann::json& line) {
+        if (line["kind"] != "prefs.save") return false;
+        auto keys = line["keys"].get<std::vector<std::string>>();
+        return std::find(keys.begin(), keys.end(), "CurrentStep") != keys.end();
+    });
+    EXPECT_GT(stepSaved, firstPress) << "a built step is written while the game runs";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/TouchScript.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,13 @@ TEST(TouchScriptTest, NamesTheLineItCannotRead) {
         EXPECT_FALSE(app::TouchScript::Parse(text, error)) << text;
         EXPECT_NE(error.find("line"), std::string::npos) << error;
     }
+}
+
+TEST(TouchScriptTest, AFolderIsNoScript) {
+    support::TempDir dir;
+    std::string error;
+    EXPECT_FALSE(app::TouchScript::Load(dir.Path(), error));
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
 }
 
 } // namespace

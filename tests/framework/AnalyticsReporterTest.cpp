@@ -11,8 +11,16 @@ using Tavelund::Firebase::IFirebaseService;
 
 namespace {
 
+struct Harbour : INeighborhood {
+    const std::string& NeighborhoodName() const override { return name; }
+    std::string LevelName(int level) const override { return "House0" + std::to_string(level); }
+    std::string name = "Harbour";
+};
+
 class AnalyticsReporterTest : public frameworktest::FrameworkFixture {
 protected:
+    Harbour harbour;
+
     void SetUp() override
     {
         FrameworkFixture::SetUp();
@@ -23,7 +31,7 @@ protected:
     {
         Hub(ControllerType::None, [this](MainManager& hub) {
             auto& levels = Engine().GetScenes().CreateObject("Levels").AddComponent<LevelManager>();
-            levels.SetCurrentLevel("Harbour", 1, "House02", 2);
+            levels.SetCurrentLevel(harbour, 1, 2);
             hub.levelManager = &levels;
             reporter = &Engine().GetScenes().CreateObject("Reporter").AddComponent<SDKManager>();
             hub.sdkManager = reporter;

@@ -76,6 +76,21 @@ TEST_F(CoinDropTest, AFlyingIconCreditsOnlyOnArrivalAndTheCounterJumps) {
     EXPECT_EQ(pools->QueuedCount(PoolID::Currency), 10u);
 }
 
+TEST_F(CoinDropTest, AnIconOrTextTakenBackInFlightNeitherCreditsNorMovesAgain) {
+    drops->FlyCurrency({ 0, 0, 0 }, 10.0f, 0);
+    drops->CurrencyText({ 0, 0, 0 }, 2.5f, 0, 0.75f);
+    engine::Object& icon = counter->GetTransform().GetChild(0).GetObject();
+    engine::Object& text = counter->GetTransform().GetChild(1).GetObject();
+    RunSeconds(0.3);
+    icon.SetActive(false); // as the level-end reset would
+    text.SetActive(false);
+    glm::vec3 stopped = icon.GetTransform().LocalPosition();
+    icon.SetActive(true); // handed out again
+    RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(store->Balance(0), 0.0f);
+    EXPECT_EQ(icon.GetTransform().LocalPosition(), stopped);
+}
+
 TEST_F(CoinDropTest, TheTextCreditsWhenItHasGrownBeforeItShrinks) {
     drops->CurrencyText({0, 0, 0}, 2.5f, 0, 0.75f);
     engine::Object& text = counter->GetTransform().GetChild(0).GetObject();

@@ -9,6 +9,8 @@
 #include "base/TaskCompletionSource.h"
 #include "framework/loading/LevelLoader.h"
 #include "framework/loading/LoadingScreen.h"
+#include "framework/loading/SceneUnloader.h"
+#include "framework/widgets/Localizer.h"
 #include "tests/framework/FrameworkFixture.h"
 
 using namespace KV;
@@ -216,6 +218,39 @@ TEST_F(LevelLoaderTest, TipsDoNotRepeatUntilAllHaveBeenShown) {
     text.SetText("kept");
     screen.RandomText();
     EXPECT_EQ(text.GetText(), "kept");
+}
+
+TEST_F(LevelLoaderTest, TipsShowTheirLocalisedTextOrTheirKeyWithoutOne) {
+    auto& text = Engine().GetScenes().CreateObject("Tip").AddComponent<engine::Text>();
+    engine::Object& object = Engine().GetScenes().CreateObject("Screen");
+    object.SetActive(false);
+    auto& screen = object.AddComponent<LoadingScreen>();
+    screen.loadingText = &text;
+    KV::Localizer::SetLookup([](std::string_view key) { return key == "tip.saw" ? "Use the saw" : ""; });
+    screen.loadingTexts = {"tip.saw"};
+    object.SetActive(true);
+    EXPECT_EQ(text.GetText(), "Use the saw");
+    screen.loadingTexts = {"tip.untranslated"};
+    screen.RandomText();
+    EXPECT_EQ(text.GetText(), "tip.untranslated");
+    KV::Localizer::SetLookup({});
+}
+
+TEST_F(LevelLoaderTest, TheSceneResetLeavesOnlyTheManagersAndStartsThemAgain) {
+    engine::SceneManager& scenes = Engine().GetScenes();
+    engine::Scene& managers = scenes.CreateScene("ManagerScene");
+    scenes.SetActiveScene(managers);
+    KV::MainManager& hub = Hub();
+    scenes.CreateScene("Menu");
+    scenes.CreateScene("GameControl");
+    engine::Scene& empty = scenes.CreateScene("EmptyScene");
+    scenes.SetActiveScene(empty);
+    auto& unloader = scenes.CreateObject("Unloader").AddComponent<KV::SceneUnloader>();
+    auto* before = &hub.EventManager();
+    unloader.StartRoutine(unloader.UnloadScenes());
+    ASSERT_TRUE(RunUntil([&] { return scenes.SceneCount() == 1; }, 60));
+    EXPECT_EQ(scenes.SceneAt(0).Name(), "ManagerScene");
+    EXPECT_NE(&hub.EventManager(), before) << "the managers were started again";
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "framework/events/EventRunner.h"
 #include "framework/panels/FailPanel.h"
+#include "framework/boot/SettingsManager.h"
+#include "framework/panels/GamePanel.h"
 #include "framework/panels/LoadingPanel.h"
+#include "framework/panels/WinPanel.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace frameworktest {
@@ -102,6 +105,29 @@ TEST_F(PanelTest, TheFailPanelShowsTheNextLevelNumber) {
     panel.levelText = &label.AddComponent<engine::Text>();
     panel.Appear(nullptr);
     EXPECT_EQ(panel.levelText->GetText(), "Level 1");
+}
+
+TEST_F(PanelTest, TheWinPanelShowsTheLevelJustWonWithAWordEvenWithoutLocalisation) {
+    engine::Prefs().SetInt("Level", 1);
+    auto& panel = Make<KV::WinPanel>(0.1f);
+    engine::Object& label = Engine().GetScenes().CreateObject("Label", &panel.GetTransform());
+    panel.levelText = &label.AddComponent<engine::Text>();
+    panel.Appear(nullptr);
+    EXPECT_EQ(panel.levelText->GetText(), "Level 1");
+}
+
+TEST_F(PanelTest, TheSettingsButtonShowsTheSettingsManagersPanel) {
+    engine::Object& object = Engine().GetScenes().CreateObject("Settings");
+    auto& settings = object.AddComponent<KV::SettingsManager>();
+    engine::Object& panelObject = Engine().GetScenes().CreateObject("SettingsPanel");
+    panelObject.SetActive(false);
+    panelObject.AddComponent<engine::CanvasGroup>();
+    settings.settingsPanel = &panelObject.AddComponent<KV::PanelManager>();
+    Hub(KV::ControllerType::None, [&](KV::MainManager& hub) { hub.settingsManager = &settings; });
+    engine::Object& gameObject = Engine().GetScenes().CreateObject("GamePanel");
+    auto& game = gameObject.AddComponent<KV::GamePanel>();
+    game.Settings();
+    EXPECT_TRUE(panelObject.ActiveSelf());
 }
 
 TEST_F(PanelTest, TheWipeRaisesRestartOnceWhenClosedWithoutARecord) {

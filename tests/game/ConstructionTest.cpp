@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/boot/MainManager.h"
+#include "framework/widgets/Localizer.h"
 #include "game/props/HiddenObject.h"
 #include "game/construction/StepProgress.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -141,6 +142,33 @@ TEST_F(ConstructionTest, DrivingToTheEndOfEveryPathBuildsTheHouseAndResumesWhere
     EXPECT_EQ(SavedInt("Level", 0), 1);
     EXPECT_TRUE(Revealed("/House/Construction/Floor1/Walls/Props/Chimney"));
     EXPECT_EQ(Count("OnFinishConstrucktion"), 1u);
+}
+
+TEST_F(ConstructionTest, AProcessKilledRightAfterAStepIsBuiltResumesAtTheNextStep) {
+    Boot();
+    RunSeconds(2.0);
+    Construction().CompleteCurrentStep();
+    RunFrames(1);
+    Kill();
+    Boot();
+    EXPECT_EQ(Step(0, 0).CurrentState(), FloorStep::State::Inactive);
+    EXPECT_EQ(Step(0, 1).CurrentState(), FloorStep::State::Started);
+}
+
+TEST_F(ConstructionTest, AStepNameIsReplacedOnlyByANonEmptyLocalisedText) {
+    struct Case {
+        const char* id;
+        const char* expected;
+    };
+    KV::Localizer::SetLookup([](std::string_view key) { return key == "step.walls" ? "Murs" : ""; });
+    for (Case c : {Case{"", "Walls"}, Case{"step.walls", "Murs"}, Case{"step.unknown", "Walls"}}) {
+        Game::StepData data;
+        data.stepName = "Walls";
+        data.stepNameLocalizeID = c.id;
+        data.Init();
+        EXPECT_EQ(data.stepName, c.expected) << c.id;
+    }
+    KV::Localizer::SetLookup({});
 }
 
 TEST_F(ConstructionTest, HoldingDuringAStepHidesTheUpgradePanelUntilTheStepCompletes) {

@@ -98,6 +98,17 @@ TEST_F(DrivingTest, EachStepReadsTheTopSpeedAndStaminaAnew) {
     EXPECT_FLOAT_EQ(Driver().Data()->Speed(), 6.5f);
 }
 
+TEST_F(DrivingTest, AnUpgradeBoughtDuringAStepOfALaterLevelReachesTheDriverAtOnce) {
+    Bus(EventTypes::LevelFinish);
+    auto hud = Engine().GetScenes().UnloadSceneAsync("Hud");
+    auto house = Engine().GetScenes().UnloadSceneAsync("House");
+    ASSERT_TRUE(RunUntil([&] { return hud.IsDone() && house.IsDone(); }));
+    LoadLevel();
+    auto& speed = *Engine().GetAssets().Get<KV::UpgradeItemData>("Speed");
+    ASSERT_TRUE(speed.Upgrade(false));
+    EXPECT_FLOAT_EQ(Driver().Data()->Speed(), speed.value);
+}
+
 TEST_F(DrivingTest, AStepStartsWithFullStaminaAndTheLowStateCleared) {
     DrainStamina();
     Release();
@@ -165,7 +176,7 @@ TEST_F(DrivingTest, TheIronPlacerStartsEachStepWithOnlyTheBarsOfThatStep) {
 TEST_F(DrivingTest, ASpeedPowerUpActsAtOnceAndNeverPassesTheCap) {
     Game::VehicleCharacter& driver = Driver();
     auto& data = Find("/House").AddComponent<Game::PlayerDataController>();
-    Game::Level::Current()->SetPlayerData(&data);
+    Game::Level::Running()->SetPlayerData(&data);
     Press();
     RunSeconds(0.6);
     float cruising = driver.follower->FollowSpeed();

@@ -33,6 +33,11 @@ void GameFixture::Restart() {
     Prepare();
 }
 
+void GameFixture::Kill() {
+    KillEngine();
+    Prepare();
+}
+
 void GameFixture::Prepare() {
     Game::InstallGame(Engine());
     trace_.str("");
@@ -45,9 +50,9 @@ void GameFixture::LoadHub() {
     KV::MainManager::Instance().Initialize();
 }
 
-void GameFixture::LoadLevel() {
+void GameFixture::LoadLevel(const std::string& houseScene) {
     auto hud = Engine().GetScenes().LoadSceneAsync("Hud");
-    auto house = Engine().GetScenes().LoadSceneAsync("House");
+    auto house = Engine().GetScenes().LoadSceneAsync(houseScene);
     ASSERT_TRUE(RunUntil([&] { return hud.IsDone() && house.IsDone(); })) << "the level scenes did not load";
     ASSERT_FALSE(house.Failed());
     KV::KVSceneBehaviour::Initialize();

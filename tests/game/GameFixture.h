@@ -23,10 +23,12 @@ protected:
 
     // A new engine on the same saved data, as after closing the game.
     void Restart();
+    // A new engine on the same saved data after the process was killed: nothing quits.
+    void Kill();
 
     void LoadHub();
-    // The interface and the house, then the scene starts as after a level load.
-    void LoadLevel();
+    // The interface and a house scene, then the scenes start as after a level load.
+    void LoadLevel(const std::string& house = "House");
     void Boot() {
         LoadHub();
         LoadLevel();

@@ -9,6 +9,12 @@
 #include "framework/level/LevelManager.h"
 #include "framework/level/LevelSettings.h"
 #include "game/GameTypes.h"
+#include "game/level/Hud.h"
+#include "game/rewards/StepCompletePanel.h"
+#include "platform/engine/input/PointerInput.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/ui/Screen.h"
+#include "platform/spline/SplineMesh.h"
 #include "platform/camera/CameraTypes.h"
 #include "platform/spline/SplineTypes.h"
 #include "tests/framework/FrameworkFixture.h"
@@ -81,6 +87,8 @@ TEST_F(LevelFlowTest, BootLoadsTheMenuOrOnAFirstRunTheFirstLevel) {
         Restart();
         Settings().menuAfterFirstLevel = c.menuAfterFirstLevel;
         Settings().useManagerSceneLightingSettings = c.managerLighting;
+        // Saved progress outlives the restart: each case starts from its own.
+        engine::Prefs().DeleteAll();
         if (c.firstLevelCompleted) engine::Prefs().SetInt("FirstLevelIsCompleted", 1);
 
         Boot();
@@ -181,6 +189,49 @@ TEST_F(LevelFlowTest, LeavingALevelBeforeTheFirstTouchLeavesNoStartBehind) {
     EventRunner::HoldStart(&touch);
     EXPECT_EQ(Count("LevelStart"), 1);
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(LevelFlowTest, TheSecondHouseIsWreckedFilledAndHammeredBeforeItIsBuilt) {
+    Boot();
+    Levels().LoadMenuLevel();
+    RunLoad();
+    Levels().LoadGameLevel("Levels/House02");
+    RunLoad();
+    ASSERT_EQ(ScenesLoaded().back(), "Levels/House02");
+    const glm::vec2 centre{engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f};
+    for (int hold = 0; hold < 40 && Count("OnFinishConstrucktion") == 0; ++hold) {
+        // Rewarded steps wait for their reward to be taken.
+        if (auto* reward = Game::Hud::StepRewardPanel(); reward && reward->Shown()) reward->NoThanks();
+        engine::PointerInput::Press(centre);
+        RunSeconds(1.0);
+        engine::PointerInput::Release(centre);
+        RunSeconds(2.0);
+    }
+    EXPECT_EQ(Count("OnFinishConstrucktion"), 1);
+    engine::Object* shed = engine::Scenes().FindObject("Level");
+    ASSERT_NE(shed, nullptr);
+    engine::Transform* planks = shed->GetTransform().Find("Construction/Floor0/Wreck/OldShed");
+    ASSERT_NE(planks, nullptr);
+    for (size_t i = 0; i < planks->ChildCount(); ++i)
+        EXPECT_FALSE(planks->GetChild(i).GetObject().GetComponent<engine::BoxCollider>()->IsTrigger())
+            << "plank " << i << " was knocked off";
+    auto* gravel = shed->GetTransform().Find("Construction/Floor0/Fill/Road")->GetObject().GetComponent<spline::SplineMesh>();
+    EXPECT_GT(gravel->ClipTo(), 0.5) << "the stones were laid behind the truck";
+    EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u) << ::testing::PrintToString(Log().Messages(engine::LogLevel::Error));
+}
+
+TEST_F(LevelFlowTest, TheCityMapNamesTheCurrentLevelThroughItsNeighbourhood) {
+    struct Harbour : INeighborhood {
+        std::string name = "Harbour";
+        const std::string& NeighborhoodName() const override { return name; }
+        std::string LevelName(int level) const override { return level == 2 ? "Lighthouse" : ""; }
+    } harbour;
+    Boot();
+    Levels().SetCurrentLevel(harbour, 1, 2);
+    EXPECT_EQ(Levels().CurrentNeighborhoodName(), "Harbour");
+    EXPECT_EQ(Levels().CurrentNeighborhoodIndex(), 1);
+    EXPECT_EQ(Levels().CurrentLevelName(), "Lighthouse");
+    EXPECT_EQ(Levels().CurrentLevelIndex(), 2);
 }
 
 TEST_F(LevelFlowTest, AWonLevelCountsOnceInTheSavedLevel) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "framework/boot/DataBase.h"
 #include "framework/boot/MainManager.h"
 #include "game/level/ChapterProgressBar.h"
 #include "game/props/HiddenObject.h"
 #include "game/vehicles/PaintVehicle.h"
 #include "game/props/ProgressWithObjects.h"
+#include "game/props/WallGenerator.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/loop/Engine.h"
 #include "tests/game/GameFixture.h"
@@ -39,12 +41,86 @@ TEST_F(PropsTest, APropRestoredBeforeItWasEverActiveKeepsItsEndPose) {
 
 TEST_F(PropsTest, ARevealFallsIntoPlaceAndGrowsToItsScale) {
     engine::Object& prop = Make("Brick");
+    prop.SetActive(false);
     prop.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
     auto& hidden = prop.AddComponent<Game::HiddenObject>();
     hidden.fallAnimation = true;
     hidden.height = 2.0f;
-    RunFrames(1);
+    hidden.scale = glm::vec3(2.0f);
+    hidden.fallDuration = 0.4f;
+    hidden.scaleDuration = 0.4f;
+    prop.SetActive(true);
+    EXPECT_FLOAT_EQ(prop.GetTransform().LocalPosition().y, 3.0f) << "raised by its height when created";
+    EXPECT_EQ(prop.GetTransform().LocalScale(), glm::vec3(0.0f));
+
+    hidden.Show();
+    RunSeconds(0.2);
+    float y = prop.GetTransform().LocalPosition().y;
+    float grown = prop.GetTransform().LocalScale().x;
+    EXPECT_GT(y, 1.0f);
+    EXPECT_LT(y, 3.0f);
+    EXPECT_GT(grown, 0.0f);
+    EXPECT_LT(grown, 2.0f);
+    RunSeconds(0.3);
     EXPECT_FLOAT_EQ(prop.GetTransform().LocalPosition().y, 1.0f);
+    EXPECT_EQ(prop.GetTransform().LocalScale(), glm::vec3(2.0f));
+    EXPECT_FALSE(hidden.Loaded()) << "a reveal does not mark the prop as restored";
+}
+
+TEST_F(PropsTest, TheWallGeneratorWrapsEveryPieceBelowInARevealingWallPiece) {
+    engine::Object& generator = Make("Walls");
+    engine::Object& brick = Make("Brick", &generator.GetTransform());
+    brick.GetTransform().SetLocalPosition({1, 2, 3});
+    brick.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    Make("Mortar", &brick.GetTransform());
+    generator.AddComponent<Game::WallGenerator>().GenerateWall();
+
+    engine::Transform& wall0 = generator.GetTransform().GetChild(0);
+    EXPECT_EQ(wall0.GetObject().Name(), "Wall 0");
+    EXPECT_EQ(wall0.Position(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(&brick.GetTransform().Parent()->GetObject(), &wall0.GetObject());
+    auto* hidden = wall0.GetObject().GetComponent<Game::HiddenObject>();
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(hidden->targetTag, "Player");
+    EXPECT_EQ(brick.GetTransform().LocalScale(), glm::vec3(0.0f)) << "hidden until touched";
+    EXPECT_TRUE(wall0.GetObject().GetComponent<engine::BoxCollider>()->IsTrigger());
+    engine::Transform& wall1 = brick.GetTransform().GetChild(0);
+    EXPECT_EQ(wall1.GetObject().Name(), "Wall 1") << "pieces at any depth, in hierarchy order";
+    EXPECT_EQ(wall1.GetChild(0).GetObject().Name(), "Mortar");
+}
+
+TEST_F(PropsTest, SetMeHiddenObjectWrapsTheObjectAndLeavesIt) {
+    engine::Object& parent = Make("Floor");
+    engine::Object& chimney = Make("Chimney", &parent.GetTransform());
+    chimney.GetTransform().SetLocalPosition({0, 4, 0});
+    chimney.AddComponent<Game::HiddenObject>().SetMeHiddenObject();
+    RunFrames(1);
+    engine::Transform& wrapper = parent.GetTransform().GetChild(0);
+    EXPECT_EQ(wrapper.GetObject().Name(), "Chimney");
+    EXPECT_EQ(wrapper.Position(), glm::vec3(0, 4, 0));
+    EXPECT_EQ(chimney.Name(), "HiddenObject");
+    EXPECT_EQ(chimney.GetTransform().Parent(), &wrapper);
+    EXPECT_EQ(chimney.GetComponent<Game::HiddenObject>(), nullptr);
+    EXPECT_EQ(wrapper.GetObject().GetComponent<Game::HiddenObject>()->hiddenObject.Get(), &chimney.GetTransform());
+}
+
+TEST_F(PropsTest, AGaugeCollectsItsActiveObjectsAndOrdersThemByHeightKeepingTies) {
+    engine::Object& root = Make("Gauge");
+    const float heights[] = {2.0f, 0.0f, 2.0f, 1.0f};
+    std::vector<engine::Object*> made;
+    for (int i = 0; i < 4; ++i) {
+        engine::Object& child = Make("Stone" + std::to_string(i), &root.GetTransform());
+        child.GetTransform().SetLocalPosition({0, heights[i], 0});
+        child.AddComponent<Game::ProgressObject>();
+        made.push_back(&child);
+    }
+    Make("Off", &root.GetTransform()).AddComponent<Game::ProgressObject>().GetObject().SetActive(false);
+    auto& gauge = root.AddComponent<Game::ProgressWithObjects>();
+    gauge.GetProgressObjects();
+    gauge.SortByHeight();
+    std::vector<engine::Object*> order;
+    for (const auto& object : gauge.objects) order.push_back(&object->GetObject());
+    EXPECT_EQ(order, (std::vector<engine::Object*>{made[1], made[3], made[0], made[2]}));
 }
 
 struct GaugeCase {
@@ -149,6 +225,22 @@ TEST_F(ChapterBarTest, MoreShownStepsThanIconsAreReportedAndSkipped) {
     bar.SetSteps(Records({true, true}), false);
     EXPECT_EQ(bar.OnSetFill.Count(), 1u);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "2 shown steps but only 1 icons"));
+}
+
+TEST_F(PropsTest, PaintTakesTheBundlesSprayAndWallColours) {
+    LoadHub();
+    engine::Object& vehicle = Make("Painter");
+    auto& spray = vehicle.AddComponent<engine::ParticleSystem>();
+    auto& sphere = vehicle.AddComponent<engine::PaintSphere>();
+    auto& painter = vehicle.AddComponent<Game::PaintVehicle>();
+    painter.sprayFx = &spray;
+    painter.painter = &sphere;
+    KV::DataBase::SprayColor = {1, 0, 0, 1};
+    KV::DataBase::PainterColor = {0, 0, 1, 1};
+    painter.Initialize(nullptr);
+    EXPECT_EQ(spray.StartColor(), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(sphere.Color(), glm::vec4(0, 0, 1, 1));
+    KV::DataBase::SprayColor = KV::DataBase::PainterColor = glm::vec4(1.0f);
 }
 
 TEST_F(PropsTest, PaintSpraysWhileHeldAndAMomentAfterWithoutAGapOnAQuickPressAgain) {

@@ -41,6 +41,12 @@ void EngineFixture::RestartEngine() {
     StartEngine();
 }
 
+void EngineFixture::KillEngine() {
+    console_.reset();
+    engine_.reset();
+    StartEngine();
+}
+
 bool EngineFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int frame = 0; frame < maxFrames; ++frame) {
         if (done()) return true;

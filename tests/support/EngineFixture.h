@@ -37,6 +37,8 @@ protected:
 
     // A new engine on the same folders, as after a restart of the application.
     void RestartEngine();
+    // A new engine on the same folders with no quit or teardown hook run: a killed process.
+    void KillEngine();
 
 private:
     void StartEngine();

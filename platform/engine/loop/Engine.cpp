@@ -59,6 +59,13 @@ void Engine::RunFrame() {
     frameLoop_.RunSteppers(FramePhase::Late);
     routines_.ResumeEndOfFrame();
     scenes_->EndOfFrame();
+    if (!preferences_->ChangedKeys().empty() && clock_.RealTime() - lastPreferencesSave_ >= PreferencesSaveInterval)
+        SavePreferences();
+}
+
+void Engine::SavePreferences() {
+    lastPreferencesSave_ = clock_.RealTime();
+    preferences_->Save();
 }
 
 void Engine::RunFrames(int count) {
@@ -85,7 +92,7 @@ void Engine::Broadcast(const char* hook, Call call) {
 
 void Engine::SendApplicationPause(bool paused) {
     Broadcast("OnApplicationPause", [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
-    if (paused) preferences_->Save();
+    if (paused) SavePreferences();
 }
 
 void Engine::SendApplicationFocus(bool focused) {
@@ -96,7 +103,7 @@ void Engine::Quit() {
     if (quit_) return;
     quit_ = true;
     Broadcast("OnApplicationQuit", [](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
-    preferences_->Save();
+    SavePreferences();
 }
 
 } // namespace engine

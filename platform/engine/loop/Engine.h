@@ -48,7 +48,8 @@ public:
     // each fixed step's FixedUpdate then Physics steppers (triggers); Update; routines, then
     // Animation steppers (tweens, streams); LateUpdate, then Late steppers (late-frame
     // streams); end-of-frame routines, scene load and
-    // unload steps, destructions.
+    // unload steps, destructions; a save of changed preferences (at most one a second of real
+    // time, so a crash loses at most that second).
     void RunFrame();
     void RunFrames(int count);
     // Enough frames for `seconds` of real time to pass.
@@ -69,6 +70,7 @@ public:
     ApplicationInfo& GetApplication() { return application_; }
     Resources& GetResources() { return resources_; }
     Preferences& GetPreferences() { return *preferences_; }
+    static constexpr double PreferencesSaveInterval = 1.0;
     AssetLibrary& GetAssets() { return *assets_; }
     FrameLoop& GetFrameLoop() { return frameLoop_; }
     RoutineScheduler& GetRoutines() { return routines_; }
@@ -86,6 +88,7 @@ private:
 
     template <class Call>
     void Broadcast(const char* hook, Call call);
+    void SavePreferences();
 
     CurrentScope current_;
     Console console_;
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     base::Random random_;
     bool quit_ = false;
+    double lastPreferencesSave_ = -1.0e300;
 };
 
 inline Clock& Time() { return Engine::Current().GetClock(); }

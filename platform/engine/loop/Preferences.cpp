@@ -10,8 +10,11 @@
 #include <optional>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/engine/loop/Trace.h"
 
 namespace engine {
 
@@ -161,7 +164,11 @@ void Preferences::Set(std::string_view key, Value value) {
     } else {
         found->second = std::move(value);
     }
-    dirty_ = true;
+    Changed(key);
+}
+
+void Preferences::Changed(std::string_view key) {
+    if (changed_.find(key) == changed_.end()) changed_.emplace(key);
 }
 
 bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -170,13 +177,12 @@ void Preferences::DeleteKey(std::string_view key) {
     auto found = values_.find(key);
     if (found == values_.end()) return;
     values_.erase(found);
-    dirty_ = true;
+    Changed(key);
 }
 
 void Preferences::DeleteAll() {
-    if (values_.empty()) return;
+    for (const auto& entry : values_) Changed(entry.first);
     values_.clear();
-    dirty_ = true;
 }
 
 void Preferences::Load() {
@@ -185,12 +191,12 @@ void Preferences::Load() {
     auto status = fs::status(file_, ec);
     if (status.type() == fs::file_type::not_found) return;
     if (status.type() != fs::file_type::regular) {
-        KeepAside(ec ? ec.message() : "not a regular file");
+        KeepAside("is unreadable (" + (ec ? ec.message() : std::string("not a regular file")) + ")", false);
         return;
     }
     std::ifstream in(file_, std::ios::binary);
     if (!in) {
-        KeepAside("it cannot be opened");
+        KeepAside("is unreadable (it cannot be opened)", false);
         return;
     }
     std::ostringstream text;
@@ -198,7 +204,7 @@ void Preferences::Load() {
     std::string error;
     if (!Parse(text.str(), error)) {
         values_.clear();
-        KeepAside(error);
+        KeepAside("is unreadable (" + error + ")", false);
     }
 }
 
@@ -211,17 +217,19 @@ void Preferences::RemoveStaleTemporaries() const {
     }
 }
 
-void Preferences::KeepAside(std::string_view reason) const {
+void Preferences::KeepAside(std::string_view reason, bool copy) const {
     std::error_code ec;
     uint64_t number = 1;
     auto keptAsideName = [&] { return WithSuffix(file_, KeptAsideMark, std::to_string(number)); };
     while (fs::exists(fs::symlink_status(keptAsideName(), ec))) ++number;
     fs::path keptAs = keptAsideName();
-    auto moved = fileOps_->Rename(file_, keptAs);
-    std::string message = "Preferences file " + file_.string() + " is unreadable (" + std::string(reason) + ")";
+    std::error_code moved;
+    if (copy) fs::copy_file(file_, keptAs, moved);
+    else moved = fileOps_->Rename(file_, keptAs);
+    std::string message = "Preferences file " + file_.string() + " " + std::string(reason);
     message += moved ? "; it could not be kept aside (" + moved.message() + ")"
                      : "; kept aside as " + keptAs.string();
-    Report(message + "; starting from defaults");
+    Report(message + (copy ? "" : "; starting from defaults"));
 }
 
 // One member per key, `{"int": 1}`, `{"float": 0.5}` or `{"string": "1"}`, so types survive.
@@ -243,6 +251,9 @@ bool Preferences::Parse(std::string_view text, std::string& error) {
         error = "not a JSON object";
         return false;
     }
+    // A foreign or damaged entry costs only itself: every readable key is kept, and the file
+    // as read is kept aside before a later save leaves the bad entries out.
+    std::vector<std::string> unreadable;
     for (const auto& [key, entry] : root.items()) {
         std::optional<Value> value;
         if (entry.is_object() && entry.size() == 1) {
@@ -257,16 +268,19 @@ bool Preferences::Parse(std::string_view text, std::string& error) {
             }
         }
         if (!value) {
-            error = "bad entry for key \"" + key + "\"";
-            return false;
+            unreadable.push_back(key);
+            continue;
         }
         values_.emplace(key, std::move(*value));
     }
+    for (const std::string& key : unreadable)
+        Report("Preferences entry \"" + key + "\" in " + file_.string() + " is unreadable; it is left out");
+    if (!unreadable.empty()) KeepAside("has unreadable entries", true);
     return true;
 }
 
 bool Preferences::Save() {
-    if (!dirty_) return true;
+    if (changed_.empty()) return true;
     fs::path temp = TemporaryFor(file_);
     std::error_code ec;
     fs::create_directories(FolderOf(file_), ec);
@@ -277,7 +291,9 @@ bool Preferences::Save() {
     }
     // Until the folder is synced the rename may not survive a power cut; a later save retries.
     if (auto synced = fileOps_->SyncFolder(FolderOf(file_))) return Fail("sync the folder of", file_, synced);
-    dirty_ = false;
+    if (Trace::Enabled())
+        Trace::Emit("prefs.save", {{"keys", std::vector<std::string>(changed_.begin(), changed_.end())}});
+    changed_.clear();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -50,7 +51,10 @@ public:
     void DeleteAll();
 
     // Replaces the file atomically; false (and the old file untouched) when the write failed.
+    // A save that writes anything is traced with the keys changed since the last one.
     bool Save();
+    // Keys set or deleted since the last successful save, in key order.
+    const std::set<std::string, std::less<>>& ChangedKeys() const { return changed_; }
 
     const std::filesystem::path& FilePath() const { return file_; }
 
@@ -60,9 +64,11 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
+    void Changed(std::string_view key);
     void Load();
     void RemoveStaleTemporaries() const;
-    void KeepAside(std::string_view reason) const;
+    // Moves the file aside (`copy` keeps the original in place too).
+    void KeepAside(std::string_view reason, bool copy) const;
     std::string Serialize() const;
     bool Parse(std::string_view text, std::string& error);
     bool WriteTemporary(const std::filesystem::path& temp, std::string_view text);
@@ -73,7 +79,7 @@ private:
     ErrorReporter onError_;
     std::shared_ptr<FileOps> fileOps_;
     std::map<std::string, Value, std::less<>> values_;
-    bool dirty_ = false;
+    std::set<std::string, std::less<>> changed_;
 };
 
 } // namespace engine

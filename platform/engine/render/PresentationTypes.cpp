@@ -12,6 +12,7 @@
 #include "platform/engine/render/Gradient.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/render/PaintSphere.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -153,6 +154,7 @@ void RegisterPresentationTypes(ComponentRegistry& registry) {
         .Field("outputAudioMixerGroup", &AudioSource::outputGroup_)
         .Method<&AudioSource::Play>("Play")
         .Method<&AudioSource::Stop>("Stop");
+    PaintSphere::Describe(registry);
 }
 
 } // namespace engine

@@ -22,8 +22,8 @@ DataAsset* AssetLibrary::Load(const std::string& name) {
     auto file = ContentFile(contentDir_ / "assets", name);
     std::string error = "'" + name + "' is not a valid asset name";
     auto description = file ? ReadJsonFile(*file, error) : std::nullopt;
-    if (!description) {
-        Console::Error("Data asset '" + name + "' cannot be loaded: " + error);
+    if (!description || !description->is_object()) {
+        Console::Error("Data asset '" + name + "' cannot be loaded: " + (description ? "it is not one object" : error));
         return nullptr;
     }
     const auto& typeName = description->value("type", nlohmann::json());

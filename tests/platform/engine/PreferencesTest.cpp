@@ -319,14 +319,6 @@ TEST_F(PreferencesTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
         "\x00\xff not json"s,
         R"({"count": {"int": 1})",
         R"([1, 2])",
-        R"({"count": 1})",
-        R"({"count": {"int": 4294967296}})",
-        R"({"count": {"int": 1.5}})",
-        R"({"count": {"float": "1.5"}})",
-        R"({"count": {"float": 1e300}})",
-        R"({"count": {"string": 3}})",
-        R"({"count": {"int": 1, "float": 2.0}})",
-        R"({"name": {"string": "ok"}, "count": {"bool": true}})",
     };
     const fs::path keptAside = file.string() + ".corrupt-1";
     for (const auto& bytes : damaged) {
@@ -336,13 +328,76 @@ TEST_F(PreferencesTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
 
         auto prefs = Open();
         EXPECT_FALSE(prefs.HasKey("count"));
-        EXPECT_FALSE(prefs.HasKey("name")) << "a damaged file gives no values at all";
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_THAT(errors[0], HasSubstr("kept aside as " + keptAside.string()));
         EXPECT_FALSE(fs::exists(file));
         EXPECT_EQ(ReadBytes(keptAside), bytes);
         fs::remove(keptAside);
     }
+}
+
+TEST_F(PreferencesTest, DamagedEntryCostsOnlyItself) {
+    const std::string damagedEntries[] = {
+        R"({"count": 1})",
+        R"({"count": {"int": 4294967296}})",
+        R"({"count": {"int": 1.5}})",
+        R"({"count": {"float": "1.5"}})",
+        R"({"count": {"float": 1e300}})",
+        R"({"count": {"string": 3}})",
+        R"({"count": {"int": 1, "float": 2.0}})",
+        R"({"count": {"bool": true}})",
+    };
+    const fs::path keptAside = file.string() + ".corrupt-1";
+    for (const auto& entry : damagedEntries) {
+        SCOPED_TRACE(entry);
+        errors.clear();
+        std::string bytes = R"({"name": {"string": "ok"}, )" + entry.substr(1);
+        WriteBytes(file, bytes);
+
+        auto prefs = Open();
+        EXPECT_FALSE(prefs.HasKey("count"));
+        EXPECT_EQ(prefs.GetString("name"), "ok");
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_THAT(errors[0], HasSubstr("\"count\""));
+        EXPECT_THAT(errors[1], HasSubstr("kept aside as " + keptAside.string()));
+        EXPECT_EQ(ReadBytes(keptAside), bytes) << "the unreadable value survives aside";
+        EXPECT_EQ(ReadBytes(file), bytes) << "nothing is written away on load";
+        fs::remove(keptAside);
+    }
+}
+
+TEST_F(PreferencesTest, ForeignAndUnreadableEntriesLeaveEveryOtherKey) {
+    WriteBytes(file,
+        R"({"CurrentFloor": {"int": 1}, "foreign": [1, 2], "CurrentStep": {"int": 3},)"
+        R"( "Money": {"float": "lots"}, "Name": {"string": "Ann"}})");
+    {
+        auto prefs = Open();
+        prefs.SetInt("Level", 2);
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(errors.size(), 3u);
+    auto prefs = Open();
+    EXPECT_EQ(prefs.GetInt("CurrentFloor"), 1);
+    EXPECT_EQ(prefs.GetInt("CurrentStep"), 3);
+    EXPECT_EQ(prefs.GetString("Name"), "Ann");
+    EXPECT_EQ(prefs.GetInt("Level"), 2);
+    EXPECT_FALSE(prefs.HasKey("foreign"));
+    EXPECT_FALSE(prefs.HasKey("Money"));
+    EXPECT_EQ(errors.size(), 3u) << "the saved file is clean";
+}
+
+TEST_F(PreferencesTest, ChangedKeysAreThoseSetOrDeletedSinceTheLastSave) {
+    auto prefs = Open();
+    prefs.SetInt("a", 1);
+    prefs.SetInt("b", 1);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_TRUE(prefs.ChangedKeys().empty());
+    prefs.SetString("c", "x");
+    prefs.DeleteKey("a");
+    prefs.DeleteKey("missing");
+    EXPECT_EQ(prefs.ChangedKeys(), (std::set<std::string, std::less<>> { "a", "c" }));
+    prefs.DeleteAll();
+    EXPECT_EQ(prefs.ChangedKeys(), (std::set<std::string, std::less<>> { "a", "b", "c" }));
 }
 
 TEST_F(PreferencesTest, EarlierKeptAsideFileIsNeverOverwritten) {

@@ -186,6 +186,12 @@ TEST_F(SceneTest, AdditiveLoadsAndUnloadsKeepTheActiveSceneAndKeptObjects) {
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Scene 'Menu' cannot be unloaded: it is not loaded"));
 }
 
+TEST_F(SceneTest, AnAssetFileThatIsNotOneObjectIsLoggedAndLeftOut) {
+    EXPECT_EQ(engine::Assets().Get("NotAnObject"), nullptr);
+    EXPECT_TRUE(
+        Log().Contains(engine::LogLevel::Error, "Data asset 'NotAnObject' cannot be loaded: it is not one object"));
+}
+
 TEST_F(SceneTest, InstantiatedPrefabIsAwakeAtOnceAndPointsIntoItself) {
     engine::Object& parent = Make("Garage");
     engine::Prefab vehicle = engine::Assets().GetPrefab("Vehicle");
