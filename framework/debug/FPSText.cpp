@@ -7,11 +7,13 @@
 
 namespace KV {
 
-void FPSText::Describe(engine::ComponentRegistry& registry) {
+void FPSText::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<FPSText>("FPSText").Field("fpsText", &FPSText::fpsText);
 }
 
-void FPSText::Update() {
+void FPSText::Update()
+{
     deltaTime += (engine::Time().DeltaTime() - deltaTime) * 0.1f;
     // Before the first frame with time the rate is unknown: the text keeps what it shows.
     if (!fpsText || deltaTime <= 0.0f) return;

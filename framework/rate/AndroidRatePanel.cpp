@@ -8,36 +8,49 @@ namespace KV {
 
 using Managers::Events::BusCallback;
 
-void AndroidRatePanel::Describe(engine::ComponentRegistry& registry) {
+void AndroidRatePanel::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<AndroidRatePanel>("AndroidRatePanel")
         .Base<PanelManager>()
         .Method<&AndroidRatePanel::RateButtonClick>("RateButtonClick")
         .Method<&AndroidRatePanel::MaybeButtonClick>("MaybeButtonClick");
 }
 
-std::string AndroidRatePanel::StoreLink(const std::string& applicationId) {
+std::string AndroidRatePanel::StoreLink(const std::string& applicationId)
+{
     return "market://details?id=" + applicationId;
 }
 
-void AndroidRatePanel::Initialize() {
+void AndroidRatePanel::Initialize()
+{
     PanelManager::Initialize();
     auto& bus = MainManager::Instance().EventManager();
-    bus.Register(EventTypes::AndroidRatePanelOpen, BusCallback::Bind<&AndroidRatePanel::AndroidRatePanelOpen>(this),
-                 false);
-    bus.Register(EventTypes::AndroidRatePanelClose, BusCallback::Bind<&AndroidRatePanel::AndroidRatePanelClose>(this),
-                 false);
+    bus.Register(
+        EventTypes::AndroidRatePanelOpen, BusCallback::Bind<&AndroidRatePanel::AndroidRatePanelOpen>(this), false);
+    bus.Register(
+        EventTypes::AndroidRatePanelClose, BusCallback::Bind<&AndroidRatePanel::AndroidRatePanelClose>(this), false);
 }
 
-void AndroidRatePanel::AndroidRatePanelOpen(Managers::Events::EventArgs*) { Appear(nullptr); }
+void AndroidRatePanel::AndroidRatePanelOpen(Managers::Events::EventArgs*)
+{
+    Appear(nullptr);
+}
 
-void AndroidRatePanel::AndroidRatePanelClose(Managers::Events::EventArgs*) { Disappear(); }
+void AndroidRatePanel::AndroidRatePanelClose(Managers::Events::EventArgs*)
+{
+    Disappear();
+}
 
-void AndroidRatePanel::RateButtonClick() {
+void AndroidRatePanel::RateButtonClick()
+{
     engine::App().OpenURL(StoreLink(engine::App().Identifier()));
     engine::Prefs().SetInt("AndroidRate", 1);
     Disappear();
 }
 
-void AndroidRatePanel::MaybeButtonClick() { Disappear(); }
+void AndroidRatePanel::MaybeButtonClick()
+{
+    Disappear();
+}
 
 } // namespace KV

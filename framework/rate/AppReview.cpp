@@ -7,11 +7,13 @@
 
 namespace KV {
 
-void AppReview::Describe(engine::ComponentRegistry& registry) {
+void AppReview::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<AppReview>("AppReview").Field("showRate", &AppReview::showRate);
 }
 
-void AppReview::Initialize() {
+void AppReview::Initialize()
+{
     engine::Preferences& prefs = engine::Prefs();
     if (!prefs.HasKey("RateMe")) {
         GetRateView();
@@ -27,21 +29,27 @@ void AppReview::Initialize() {
     GetRateView();
 }
 
-void AppReview::GetRateView() {
+void AppReview::GetRateView()
+{
     StopRoutine(timer_);
     timer_ = StartRoutine(AskAfterASecond());
 }
 
-engine::Routine AppReview::AskAfterASecond() {
+engine::Routine AppReview::AskAfterASecond()
+{
     co_await engine::WaitSeconds(1.0);
     if (engine::Prefs().GetInt("AndroidRate", 0) != 1) GetRateAndroid();
 }
 
-void AppReview::GetRateAndroid() {
+void AppReview::GetRateAndroid()
+{
     engine::Console::Info("CallAndroidRate");
     MainManager::Instance().EventManager().InvokeEvent(EventTypes::AndroidRatePanelOpen, nullptr);
 }
 
-void AppReview::OnDisable() { StopRoutine(timer_); }
+void AppReview::OnDisable()
+{
+    StopRoutine(timer_);
+}
 
 } // namespace KV

@@ -5,7 +5,8 @@
 
 namespace KV {
 
-void Item::Describe(engine::ComponentRegistry& registry) {
+void Item::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddAsset<Item>("Item")
         .Field("itemName", &Item::itemName)
         .Field("itemDescription", &Item::itemDescription)
@@ -16,25 +17,29 @@ void Item::Describe(engine::ComponentRegistry& registry) {
         .Field("saveKey", &Item::saveKey);
 }
 
-void Item::Initialize() {
+void Item::Initialize()
+{
     engine::Preferences& prefs = engine::Prefs();
     isOwned_ = prefs.GetInt(OwnedKey(), 0) == 1;
     if (prefs.HasKey(saveName)) isEquipped_ = prefs.GetInt(saveName) == saveKey;
 }
 
-void Item::Buy() {
+void Item::Buy()
+{
     if (isOwned_) return;
     isOwned_ = true;
     engine::Prefs().SetInt(OwnedKey(), 1);
 }
 
-void Item::Select() {
+void Item::Select()
+{
     if (!isOwned_) return;
     engine::Prefs().SetInt(saveName, saveKey);
     isEquipped_ = true;
 }
 
-void Item::Unselect() {
+void Item::Unselect()
+{
     engine::Preferences& prefs = engine::Prefs();
     if (prefs.HasKey(saveName) && prefs.GetInt(saveName) == saveKey) prefs.DeleteKey(saveName);
     isEquipped_ = false;

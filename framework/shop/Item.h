@@ -31,7 +31,7 @@ public:
     std::string itemName;
     std::string itemDescription;
     ItemCategories category = ItemCategories::Wall;
-    glm::vec4 itemColor{1.0f};
+    glm::vec4 itemColor { 1.0f };
     int itemPrice = 0;
     std::string saveName;
     int saveKey = 0;

@@ -6,7 +6,8 @@
 
 namespace KV {
 
-void ItemBundle::Describe(engine::ComponentRegistry& registry) {
+void ItemBundle::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddAsset<ItemBundle>("ItemBundle")
         .Field("bundleName", &ItemBundle::bundleName)
         .Field("bundleDescription", &ItemBundle::bundleDescription)
@@ -18,12 +19,14 @@ void ItemBundle::Describe(engine::ComponentRegistry& registry) {
         .Field("saveKey", &ItemBundle::saveKey);
 }
 
-glm::vec4 ItemBundle::ItemColor(size_t index) const {
-    if (index >= items.size() || !items[index]) return glm::vec4{1.0f};
+glm::vec4 ItemBundle::ItemColor(size_t index) const
+{
+    if (index >= items.size() || !items[index]) return glm::vec4 { 1.0f };
     return items[index]->itemColor;
 }
 
-void ItemBundle::Initialize() {
+void ItemBundle::Initialize()
+{
     engine::Preferences& prefs = engine::Prefs();
     if (isDefault) {
         isOwned_ = true;
@@ -42,7 +45,8 @@ void ItemBundle::Initialize() {
     }
 }
 
-void ItemBundle::Buy() {
+void ItemBundle::Buy()
+{
     if (isOwned_) return;
     isOwned_ = true;
     for (const auto& item : items)
@@ -51,7 +55,8 @@ void ItemBundle::Buy() {
     (void)Managers::Events::EventRunner::SpendCurrency(0, static_cast<float>(bundlePrice), true);
 }
 
-void ItemBundle::Select() {
+void ItemBundle::Select()
+{
     if (!isOwned_) return;
     for (const auto& item : items)
         if (item && item->IsOwned()) item->Select();
@@ -59,7 +64,8 @@ void ItemBundle::Select() {
     isEquipped_ = true;
 }
 
-void ItemBundle::Unselect() {
+void ItemBundle::Unselect()
+{
     engine::Preferences& prefs = engine::Prefs();
     if (prefs.HasKey(saveName) && prefs.GetInt(saveName) == saveKey) prefs.DeleteKey(saveName);
     isEquipped_ = false;

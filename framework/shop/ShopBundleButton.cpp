@@ -9,7 +9,8 @@ namespace KV {
 
 using Managers::Events::BusCallback;
 
-void ShopBundleButton::Describe(engine::ComponentRegistry& registry) {
+void ShopBundleButton::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<ShopBundleButton>("ShopBundleButton")
         .Field("selectWhenBought", &ShopBundleButton::selectWhenBought)
         .Field("selectEvent", &ShopBundleButton::selectEvent)
@@ -25,7 +26,8 @@ void ShopBundleButton::Describe(engine::ComponentRegistry& registry) {
         .Method<&ShopBundleButton::Select>("Select");
 }
 
-void ShopBundleButton::Initialize(ItemBundle& bundle) {
+void ShopBundleButton::Initialize(ItemBundle& bundle)
+{
     bundle_ = &bundle;
     if (wallImage) wallImage->SetColor(bundle.ItemColor(0));
     if (parquetImage) parquetImage->SetColor(bundle.ItemColor(1));
@@ -45,7 +47,8 @@ void ShopBundleButton::Initialize(ItemBundle& bundle) {
     bus.Register(selectEvent, BusCallback::Bind<&ShopBundleButton::OnSelectBundle>(this), true);
 }
 
-void ShopBundleButton::Buy() {
+void ShopBundleButton::Buy()
+{
     ItemBundle* bundle = bundle_.Get();
     if (!bundle || !CanAfford()) return;
     bundle->Buy();
@@ -63,7 +66,8 @@ void ShopBundleButton::Buy() {
         Unselect();
 }
 
-void ShopBundleButton::Select() {
+void ShopBundleButton::Select()
+{
     ItemBundle* bundle = bundle_.Get();
     if (!bundle || !bundle->IsOwned() || bundle->IsEquipped()) return;
     // Every button, this one too, gives up the slot before this bundle takes it.
@@ -72,36 +76,45 @@ void ShopBundleButton::Select() {
     ShowSelectButton(true);
 }
 
-void ShopBundleButton::Unselect() {
+void ShopBundleButton::Unselect()
+{
     ShowSelectButton(false);
     if (ItemBundle* bundle = bundle_.Get()) bundle->Unselect();
 }
 
-void ShopBundleButton::OnSelectBundle(Managers::Events::EventArgs*) { Unselect(); }
+void ShopBundleButton::OnSelectBundle(Managers::Events::EventArgs*)
+{
+    Unselect();
+}
 
-void ShopBundleButton::OnCurrencyChanged(Managers::Events::EventArgs*) {
+void ShopBundleButton::OnCurrencyChanged(Managers::Events::EventArgs*)
+{
     if (buyButton) buyButton->SetInteractable(CanAfford());
 }
 
-bool ShopBundleButton::CanAfford() const {
+bool ShopBundleButton::CanAfford() const
+{
     const ItemBundle* bundle = bundle_.Get();
     MainManager& hub = MainManager::Instance();
     if (!bundle || !hub.HasCurrencyManager()) return false;
     return hub.CurrencyManager().Balance(0) >= static_cast<float>(bundle->bundlePrice);
 }
 
-void ShopBundleButton::ShowBuyButton(bool shown) {
+void ShopBundleButton::ShowBuyButton(bool shown)
+{
     if (buyButton) buyButton->GetObject().SetActive(shown);
 }
 
-void ShopBundleButton::ShowSelectButton(bool selected) {
+void ShopBundleButton::ShowSelectButton(bool selected)
+{
     if (!selectButton) return;
     selectButton->GetObject().SetActive(true);
     selectButton->SetInteractable(!selected);
     SetCaption(selected ? selectedLocalized : selectLocalized);
 }
 
-void ShopBundleButton::SetCaption(const std::string& caption) {
+void ShopBundleButton::SetCaption(const std::string& caption)
+{
     if (!selectT) return;
     std::string localized = Localizer::GetString(caption);
     selectT->SetText(localized.empty() ? caption : localized);

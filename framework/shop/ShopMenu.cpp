@@ -10,7 +10,8 @@ namespace KV {
 
 using Managers::Events::BusCallback;
 
-void ShopMenu::Describe(engine::ComponentRegistry& registry) {
+void ShopMenu::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<ShopMenu>("ShopMenu")
         .Base<PanelManager>()
         .Field("buttons", &ShopMenu::buttons)
@@ -18,7 +19,8 @@ void ShopMenu::Describe(engine::ComponentRegistry& registry) {
         .Method<&ShopMenu::Exit>("Exit");
 }
 
-void ShopMenu::Initialize() {
+void ShopMenu::Initialize()
+{
     PanelManager::Initialize();
     MainManager& hub = MainManager::Instance();
     if (currencyPanel && hub.HasCurrencyManager()) {
@@ -31,22 +33,25 @@ void ShopMenu::Initialize() {
         // A shop with fewer buttons than bundles is a data fault: the extra bundles go unshown.
         if (buttons.size() < bundles.size())
             engine::Console::Error("ShopMenu: " + std::to_string(buttons.size()) + " buttons for " +
-                                   std::to_string(bundles.size()) + " bundles; the rest are not shown");
+                std::to_string(bundles.size()) + " bundles; the rest are not shown");
         for (size_t i = 0; i < bundles.size() && i < buttons.size(); ++i)
             if (buttons[i] && bundles[i]) buttons[i]->Initialize(*bundles[i]);
     }
-    hub.EventManager().Register(EventTypes::ShopOpen,
-                                BusCallback::Bind<&PanelManager::Appear>(static_cast<PanelManager*>(this)), true);
+    hub.EventManager().Register(
+        EventTypes::ShopOpen, BusCallback::Bind<&PanelManager::Appear>(static_cast<PanelManager*>(this)), true);
 }
 
-void ShopMenu::Exit() {
+void ShopMenu::Exit()
+{
     Disappear();
     MainManager::Instance().EventManager().InvokeEvent(EventTypes::ShopClose, nullptr);
 }
 
-void ShopMenu::GetButtons() {
+void ShopMenu::GetButtons()
+{
     buttons.clear();
-    for (ShopBundleButton* button : GetComponentsInChildren<ShopBundleButton>(true)) buttons.emplace_back(button);
+    for (ShopBundleButton* button : GetComponentsInChildren<ShopBundleButton>(true))
+        buttons.emplace_back(button);
 }
 
 } // namespace KV

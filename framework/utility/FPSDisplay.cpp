@@ -10,29 +10,34 @@
 
 namespace KV::Utility {
 
-void FPSDisplay::Describe(engine::ComponentRegistry& registry) {
+void FPSDisplay::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<FPSDisplay>("KV.Utility.FPSDisplay")
         .Field("updateInterval", &FPSDisplay::updateInterval)
         .Field("showMedian", &FPSDisplay::showMedian)
         .Field("medianLearnrate", &FPSDisplay::medianLearnrate);
 }
 
-std::string FPSDisplay::Caption(float fps) {
+std::string FPSDisplay::Caption(float fps)
+{
     double ms = fps != 0.0f ? 1000.0 / fps : 0.0;
     return base::ToFixed(fps, 2) + " FPS (" + base::ToFixed(ms, 1) + " ms)";
 }
 
-void FPSDisplay::ResetMedianAndAverage() {
+void FPSDisplay::ResetMedianAndAverage()
+{
     median_ = 0.0f;
     average_ = 0.0f;
 }
 
-void FPSDisplay::Start() {
+void FPSDisplay::Start()
+{
     uguiText_ = GetObject().GetComponent<engine::Text>();
     timeleft_ = updateInterval;
 }
 
-void FPSDisplay::Update() {
+void FPSDisplay::Update()
+{
     float frameTime = engine::Time().DeltaTime();
     timeleft_ -= frameTime;
     // A frame of no time (paused, or the very first) has no rate to add.
@@ -43,7 +48,8 @@ void FPSDisplay::Update() {
     if (timeleft_ <= 0.0f) Measure();
 }
 
-void FPSDisplay::Measure() {
+void FPSDisplay::Measure()
+{
     if (frames_ > 0) {
         currentFPS_ = accum_ / static_cast<float>(frames_);
         average_ += (std::abs(currentFPS_) - average_) * 0.1f;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/boot/IInitializable.h"
-#include "game/shop/ParquetTextureData.h"
-#include "game/shop/WallColorData.h"
+#include "game/effects/ParquetTextureData.h"
+#include "game/effects/WallColorData.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/render/Material.h"
 
@@ -26,9 +26,9 @@ public:
     engine::Ref<engine::Material> parquetMaterial;
     engine::Ref<engine::Material> marbleMaterial;
     engine::Ref<engine::Material> wallMaterial;
-    std::vector<ParquetTextureData> parquets;
+    std::vector<engine::Ref<ParquetTextureData>> parquets;
     std::string parquetSaveName;
-    std::vector<WallColorData> colors;
+    std::vector<engine::Ref<WallColorData>> colors;
     std::string colorSaveName;
 };
 

@@ -10,9 +10,10 @@
 namespace frameworktest {
 namespace {
 
-class FrameRateTest : public FrameworkFixture {};
+class FrameRateTest : public FrameworkFixture { };
 
-TEST_F(FrameRateTest, TheUtilityDisplayShowsSixtyAtASteadySixtyWithAndWithoutTheMedian) {
+TEST_F(FrameRateTest, TheUtilityDisplayShowsSixtyAtASteadySixtyWithAndWithoutTheMedian)
+{
     engine::Object& object = Engine().GetScenes().CreateObject("Fps");
     auto& text = object.AddComponent<engine::Text>();
     auto& display = object.AddComponent<KV::Utility::FPSDisplay>();
@@ -26,7 +27,8 @@ TEST_F(FrameRateTest, TheUtilityDisplayShowsSixtyAtASteadySixtyWithAndWithoutThe
     EXPECT_EQ(text.GetText(), "60.00 FPS (16.7 ms)");
 }
 
-TEST_F(FrameRateTest, AFrameOfNoTimeNeitherDividesByZeroNorShowsInfinity) {
+TEST_F(FrameRateTest, AFrameOfNoTimeNeitherDividesByZeroNorShowsInfinity)
+{
     EXPECT_EQ(KV::Utility::FPSDisplay::Caption(0.0f), "0.00 FPS (0.0 ms)");
     engine::Object& object = Engine().GetScenes().CreateObject("Fps");
     auto& text = object.AddComponent<engine::Text>();

@@ -17,17 +17,19 @@ struct Prompts {
 
 class RatePromptTest : public FrameworkFixture {
 protected:
-    KV::AppReview& Review(int showRate) {
+    KV::AppReview& Review(int showRate)
+    {
         Hub();
-        KV::MainManager::Instance().EventManager().Register(EventTypes::AndroidRatePanelOpen,
-                                                            BusCallback::Bind<&Prompts::Open>(&prompts), false);
+        KV::MainManager::Instance().EventManager().Register(
+            EventTypes::AndroidRatePanelOpen, BusCallback::Bind<&Prompts::Open>(&prompts), false);
         auto& review = Engine().GetScenes().CreateObject("Review").AddComponent<KV::AppReview>();
         review.showRate = showRate;
         return review;
     }
 
     // Which of `starts` scene starts asked, one second after each.
-    std::vector<int> AskingStarts(KV::AppReview& review, int starts) {
+    std::vector<int> AskingStarts(KV::AppReview& review, int starts)
+    {
         std::vector<int> asked;
         for (int start = 1; start <= starts; ++start) {
             int before = prompts.count;
@@ -41,12 +43,14 @@ protected:
     Prompts prompts;
 };
 
-TEST_F(RatePromptTest, TheFirstStartAndEveryShowRatePlusOnethAfterAsk) {
+TEST_F(RatePromptTest, TheFirstStartAndEveryShowRatePlusOnethAfterAsk)
+{
     auto& review = Review(3);
-    EXPECT_EQ(AskingStarts(review, 10), (std::vector<int>{1, 5, 9}));
+    EXPECT_EQ(AskingStarts(review, 10), (std::vector<int> { 1, 5, 9 }));
 }
 
-TEST_F(RatePromptTest, DisablingWithinTheSecondCancelsThePrompt) {
+TEST_F(RatePromptTest, DisablingWithinTheSecondCancelsThePrompt)
+{
     auto& review = Review(3);
     review.Initialize();
     RunSeconds(0.5);
@@ -55,7 +59,8 @@ TEST_F(RatePromptTest, DisablingWithinTheSecondCancelsThePrompt) {
     EXPECT_EQ(prompts.count, 0);
 }
 
-TEST_F(RatePromptTest, RatingOpensTheStorePageAndNoPromptFollowsThoughTheCounterGoesOn) {
+TEST_F(RatePromptTest, RatingOpensTheStorePageAndNoPromptFollowsThoughTheCounterGoesOn)
+{
     auto& review = Review(0);
     engine::Object& object = Engine().GetScenes().CreateObject("RatePanel");
     object.AddComponent<engine::CanvasGroup>();

@@ -30,12 +30,13 @@ struct Heard {
 // button per bundle unless told otherwise.
 class ShopTest : public FrameworkFixture {
 protected:
-    void Start(float money, size_t buttonCount = 3, bool selectWhenBought = true, bool defaultFirst = true) {
+    void Start(float money, size_t buttonCount = 3, bool selectWhenBought = true, bool defaultFirst = true)
+    {
         store = &Add<KV::CurrencyManager>("TestCurrencies");
         store->currencies.resize(1);
         shop = &Add<KV::ShopManager>("TestShop");
-        const char* names[] = {"Default", "A", "B"};
-        const int prices[] = {0, 100, 300};
+        const char* names[] = { "Default", "A", "B" };
+        const int prices[] = { 0, 100, 300 };
         for (int i = 0; i < 3; ++i) {
             auto& wall = Item(std::string(names[i]) + "Wall", KV::ItemCategories::Wall, "WallColor", i);
             auto& parquet = Item(std::string(names[i]) + "Parquet", KV::ItemCategories::Parquet, "ParquetColor", i);
@@ -45,7 +46,7 @@ protected:
             bundle.isDefault = i == 0;
             bundle.saveName = "Bundle";
             bundle.saveKey = i;
-            bundle.items = {&wall, &parquet};
+            bundle.items = { &wall, &parquet };
             shop->bundles.emplace_back(&bundle);
         }
         if (!defaultFirst) std::reverse(shop->bundles.begin(), shop->bundles.end());
@@ -63,30 +64,34 @@ protected:
         panel.AddComponent<engine::CanvasGroup>();
         menu = &panel.AddComponent<KV::ShopMenu>();
         for (size_t i = 0; i < buttonCount; ++i) {
-            engine::Object& object = Engine().GetScenes().CreateObject("Bundle" + std::to_string(i), &panel.GetTransform());
+            engine::Object& object =
+                Engine().GetScenes().CreateObject("Bundle" + std::to_string(i), &panel.GetTransform());
             auto& button = object.AddComponent<KV::ShopBundleButton>();
             button.selectWhenBought = selectWhenBought;
-            button.buyButton = &Engine().GetScenes().CreateObject("Buy", &object.GetTransform()).AddComponent<engine::Button>();
+            button.buyButton =
+                &Engine().GetScenes().CreateObject("Buy", &object.GetTransform()).AddComponent<engine::Button>();
             engine::Object& select = Engine().GetScenes().CreateObject("Select", &object.GetTransform());
             button.selectButton = &select.AddComponent<engine::Button>();
             button.selectT = &select.AddComponent<engine::Text>();
             button.priceT = &object.AddComponent<engine::Text>();
-            button.wallImage = &Engine().GetScenes().CreateObject("Wall", &object.GetTransform()).AddComponent<engine::Image>();
+            button.wallImage =
+                &Engine().GetScenes().CreateObject("Wall", &object.GetTransform()).AddComponent<engine::Image>();
             menu->buttons.emplace_back(&button);
         }
         menu->Initialize();
     }
 
-    template <class T>
-    T& Add(const std::string& name) {
+    template<class T> T& Add(const std::string& name)
+    {
         return static_cast<T&>(Engine().GetAssets().Add(name, std::make_unique<T>()));
     }
 
-    KV::Item& Item(const std::string& name, KV::ItemCategories category, const std::string& slot, int key) {
+    KV::Item& Item(const std::string& name, KV::ItemCategories category, const std::string& slot, int key)
+    {
         auto& item = Add<KV::Item>(name);
         item.itemName = name;
         item.category = category;
-        item.itemColor = {0.1f * static_cast<float>(key + 1), 0.0f, 0.0f, 1.0f};
+        item.itemColor = { 0.1f * static_cast<float>(key + 1), 0.0f, 0.0f, 1.0f };
         item.saveName = slot;
         item.saveKey = key;
         shop->items.emplace_back(&item);
@@ -104,7 +109,8 @@ protected:
     Heard heard;
 };
 
-TEST_F(ShopTest, AFreshInstallOwnsAndEquipsTheDefaultBundleOnly) {
+TEST_F(ShopTest, AFreshInstallOwnsAndEquipsTheDefaultBundleOnly)
+{
     Start(0);
     auto& prefs = engine::Prefs();
     EXPECT_TRUE(shop->bundles[0]->IsOwned());
@@ -129,14 +135,15 @@ TEST_F(ShopTest, AFreshInstallOwnsAndEquipsTheDefaultBundleOnly) {
     EXPECT_FLOAT_EQ(Button(1).wallImage->Color().r, 0.2f);
 }
 
-TEST_F(ShopTest, BuyingWithSelectWhenBoughtSpendsTheMoneyAndMovesTheSlots) {
+TEST_F(ShopTest, BuyingWithSelectWhenBoughtSpendsTheMoneyAndMovesTheSlots)
+{
     Start(250);
     Button(1).Buy();
     auto& prefs = engine::Prefs();
     EXPECT_FLOAT_EQ(store->Balance(0), 150.0f);
     EXPECT_EQ(prefs.GetInt("ABundleOwned"), 1);
     EXPECT_EQ(prefs.GetInt("AWallItemOwned"), 1);
-    EXPECT_EQ(heard.bought, std::vector<std::string>{"A"});
+    EXPECT_EQ(heard.bought, std::vector<std::string> { "A" });
     EXPECT_EQ(prefs.GetInt("Bundle"), 1);
     EXPECT_EQ(prefs.GetInt("WallColor"), 1);
     EXPECT_EQ(prefs.GetInt("ParquetColor"), 1);
@@ -153,7 +160,8 @@ TEST_F(ShopTest, BuyingWithSelectWhenBoughtSpendsTheMoneyAndMovesTheSlots) {
     EXPECT_EQ(Caption(1), "Select");
 }
 
-TEST_F(ShopTest, BuyingWithoutSelectWhenBoughtKeepsThePreviousBundleEquipped) {
+TEST_F(ShopTest, BuyingWithoutSelectWhenBoughtKeepsThePreviousBundleEquipped)
+{
     Start(250, 3, false);
     Button(1).Buy();
     EXPECT_EQ(engine::Prefs().GetInt("Bundle"), 0);
@@ -164,7 +172,8 @@ TEST_F(ShopTest, BuyingWithoutSelectWhenBoughtKeepsThePreviousBundleEquipped) {
     EXPECT_EQ(heard.selects, 0);
 }
 
-TEST_F(ShopTest, TooLittleMoneyOrTheEquippedBundleChangesNothing) {
+TEST_F(ShopTest, TooLittleMoneyOrTheEquippedBundleChangesNothing)
+{
     Start(50);
     Button(1).Buy();
     EXPECT_FALSE(shop->bundles[1]->IsOwned());
@@ -175,14 +184,16 @@ TEST_F(ShopTest, TooLittleMoneyOrTheEquippedBundleChangesNothing) {
     EXPECT_TRUE(heard.bought.empty());
 }
 
-TEST_F(ShopTest, EarningWhileOpenEnablesTheBundlesThatBecameAffordable) {
+TEST_F(ShopTest, EarningWhileOpenEnablesTheBundlesThatBecameAffordable)
+{
     Start(50);
     EventRunner::EarnCurrency(0, 60, false);
     EXPECT_TRUE(Button(1).buyButton->Interactable());
     EXPECT_FALSE(Button(2).buyButton->Interactable());
 }
 
-TEST_F(ShopTest, ABundleListNotLedByTheDefaultGivesTheSlotToTheFirstListed) {
+TEST_F(ShopTest, ABundleListNotLedByTheDefaultGivesTheSlotToTheFirstListed)
+{
     Start(0, 3, true, false);
     EXPECT_EQ(shop->bundles[0]->bundleName, "B");
     EXPECT_EQ(engine::Prefs().GetInt("Bundle", -1), 2);
@@ -191,14 +202,16 @@ TEST_F(ShopTest, ABundleListNotLedByTheDefaultGivesTheSlotToTheFirstListed) {
     EXPECT_FALSE(shop->bundles[2]->IsEquipped());
 }
 
-TEST_F(ShopTest, FewerButtonsThanBundlesIsALoggedDataFault) {
+TEST_F(ShopTest, FewerButtonsThanBundlesIsALoggedDataFault)
+{
     support::ConsoleCapture console(Engine().GetConsole());
     Start(0, 2);
     EXPECT_TRUE(console.Contains(engine::LogLevel::Error, "2 buttons for 3 bundles"));
     EXPECT_EQ(Button(1).Bundle(), shop->bundles[1].Get());
 }
 
-TEST_F(ShopTest, TheShopOpensOnShopOpenAndAnnouncesItsClose) {
+TEST_F(ShopTest, TheShopOpensOnShopOpenAndAnnouncesItsClose)
+{
     Start(0);
     KV::MainManager::Instance().EventManager().InvokeEvent(EventTypes::ShopOpen, nullptr);
     RunSeconds(0.6);
