@@ -53,6 +53,8 @@
 #include "framework/upgrades/UpgradeButton.h"
 #include "framework/upgrades/UpgradePanel.h"
 #include "framework/debug/FPSDisplay.h"
+#include "framework/panels/SettingsPanel.h"
+#include "framework/panels/TutorialPanel.h"
 #include "framework/debug/FPSText.h"
 #include "framework/rate/AndroidRatePanel.h"
 #include "framework/rate/AppReview.h"
@@ -339,6 +341,8 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
     FPSDisplay::Describe(registry);
     Utility::FPSDisplay::Describe(registry);
     FPSText::Describe(registry);
+    SettingsPanel::Describe(registry);
+    TutorialPanel::Describe(registry);
     registry.AddComponent<MainManager>("MainManager")
         .Field("editorGameSettings", &MainManager::editorGameSettings)
         .Field("currencyManager", &MainManager::currencyManager)

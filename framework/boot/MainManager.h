@@ -58,6 +58,11 @@ public:
     KV::GameManager& GameManager() const;
     bool HasGameManager() const { return static_cast<bool>(gameManager); }
     void SetGameManager(KV::GameManager* gameManager);
+    // The menu scene's root while the menu is loaded; empty once its scene is gone.
+    void SetMainMenuController(engine::Component* controller) {
+        mainMenuController_ = engine::Ref<engine::Component>(controller);
+    }
+    bool HasMainMenuController() const { return static_cast<bool>(mainMenuController_); }
     // Only valid while a game scene is loaded.
     KV::UIManager& UIManager() const;
 
@@ -81,6 +86,7 @@ protected:
 private:
     std::unique_ptr<Managers::Events::EventManager> eventManager_;
     engine::Ref<KV::GameManager> gameManager;
+    engine::Ref<engine::Component> mainMenuController_;
 };
 
 } // namespace KV
