@@ -5,23 +5,25 @@
 #include "kit/core/utility/SystemLocaleProvider.h"
 #include "kit/core/threads/ThreadUtility.h"
 #include "kit/privacy/PrivacyTypes.h"
-#include "kit/privacy/ScriptedConsentView.h"
 #include "platform/android/JavaFakes.h"
 
 namespace app {
 
-void PrepareKit(bool grantConsent) {
+android::JavaFakes PrepareKit(bool grantConsent) {
     static bool registered = false;
     if (!registered) {
         Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::Privacy::RegisterPrivacyTypes);
         registered = true;
     }
-    android::JavaFakes::Install();
+    auto fakes = android::JavaFakes::Install();
+    fakes.consentScreen->SetGrantAll(grantConsent);
+    // Kept for the frame loop to deliver from a Java thread between frames, so runs repeat.
+    fakes.consentScreen->responder.SetMode(android::AnswerMode::Later);
+    fakes.privacyPopup->responder.SetMode(android::AnswerMode::Later);
     Tavelund::Host::Application::CacheRuntimeValues();
     Tavelund::Metadata::SystemLocaleProvider::Initialize();
     Tavelund::Utility::ThreadUtility::SetMainThreadId();
-    Tavelund::Privacy::ScriptedConsentView::SetAnswer(grantConsent ? Tavelund::Privacy::ConsentStatus::Granted
-                                                                   : Tavelund::Privacy::ConsentStatus::Denied);
+    return fakes;
 }
 
 } // namespace app

@@ -15,10 +15,6 @@
 #include "framework/ads/PelloraAdsManager.h"
 #include "framework/ads/ScriptedAdsProvider.h"
 #include "framework/boot/KitService.h"
-#include "base/Random.h"
-#include "framework/ads/PelloraAdsManager.h"
-#include "framework/ads/ScriptedAdsProvider.h"
-#include "framework/boot/KitService.h"
 #include "game/GameInstall.h"
 #include "kit/core/container/Core.h"
 #include "platform/engine/loop/Engine.h"
@@ -34,6 +30,9 @@ constexpr const char* FirstScene = "Boot";
 
 // Enough for one house at the autopilot's pace, with the sale and the way back to the city.
 constexpr int FramesPerHouse = 12000;
+
+// Frames a stopping run plays without input, so that what is on its way to the counter lands.
+constexpr int FramesToSettle = 180;
 
 // A source of randomness that depends only on the run's seed and where the game stands, so a
 // run resumed from a checkpoint draws what an uninterrupted one draws there.
@@ -87,7 +86,7 @@ int PlaySession::Run() {
     Game::InstallGame(engine);
     // The ads SDK's stand-in: every video is watched to the end.
     KV::PelloraAdsManager::UseProvider(std::make_shared<KV::ScriptedAdsProvider>());
-    PrepareKit(options_.grantConsent);
+    auto javaSide = PrepareKit(options_.grantConsent);
     KV::KitServices::Open();
 
     Autopilot autopilot(options_.trace ? nullptr : &out_);
@@ -104,6 +103,8 @@ int PlaySession::Run() {
             autopilot.Drive();
             autopilot.Decide(report.HousesSold() < wanted);
         }
+        // What the Java side answered during a frame arrives from its thread before the next one.
+        javaSide.DeliverPendingOnJavaThread();
         engine.RunFrame();
         report.Observe();
         checkpoint = report.AtCheckpoint();
@@ -127,7 +128,15 @@ int PlaySession::Run() {
     int limit = script ? last : last + FramesPerHouse;
     for (; frame < limit && !finished(); ++frame) {
         play();
-        if (frame >= last && checkpoint) break;
+        if (frame >= last && checkpoint) {
+            // Coins still flying to the counter land before the game closes; nobody drives meanwhile.
+            for (int settle = 0; settle < FramesToSettle; ++settle) {
+                engine.RunFrame();
+                report.Observe();
+            }
+            engine.GetPreferences().Save();
+            break;
+        }
     }
     std::string built = report.Summary(autopilot.Upgrades());  // reads the balance from the hub, which quitting takes down
     engine.Quit();

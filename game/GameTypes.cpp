@@ -26,6 +26,7 @@
 #include "game/effects/LowStaminaEffect.h"
 #include "game/vehicles/PaintVehicle.h"
 #include "game/effects/ParquetTextureData.h"
+#include "game/effects/ShopTutorial.h"
 #include "game/effects/WallColorData.h"
 #include "game/construction/ParquetStep.h"
 #include "game/vehicles/ParquetVehicle.h"
@@ -33,6 +34,7 @@
 #include "game/effects/PostProcessEffects.h"
 #include "game/props/ProgressWithObjects.h"
 #include "game/props/WallGenerator.h"
+#include "game/construction/PoolLadderLoad.h"
 #include "game/vehicles/PropPlacer.h"
 #include "game/construction/PropStepLoadOperation.h"
 #include "game/construction/StepFinisher.h"
@@ -123,6 +125,7 @@ void RegisterStepTypes(engine::ComponentRegistry& registry) {
         .Field("checkPathAnimationForEnd", &StepAnimation::checkPathAnimationForEnd);
     registry.AddComponent<StepLoadOperation>("StepLoadOperation");
     registry.AddComponent<FloorStepLoad>("FloorStepLoad").Base<StepLoadOperation>().Field("floors", &FloorStepLoad::floors);
+    PoolLadderLoad::Describe(registry);
     registry.AddComponent<PropStepLoadOperation>("PropStepLoadOperation")
         .Base<StepLoadOperation>()
         .Field("hiddenObjects", &PropStepLoadOperation::hiddenObjects);
@@ -205,6 +208,7 @@ void RegisterVehicleTypes(engine::ComponentRegistry& registry) {
         .Field("myCollider", &JackHammer::myCollider)
         .Field("animator", &JackHammer::animator);
     ParquetTextureData::Describe(registry);
+    ShopTutorial::Describe(registry);
     WallColorData::Describe(registry);
     registry.AddComponent<PaintVehicle>("PaintVehicle")
         .Base<ConstructionVehicle>()

@@ -4,7 +4,12 @@
 #include "kit/core/reflection/ServiceAttributes.h"
 #include "kit/privacy/ConsentService.h"
 #include "kit/privacy/PrefsConsentStatusData.h"
-#include "kit/privacy/ScriptedConsentView.h"
+#include "kit/privacy/screens/AndroidConsentScreenNativeProxyWrapper.h"
+#include "kit/privacy/screens/ConsentManagementScreen.h"
+#include "kit/privacy/screens/ConsentScreen.h"
+#include "kit/privacy/views/AdvertisingIdentifierConsentView.h"
+#include "kit/privacy/views/PrivacyPolicyView.h"
+#include "kit/privacy/views/PrivacyPolicyViewController.h"
 
 namespace Tavelund::Privacy {
 
@@ -18,10 +23,9 @@ constexpr const char* Module = "Tavelund.Privacy";
 std::vector<std::string> PresentServices(const Utility::TypeRegistry& registry)
 {
     std::vector<std::string> present;
-    for (const char* name :
-        { "Tavelund.Metadata.IApplicationMetadataService", "Tavelund.Data.IDataService", "Tavelund.Localization.ILocalizationService" }) {
-        if (registry.Find(name))
-            present.emplace_back(name);
+    for (const char* name : { "Tavelund.Metadata.IApplicationMetadataService", "Tavelund.Data.IDataService",
+             "Tavelund.Localization.ILocalizationService" }) {
+        if (registry.Find(name)) present.emplace_back(name);
     }
     return present;
 }
@@ -30,10 +34,14 @@ std::vector<std::string> PresentServices(const Utility::TypeRegistry& registry)
 
 void RegisterPrivacyTypes(Utility::TypeRegistry& registry)
 {
-    if (registry.Find<ConsentService>())
-        return;
+    if (registry.Find<ConsentService>()) return;
     registry.Register<IConsentView>("Tavelund.Privacy.IConsentView", Module).Interface();
-    registry.Register<ScriptedConsentView>("Tavelund.Privacy.ScriptedConsentView", Module).Base<IConsentView>();
+    ConsentScreenBase::Describe(registry);
+    ConsentScreen::Describe(registry);
+    ConsentManagementScreen::Describe(registry);
+    Android::AndroidConsentScreenNativeProxyWrapper::Describe(registry);
+    PrivacyPolicyView::Describe(registry);
+    AdvertisingIdentifierConsentView::Describe(registry);
     registry.Register<Data::IConsentStatusData>("Tavelund.Privacy.Data.IConsentStatusData", Module).Interface();
     registry.Register<Data::PrefsConsentStatusData>("Tavelund.Privacy.Data.PrefsConsentStatusData", Module)
         .Base<Data::IConsentStatusData>();
@@ -43,6 +51,11 @@ void RegisterPrivacyTypes(Utility::TypeRegistry& registry)
         .Base<CoreService>()
         .Base<IConsentService>()
         .Attribute(InitializeAfterServicesAttribute { PresentServices(registry) });
+}
+
+void RegisterPrivacyComponents(engine::ComponentRegistry& registry)
+{
+    PrivacyPolicyViewController::Describe(registry);
 }
 
 } // namespace Tavelund::Privacy

@@ -2,6 +2,8 @@
 
 #include "platform/android/JavaRuntime.h"
 
+#include <thread>
+
 namespace android {
 
 namespace {
@@ -20,16 +22,37 @@ JavaFakes JavaFakes::Install()
 {
     JavaRuntime::Clear();
     return { Define<FakeAdvertisingId>(), Define<FakeAnalytics>(), Define<FakeRemoteConfig>(), Define<FakeCrashlytics>(),
-        Define<FakeLocale>() };
+        Define<FakeLocale>(), Define<FakeConsentScreen>(), Define<FakePrivacyPopup>() };
+}
+
+std::vector<FakeJavaClass*> JavaFakes::All() const
+{
+    return { advertisingId.get(), analytics.get(), remoteConfig.get(), crashlytics.get(), locale.get(), consentScreen.get(),
+        privacyPopup.get() };
 }
 
 void JavaFakes::JoinAnswers() const
 {
-    for (FakeJavaClass* fake : std::initializer_list<FakeJavaClass*> { advertisingId.get(), analytics.get(),
-             remoteConfig.get(), crashlytics.get(), locale.get() }) {
+    for (FakeJavaClass* fake : All()) {
         if (fake)
             fake->responder.Join();
     }
+}
+
+void JavaFakes::DeliverPendingOnJavaThread() const
+{
+    auto fakes = All();
+    bool pending = false;
+    for (FakeJavaClass* fake : fakes)
+        pending = pending || (fake && fake->responder.PendingCount() > 0);
+    if (!pending)
+        return;
+    std::thread([&fakes] {
+        for (FakeJavaClass* fake : fakes) {
+            if (fake)
+                fake->responder.DeliverPending();
+        }
+    }).join();
 }
 
 } // namespace android

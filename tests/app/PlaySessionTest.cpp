@@ -1,4 +1,5 @@
 #include "app/PlaySession.h"
+#include "kit/core/container/Core.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,36 @@ TEST(PlaySessionTest, TheTraceIsOnlyJsonLinesAndShowsEverySaveAndTouchesAfterThe
         return std::find(keys.begin(), keys.end(), "CurrentStep") != keys.end();
     });
     EXPECT_GT(stepSaved, firstPress) << "a built step is written while the game runs";
+}
+
+// The consent screen is the Java one, answering from its own thread as the command was told.
+TEST(PlaySessionTest, ConsentIsAnsweredThroughTheJavaScreenAndTheTraceRepeats) {
+    for (bool grant : {true, false}) {
+        SCOPED_TRACE(grant);
+        std::string traces[2];
+        for (auto& trace : traces) {
+            // Each run as a fresh process would start the kit.
+            Tavelund::Core::ResetFacade();
+            support::TempDir data;
+            app::PlayOptions options;
+            options.contentDir = ShippedContent();
+            options.dataDir = data.Path();
+            options.frames = 30;
+            options.grantConsent = grant;
+            options.trace = true;
+            std::ostringstream out;
+            app::PlaySession session(options, out);
+            ASSERT_EQ(session.Run(), 0);
+            trace = out.str();
+        }
+        EXPECT_EQ(traces[0], traces[1]);
+        EXPECT_NE(traces[0].find(R"("method":"requestDisplay")"), std::string::npos);
+        std::string status = grant ? "Granted" : "Denied";
+        EXPECT_NE(traces[0].find(R"("kind":"consent.answer","states":[{"status":")" + status + R"(","type":"PrivacyPolicy"})"),
+                  std::string::npos)
+            << traces[0];
+        EXPECT_EQ(traces[0].find(grant ? R"("status":"Denied")" : R"("status":"Granted","type":"Analytics")"), std::string::npos);
+    }
 }
 
 } // namespace

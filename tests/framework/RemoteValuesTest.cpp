@@ -1,4 +1,4 @@
-#include <clocale>
+#include <locale>
 #include <optional>
 #include <thread>
 
@@ -53,11 +53,14 @@ private:
     RemoteConfigManager* manager_ = nullptr;
 };
 
+// A device culture that writes "1,5".
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
 TEST_F(RemoteValuesTest, ValuesConvertInvariantlyUnderACommaDecimalCulture)
 {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = previous ? previous : "C";
-    bool commaCulture = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
     auto& speed = Variable<FloatVariable>("Speed", "speed");
     auto& sale = Variable<BoolVariable>("Sale", "sale");
     auto& count = Variable<IntVariable>("firstInterstitialCount", "other");
@@ -66,8 +69,8 @@ TEST_F(RemoteValuesTest, ValuesConvertInvariantlyUnderACommaDecimalCulture)
         { "other", "7" } };
     for (ScriptableVariable* variable : std::initializer_list<ScriptableVariable*> { &speed, &sale, &count })
         variable->GetFromRemote();
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_FLOAT_EQ(speed.value, 1.5f) << (commaCulture ? "under a ',' culture" : "no ',' culture installed");
+    std::locale::global(previous);
+    EXPECT_FLOAT_EQ(speed.value, 1.5f);
     EXPECT_TRUE(sale.value);
     EXPECT_EQ(count.value, 4) << "an int takes the asset's own name as its key";
 }

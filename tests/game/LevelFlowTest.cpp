@@ -191,7 +191,7 @@ TEST_F(LevelFlowTest, LeavingALevelBeforeTheFirstTouchLeavesNoStartBehind) {
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
 }
 
-TEST_F(LevelFlowTest, TheSecondHouseIsWreckedFilledAndHammeredBeforeItIsBuilt) {
+TEST_F(LevelFlowTest, TheSecondHouseIsWreckedFilledHammeredAndPlantedBeforeItIsBuilt) {
     Boot();
     Levels().LoadMenuLevel();
     RunLoad();
@@ -217,6 +217,9 @@ TEST_F(LevelFlowTest, TheSecondHouseIsWreckedFilledAndHammeredBeforeItIsBuilt) {
             << "plank " << i << " was knocked off";
     auto* gravel = shed->GetTransform().Find("Construction/Floor0/Fill/Road")->GetObject().GetComponent<spline::SplineMesh>();
     EXPECT_GT(gravel->ClipTo(), 0.5) << "the stones were laid behind the truck";
+    engine::Transform* bushes = shed->GetTransform().Find("Construction/Floor1/Garden/Result");
+    for (size_t i = 0; i < bushes->ChildCount(); ++i)
+        EXPECT_EQ(bushes->GetChild(i).LocalScale(), glm::vec3(1.0f)) << "bush " << i << " placed by the scene's own driver";
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u) << ::testing::PrintToString(Log().Messages(engine::LogLevel::Error));
 }
 

@@ -7,6 +7,7 @@
 #include "game/vehicles/PaintVehicle.h"
 #include "game/props/ProgressWithObjects.h"
 #include "game/props/WallGenerator.h"
+#include "game/construction/PoolLadderLoad.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/loop/Engine.h"
 #include "tests/game/GameFixture.h"
@@ -121,6 +122,26 @@ TEST_F(PropsTest, AGaugeCollectsItsActiveObjectsAndOrdersThemByHeightKeepingTies
     std::vector<engine::Object*> order;
     for (const auto& object : gauge.objects) order.push_back(&object->GetObject());
     EXPECT_EQ(order, (std::vector<engine::Object*>{made[1], made[3], made[0], made[2]}));
+}
+
+TEST_F(PropsTest, ARestoredLadderStepPutsItsCharacterAndTimelineAwayAndStandsBuilt) {
+    engine::Object& step = Make("Ladder");
+    auto& load = step.AddComponent<Game::PoolLadderLoad>();
+    engine::Object& climber = Make("Climber", &step.GetTransform());
+    auto& timeline = step.AddComponent<engine::TimelinePlayer>();
+    timeline.Play();
+    engine::Object& ladder = Make("Rungs", &step.GetTransform());
+    ladder.SetActive(false);
+    auto& hidden = ladder.AddComponent<Game::HiddenObject>();
+    load.character = &climber;
+    load.playableDirector = &timeline;
+    load.ladder = &hidden;
+    load.LoadStep();
+    EXPECT_FALSE(climber.ActiveSelf());
+    EXPECT_FALSE(timeline.IsPlaying());
+    EXPECT_FALSE(timeline.Enabled());
+    EXPECT_TRUE(hidden.Loaded());
+    EXPECT_EQ(ladder.GetTransform().LocalScale(), glm::vec3(1.0f));
 }
 
 struct GaugeCase {

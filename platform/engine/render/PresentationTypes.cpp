@@ -14,6 +14,7 @@
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/PaintSphere.h"
 #include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/render/TimelinePlayer.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/render/Renderer.h"
@@ -155,6 +156,7 @@ void RegisterPresentationTypes(ComponentRegistry& registry) {
         .Method<&AudioSource::Play>("Play")
         .Method<&AudioSource::Stop>("Stop");
     PaintSphere::Describe(registry);
+    TimelinePlayer::Describe(registry);
 }
 
 } // namespace engine
