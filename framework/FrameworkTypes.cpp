@@ -52,6 +52,7 @@
 #include "framework/upgrades/KVInteractiveImage.h"
 #include "framework/upgrades/UpgradeButton.h"
 #include "framework/upgrades/UpgradePanel.h"
+#include "framework/camera/CameraMaster.h"
 #include "framework/debug/FPSDisplay.h"
 #include "framework/panels/SettingsPanel.h"
 #include "framework/panels/TutorialPanel.h"
@@ -388,6 +389,7 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
         .Field("inputManager", &GameManager::inputManager)
         .Field("uiManager", &GameManager::uiManager)
         .Method<&GameManager::Home>("Home");
+    CameraMaster::Describe(registry);
 }
 
 } // namespace KV
