@@ -57,6 +57,7 @@
 #include "framework/panels/SettingsPanel.h"
 #include "framework/panels/TutorialPanel.h"
 #include "framework/debug/FPSText.h"
+#include "framework/debug/KVDebuggerCanvas.h"
 #include "framework/rate/AndroidRatePanel.h"
 #include "framework/rate/AppReview.h"
 #include "framework/shop/ShopManager.h"
@@ -342,6 +343,7 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
     FPSDisplay::Describe(registry);
     Utility::FPSDisplay::Describe(registry);
     FPSText::Describe(registry);
+    KVDebuggerCanvas::Describe(registry);
     SettingsPanel::Describe(registry);
     TutorialPanel::Describe(registry);
     registry.AddComponent<MainManager>("MainManager")
