@@ -6,6 +6,8 @@
 #include "framework/level/LevelManager.h"
 #include "framework/loading/LevelLoader.h"
 #include "framework/panels/WinPanel.h"
+#include "framework/rate/AndroidRatePanel.h"
+#include "framework/shop/ShopMenu.h"
 #include "framework/upgrades/UpgradeButton.h"
 #include "game/citymap/MainMenu.h"
 #include "game/construction/ConstructionManager.h"
@@ -64,6 +66,9 @@ bool TakesPresses(const KV::PanelManager& panel) {
     return panel.GetObject().ActiveInHierarchy() && panel.CanvasGroup && panel.CanvasGroup->Interactable();
 }
 
+// Fully shown: a panel fading out still takes presses, but a player has already answered it.
+bool Settled(const KV::PanelManager& panel) { return TakesPresses(panel) && panel.CanvasGroup->Alpha() >= 1.0f; }
+
 } // namespace
 
 void Autopilot::Decide(bool playMore) {
@@ -79,8 +84,8 @@ void Autopilot::Decide(bool playMore) {
         if (BuyUpgrade()) return;
         waitingSince_.reset();
     }
-    if (TakeStepReward() || AnswerOffer() || LeaveSuccessScreen()) return;
-    if (playMore) PlayFromTheMenu();
+    if (AnswerRatePrompt() || TakeStepReward() || AnswerOffer() || LeaveSuccessScreen()) return;
+    if (playMore && !VisitShop()) PlayFromTheMenu();
 }
 
 bool Autopilot::WaitingForThePlayer() const {
@@ -145,6 +150,53 @@ bool Autopilot::PlayFromTheMenu() {
     Game::MainMenu* menu = engine::Scenes().FindFirst<Game::MainMenu>();
     if (!menu || !menu->PlayEnabled() || !TakesPresses(*menu)) return false;
     menu->Play();
+    return true;
+}
+
+bool Autopilot::AnswerRatePrompt() {
+    KV::MainManager* hub = KV::MainManager::Existing();
+    KV::AndroidRatePanel* panel = hub ? hub->androidRatePanel.Get() : nullptr;
+    if (!panel || !Settled(*panel)) return false;
+    bool rate = ratePrompts_++ > 0;
+    if (lines_) *lines_ << "rate prompt answered " << (rate ? "rate" : "maybe later") << "\n";
+    if (rate) panel->RateButtonClick();
+    else panel->MaybeButtonClick();
+    return true;
+}
+
+namespace {
+
+KV::ShopBundleButton* AffordableBundle(KV::ShopMenu& shop) {
+    for (const auto& button : shop.buttons) {
+        KV::ShopBundleButton* bundle = button.Get();
+        if (bundle && bundle->buyButton && bundle->buyButton->GetObject().ActiveSelf() &&
+            bundle->buyButton->Interactable())
+            return bundle;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool Autopilot::VisitShop() {
+    // Both panels hide their objects once faded out.
+    KV::ShopMenu* shop = engine::Scenes().FindFirst<KV::ShopMenu>(true);
+    Game::MainMenu* menu = engine::Scenes().FindFirst<Game::MainMenu>(true);
+    if (!shop || !menu) return false;
+    KV::ShopBundleButton* bundle = AffordableBundle(*shop);
+    if (Settled(*shop)) {
+        if (bundle) {
+            if (lines_)
+                *lines_ << "shop bought " << bundle->Bundle()->bundleName << " for " << bundle->Bundle()->bundlePrice
+                        << "\n";
+            bundle->Buy();
+        } else {
+            shop->Exit();
+        }
+        return true;
+    }
+    if (!bundle || !Settled(*menu)) return false;
+    menu->Shop();
     return true;
 }
 

@@ -18,7 +18,9 @@ namespace app {
 // rewards (by video on even steps, plain on odd ones), buys the first upgrade it can afford
 // while a reward or the success screen waits,
 // sends customers away until the last one and then takes its offer (by video in every other
-// house), leaves the success screen, and presses play on the city map while asked to.
+// house), leaves the success screen, answers the rating prompt ("maybe" once, then "rate"), buys
+// and wears the first colour bundle it can afford in the menu's shop, and presses play on the
+// city map while asked to.
 class Autopilot {
 public:
     // Stamina share at which a rested character drives again.
@@ -47,6 +49,8 @@ private:
     bool AnswerOffer();
     bool LeaveSuccessScreen();
     bool PlayFromTheMenu();
+    bool AnswerRatePrompt();
+    bool VisitShop();
 
     std::ostream* lines_;
     engine::Ref<Game::ConstructionManager> construction_;
@@ -54,6 +58,7 @@ private:
     bool holding_ = false;
     bool resting_ = false;
     int upgrades_ = 0;
+    int ratePrompts_ = 0;
     std::optional<double> waitingSince_;
 };
 

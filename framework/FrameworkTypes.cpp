@@ -47,6 +47,17 @@
 #include "framework/upgrades/UpgradeButton.h"
 #include "framework/upgrades/UpgradeItemData.h"
 #include "framework/upgrades/UpgradePanel.h"
+#include "framework/camera/CameraMaster.h"
+#include "framework/debug/FPSDisplay.h"
+#include "framework/debug/FPSText.h"
+#include "framework/debug/KVDebuggerCanvas.h"
+#include "framework/panels/SettingsPanel.h"
+#include "framework/panels/TutorialPanel.h"
+#include "framework/rate/AndroidRatePanel.h"
+#include "framework/rate/AppReview.h"
+#include "framework/shop/ShopManager.h"
+#include "framework/shop/ShopMenu.h"
+#include "framework/utility/FPSDisplay.h"
 #include "framework/utility/PolygonTester.h"
 #include "framework/widgets/ColorController.h"
 #include "framework/widgets/IncrementText.h"
@@ -325,6 +336,19 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
     KVInteractiveImage::Describe(registry);
     UpgradeButton::Describe(registry);
     UpgradePanel::Describe(registry);
+    Item::Describe(registry);
+    ItemBundle::Describe(registry);
+    ShopManager::Describe(registry);
+    ShopBundleButton::Describe(registry);
+    ShopMenu::Describe(registry);
+    AppReview::Describe(registry);
+    AndroidRatePanel::Describe(registry);
+    FPSDisplay::Describe(registry);
+    Utility::FPSDisplay::Describe(registry);
+    FPSText::Describe(registry);
+    KVDebuggerCanvas::Describe(registry);
+    SettingsPanel::Describe(registry);
+    TutorialPanel::Describe(registry);
     registry.AddComponent<MainManager>("MainManager")
         .Field("editorGameSettings", &MainManager::editorGameSettings)
         .Field("currencyManager", &MainManager::currencyManager)
@@ -336,7 +360,9 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
         .Field("currencyDropManager", &MainManager::currencyDropManager)
         .Field("pelloraAdsManager", &MainManager::pelloraAdsManager)
         .Field("sdkManager", &MainManager::sdkManager)
-        .Field("remoteConfigManager", &MainManager::remoteConfigManager);
+        .Field("remoteConfigManager", &MainManager::remoteConfigManager)
+        .Field("shopManager", &MainManager::shopManager)
+        .Field("androidRatePanel", &MainManager::androidRatePanel);
     registry.AddComponent<SettingsManager>("SettingsManager").Field("settingsPanel", &SettingsManager::settingsPanel);
     registry.AddComponent<LevelManager>("LevelManager")
         .Field("levelSettings", &LevelManager::levelSettings)
@@ -368,6 +394,7 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
         .Field("inputManager", &GameManager::inputManager)
         .Field("uiManager", &GameManager::uiManager)
         .Method<&GameManager::Home>("Home");
+    CameraMaster::Describe(registry);
 }
 
 } // namespace KV

@@ -1,3 +1,4 @@
+#include "game/shop/BundleLoader.h"
 #include "game/GameTypes.h"
 
 #include "framework/input/InteractiveTrigger.h"
@@ -371,6 +372,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry) {
     MainMenu::Describe(registry);
     CityController::Describe(registry);
     MenuCamera::Describe(registry);
+    BundleLoader::Describe(registry);
 }
 
 } // namespace Game

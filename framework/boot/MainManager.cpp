@@ -14,7 +14,8 @@
 #include "framework/level/LevelManager.h"
 #include "framework/loading/AssetManager.h"
 #include "framework/pools/PoolingManager.h"
-#include "kit/ads/sdk/LMSDK.h"
+#include "framework/rate/AndroidRatePanel.h"
+#include "framework/shop/ShopManager.h"
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/Time.h"
 
@@ -55,10 +56,10 @@ void MainManager::Initialize()
     StartStep(sdkManager, "sdkManager", &KV::SDKManager::Initialize);
     StartStep(remoteConfigManager, "remoteConfigManager", &KV::RemoteConfigManager::StartFetching);
     StartStep(audioManager, "audioManager", &KV::AudioManager::Initialize);
-    SkipStep("shopManager");
+    StartStep(shopManager, "shopManager", &KV::ShopManager::Initialize);
     StartStep(poolingManager, "poolingManager", &KV::PoolingManager::Initialize);
     StartStep(levelManager, "levelManager", &KV::LevelManager::Initialize);
-    SkipStep("AndroidRatePanel");
+    StartStep(androidRatePanel, "androidRatePanel", &KV::AndroidRatePanel::Initialize);
 }
 
 KV::EditorGameSettings& MainManager::EditorGameSettings() const { return Required(editorGameSettings, "editorGameSettings"); }
@@ -77,6 +78,7 @@ KV::SDKManager& MainManager::SdkManager() const { return Required(sdkManager, "s
 KV::RemoteConfigManager& MainManager::RemoteConfigManager() const {
     return Required(remoteConfigManager, "remoteConfigManager");
 }
+KV::ShopManager& MainManager::ShopManager() const { return Required(shopManager, "shopManager"); }
 KV::LevelManager& MainManager::LevelManager() const { return Required(levelManager, "levelManager"); }
 
 Managers::Events::EventManager& MainManager::EventManager() const {

@@ -20,6 +20,8 @@ class GameManager;
 class LevelManager;
 class PoolingManager;
 class SettingsManager;
+class ShopManager;
+class AndroidRatePanel;
 class UIManager;
 
 // The manager hub of the manager scene. Managers are reached through it; an accessor whose
@@ -49,11 +51,18 @@ public:
     KV::SDKManager& SdkManager() const;
     KV::RemoteConfigManager& RemoteConfigManager() const;
     bool HasRemoteConfigManager() const { return static_cast<bool>(remoteConfigManager); }
+    KV::ShopManager& ShopManager() const;
+    bool HasShopManager() const { return static_cast<bool>(shopManager); }
 
     // The game-control scene's root while a level is loaded.
     KV::GameManager& GameManager() const;
     bool HasGameManager() const { return static_cast<bool>(gameManager); }
     void SetGameManager(KV::GameManager* gameManager);
+    // The menu scene's root while the menu is loaded; empty once its scene is gone.
+    void SetMainMenuController(engine::Component* controller) {
+        mainMenuController_ = engine::Ref<engine::Component>(controller);
+    }
+    bool HasMainMenuController() const { return static_cast<bool>(mainMenuController_); }
     // Only valid while a game scene is loaded.
     KV::UIManager& UIManager() const;
 
@@ -68,6 +77,8 @@ public:
     engine::Ref<KV::PelloraAdsManager> pelloraAdsManager;
     engine::Ref<KV::SDKManager> sdkManager;
     engine::Ref<KV::RemoteConfigManager> remoteConfigManager;
+    engine::Ref<KV::ShopManager> shopManager;
+    engine::Ref<KV::AndroidRatePanel> androidRatePanel;
 
 protected:
     void Awake() override;
@@ -75,6 +86,7 @@ protected:
 private:
     std::unique_ptr<Managers::Events::EventManager> eventManager_;
     engine::Ref<KV::GameManager> gameManager;
+    engine::Ref<engine::Component> mainMenuController_;
 };
 
 } // namespace KV

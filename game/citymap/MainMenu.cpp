@@ -1,5 +1,6 @@
 #include "game/citymap/MainMenu.h"
 
+#include "framework/boot/MainManager.h"
 #include "game/citymap/MenuCamera.h"
 #include "game/level/Bus.h"
 #include "platform/engine/objects/ComponentRegistry.h"
@@ -24,6 +25,7 @@ void MainMenu::Describe(engine::ComponentRegistry& registry)
 void MainMenu::Initialize()
 {
     PanelManager::Initialize();
+    KV::MainManager::Instance().SetMainMenuController(this);
     Bus::RegisterForLevel(
         EventTypes::ShopClose, Bus::BusCallback::Bind<&KV::PanelManager::Appear>(static_cast<PanelManager*>(this)));
 }

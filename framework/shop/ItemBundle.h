@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/shop/Item.h"
+#include "platform/engine/objects/Ref.h"
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace KV {
+
+// A wall colour (element 0) and a parquet colour (element 1) sold together for currency 0.
+class ItemBundle : public engine::DataAsset {
+public:
+    static void Describe(engine::ComponentRegistry& registry);
+
+    void Initialize();
+    void Buy();
+    void Select();
+    void Unselect();
+
+    bool IsOwned() const { return isOwned_; }
+    bool IsEquipped() const { return isEquipped_; }
+    // The element's colour, or white when the bundle has fewer items.
+    glm::vec4 ItemColor(size_t index) const;
+
+    std::string bundleName;
+    std::string bundleDescription;
+    std::string bundleIcon;
+    int bundlePrice = 0;
+    std::vector<engine::Ref<Item>> items;
+    bool isDefault = false;
+    std::string saveName;
+    int saveKey = 0;
+
+private:
+    std::string OwnedKey() const { return bundleName + "BundleOwned"; }
+
+    bool isOwned_ = false;
+    bool isEquipped_ = false;
+};
+
+} // namespace KV
