@@ -9,27 +9,32 @@
 #include "framework/rate/AndroidRatePanel.h"
 #include "framework/shop/ShopMenu.h"
 #include "framework/upgrades/UpgradeButton.h"
+#include "game/character/VehicleCharacter.h"
 #include "game/citymap/MainMenu.h"
 #include "game/construction/ConstructionManager.h"
 #include "game/level/Hud.h"
 #include "game/rewards/StepCompletePanel.h"
 #include "game/sale/BargainPanel.h"
-#include "game/character/VehicleCharacter.h"
-#include "platform/engine/loop/Engine.h"
 #include "platform/engine/input/PointerInput.h"
-#include "platform/engine/ui/Screen.h"
+#include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/Trace.h"
+#include "platform/engine/ui/Screen.h"
 
 namespace app {
 
 namespace {
 
-glm::vec2 ScreenCentre() { return {engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f}; }
+glm::vec2 ScreenCentre()
+{
+    return { engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f };
+}
 
 } // namespace
 
-Game::VehicleCharacter* Autopilot::RunningDriver() {
-    if (!construction_) construction_ = engine::Ref<Game::ConstructionManager>(engine::Scenes().FindFirst<Game::ConstructionManager>());
+Game::VehicleCharacter* Autopilot::RunningDriver()
+{
+    if (!construction_)
+        construction_ = engine::Ref<Game::ConstructionManager>(engine::Scenes().FindFirst<Game::ConstructionManager>());
     Game::FloorController* floor = construction_ ? construction_->CurrentFloor() : nullptr;
     Game::FloorStep* step = floor ? floor->CurrentStep() : nullptr;
     if (!step || step->CurrentState() != Game::FloorStep::State::Started) return nullptr;
@@ -43,7 +48,8 @@ Game::VehicleCharacter* Autopilot::RunningDriver() {
     return dynamic_cast<Game::VehicleCharacter*>(step->character.Get());
 }
 
-void Autopilot::Drive() {
+void Autopilot::Drive()
+{
     // A player touches the level only once the loading screen is gone.
     Game::VehicleCharacter* driver = KV::LevelLoader::HaveLoadOperation() ? nullptr : RunningDriver();
     Game::CharacterData* data = driver ? driver->Data() : nullptr;
@@ -62,16 +68,21 @@ void Autopilot::Drive() {
 
 namespace {
 
-bool TakesPresses(const KV::PanelManager& panel) {
+bool TakesPresses(const KV::PanelManager& panel)
+{
     return panel.GetObject().ActiveInHierarchy() && panel.CanvasGroup && panel.CanvasGroup->Interactable();
 }
 
 // Fully shown: a panel fading out still takes presses, but a player has already answered it.
-bool Settled(const KV::PanelManager& panel) { return TakesPresses(panel) && panel.CanvasGroup->Alpha() >= 1.0f; }
+bool Settled(const KV::PanelManager& panel)
+{
+    return TakesPresses(panel) && panel.CanvasGroup->Alpha() >= 1.0f;
+}
 
 } // namespace
 
-void Autopilot::Decide(bool playMore) {
+void Autopilot::Decide(bool playMore)
+{
     // Nothing is pressed while an ad is up.
     if (engine::Time().TimeScale() <= 0.0f || KV::LevelLoader::HaveLoadOperation()) return;
     // Upgrades are bought where the game waits for the player, so what they cost and when does not
@@ -88,14 +99,16 @@ void Autopilot::Decide(bool playMore) {
     if (playMore && !VisitShop()) PlayFromTheMenu();
 }
 
-bool Autopilot::WaitingForThePlayer() const {
+bool Autopilot::WaitingForThePlayer() const
+{
     Game::StepCompletePanel* reward = Game::Hud::StepRewardPanel();
     if (reward && reward->Shown() && TakesPresses(*reward)) return true;
     KV::WinPanel* win = engine::Scenes().FindFirst<KV::WinPanel>();
     return win && TakesPresses(*win);
 }
 
-bool Autopilot::TakeStepReward() {
+bool Autopilot::TakeStepReward()
+{
     Game::StepCompletePanel* panel = Game::Hud::StepRewardPanel();
     if (!panel || !panel->Shown() || !TakesPresses(*panel)) return false;
     Game::FloorController* floor = construction_ ? construction_->CurrentFloor() : nullptr;
@@ -106,25 +119,30 @@ bool Autopilot::TakeStepReward() {
     if (lines_)
         *lines_ << "reward " << amount << (video ? " by video" : " plain") << " for step " << floorIndex + 1 << "."
                 << stepIndex + 1 << "\n";
-    if (video) panel->WatchAd();
-    else panel->NoThanks();
+    if (video)
+        panel->WatchAd();
+    else
+        panel->NoThanks();
     return true;
 }
 
-bool Autopilot::BuyUpgrade() {
+bool Autopilot::BuyUpgrade()
+{
     for (KV::UpgradeButton* button : engine::Scenes().FindAll<KV::UpgradeButton>(true)) {
         KV::UpgradeItemData* item = button->item.Get();
         if (!item || !item->CanUpgrade(true)) continue;
         int price = item->CurrentPrice();
         button->Upgrade();
         ++upgrades_;
-        if (lines_) *lines_ << "upgrade " << item->name << " to level " << item->currentLevel << " for " << price << "\n";
+        if (lines_)
+            *lines_ << "upgrade " << item->name << " to level " << item->currentLevel << " for " << price << "\n";
         return true;
     }
     return false;
 }
 
-bool Autopilot::AnswerOffer() {
+bool Autopilot::AnswerOffer()
+{
     KV::GamePanel* game = Game::Hud::GamePanel();
     auto* panel = game ? dynamic_cast<Game::BargainPanel*>(game->bargainPanel.Get()) : nullptr;
     if (!panel || !panel->Accepting() || !TakesPresses(*panel)) return false;
@@ -134,39 +152,47 @@ bool Autopilot::AnswerOffer() {
     }
     KV::MainManager& hub = KV::MainManager::Instance();
     bool video = hub.levelManager && hub.LevelManager().CurrentLevelIndex() % 2 == 0;
-    if (video) panel->AdButton();
-    else panel->AcceptButton();
+    if (video)
+        panel->AdButton();
+    else
+        panel->AcceptButton();
     return true;
 }
 
-bool Autopilot::LeaveSuccessScreen() {
+bool Autopilot::LeaveSuccessScreen()
+{
     KV::WinPanel* win = engine::Scenes().FindFirst<KV::WinPanel>();
     if (!win || !TakesPresses(*win)) return false;
     win->HandleNextLevel();
     return true;
 }
 
-bool Autopilot::PlayFromTheMenu() {
+bool Autopilot::PlayFromTheMenu()
+{
     Game::MainMenu* menu = engine::Scenes().FindFirst<Game::MainMenu>();
     if (!menu || !menu->PlayEnabled() || !TakesPresses(*menu)) return false;
     menu->Play();
     return true;
 }
 
-bool Autopilot::AnswerRatePrompt() {
+bool Autopilot::AnswerRatePrompt()
+{
     KV::MainManager* hub = KV::MainManager::Existing();
     KV::AndroidRatePanel* panel = hub ? hub->androidRatePanel.Get() : nullptr;
     if (!panel || !Settled(*panel)) return false;
     bool rate = ratePrompts_++ > 0;
     if (lines_) *lines_ << "rate prompt answered " << (rate ? "rate" : "maybe later") << "\n";
-    if (rate) panel->RateButtonClick();
-    else panel->MaybeButtonClick();
+    if (rate)
+        panel->RateButtonClick();
+    else
+        panel->MaybeButtonClick();
     return true;
 }
 
 namespace {
 
-KV::ShopBundleButton* AffordableBundle(KV::ShopMenu& shop) {
+KV::ShopBundleButton* AffordableBundle(KV::ShopMenu& shop)
+{
     for (const auto& button : shop.buttons) {
         KV::ShopBundleButton* bundle = button.Get();
         if (bundle && bundle->buyButton && bundle->buyButton->GetObject().ActiveSelf() &&
@@ -178,7 +204,8 @@ KV::ShopBundleButton* AffordableBundle(KV::ShopMenu& shop) {
 
 } // namespace
 
-bool Autopilot::VisitShop() {
+bool Autopilot::VisitShop()
+{
     // Both panels hide their objects once faded out.
     KV::ShopMenu* shop = engine::Scenes().FindFirst<KV::ShopMenu>(true);
     Game::MainMenu* menu = engine::Scenes().FindFirst<Game::MainMenu>(true);
@@ -200,14 +227,16 @@ bool Autopilot::VisitShop() {
     return true;
 }
 
-void Autopilot::Press() {
-    engine::Trace::Emit("touch", {{"action", "press"}, {"by", "autopilot"}});
+void Autopilot::Press()
+{
+    engine::Trace::Emit("touch", { { "action", "press" }, { "by", "autopilot" } });
     engine::PointerInput::Press(ScreenCentre());
     holding_ = true;
 }
 
-void Autopilot::Release() {
-    engine::Trace::Emit("touch", {{"action", "release"}, {"by", "autopilot"}});
+void Autopilot::Release()
+{
+    engine::Trace::Emit("touch", { { "action", "release" }, { "by", "autopilot" } });
     engine::PointerInput::Release(ScreenCentre());
     holding_ = false;
 }

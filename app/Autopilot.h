@@ -29,7 +29,7 @@ public:
     static constexpr double LookSeconds = 2.0;
 
     // `lines`, when given, gets one line per reward taken and per upgrade bought.
-    explicit Autopilot(std::ostream* lines = nullptr) : lines_(lines) {}
+    explicit Autopilot(std::ostream* lines = nullptr) : lines_(lines) { }
 
     // Once a frame, before the frame runs.
     void Drive();

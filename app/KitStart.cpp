@@ -1,12 +1,12 @@
 #include "app/KitStart.h"
 
 #include "kit/ads/AdsTypes.h"
-#include "kit/core/services/Application.h"
-#include "kit/core/reflection/ReflectionUtility.h"
-#include "kit/core/utility/SystemLocaleProvider.h"
-#include "kit/core/threads/ThreadUtility.h"
 #include "kit/core/config/ConfigTools.h"
 #include "kit/core/json/Json.h"
+#include "kit/core/reflection/ReflectionUtility.h"
+#include "kit/core/services/Application.h"
+#include "kit/core/threads/ThreadUtility.h"
+#include "kit/core/utility/SystemLocaleProvider.h"
 #include "kit/crosspromo/CrossPromoTypes.h"
 #include "kit/localization/LocalizationTypes.h"
 #include "kit/privacy/PrivacyTypes.h"
@@ -18,7 +18,8 @@
 
 namespace app {
 
-android::JavaFakes PrepareKit(bool grantConsent) {
+android::JavaFakes PrepareKit(bool grantConsent)
+{
     static bool registered = false;
     if (!registered) {
         Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::Localization::RegisterLocalizationTypes);
@@ -40,16 +41,18 @@ android::JavaFakes PrepareKit(bool grantConsent) {
     return fakes;
 }
 
-void UseAdServer(const std::string& baseUrl) {
+void UseAdServer(const std::string& baseUrl)
+{
     nlohmann::json patch;
     if (baseUrl == NoAdServer) {
-        patch = {{"CrossPromo.Vexo",
-                  {{"queryForBanners", false}, {"queryForEmbeddedSquare", false}, {"queryForInterstitials", false},
-                   {"queryForRewarded", false}}}};
+        patch = { { "CrossPromo.Vexo",
+            { { "queryForBanners", false }, { "queryForEmbeddedSquare", false }, { "queryForInterstitials", false },
+                { "queryForRewarded", false } } } };
     } else {
         std::string base = baseUrl;
         if (base.empty() || base.back() != '/') base += '/';
-        patch = {{"CrossPromo.Vexo", {{"serviceUrl", base}, {"bannerHtmlContainer", base + "creatives/banner.html"}}}};
+        patch = { { "CrossPromo.Vexo",
+            { { "serviceUrl", base }, { "bannerHtmlContainer", base + "creatives/banner.html" } } } };
     }
     auto tree = Tavelund::Serialization::Json::Json::GetPropertyTreeFromJson(patch.dump());
     Tavelund::Data::ConfigTools::LoadConfig()->Update(*tree);

@@ -23,7 +23,7 @@ namespace app {
 class PlayReport {
 public:
     // `lines` is null when the run writes a trace instead.
-    explicit PlayReport(std::ostream* lines) : lines_(lines) {}
+    explicit PlayReport(std::ostream* lines) : lines_(lines) { }
 
     // Once a frame, after the frame ran.
     void Observe();
@@ -44,8 +44,7 @@ private:
     void Track(Game::FloorStep* step, int floor, int index);
     float Balance() const;
     // Found again only while missing.
-    template <class T>
-    static T* Cached(engine::Ref<T>& held);
+    template<class T> static T* Cached(engine::Ref<T>& held);
 
     std::ostream* lines_;
     engine::Ref<KV::MainManager> hub_;

@@ -14,11 +14,11 @@
 #include "app/servers/SampleImpressionCollector.h"
 #include "base/NumberText.h"
 #include "base/Random.h"
-#include "framework/ads/PelloraAdsManager.h"
 #include "framework/ads/LMSDKAdsProvider.h"
-#include "kit/ads/mechanisms/CrossPromoHouseAds.h"
+#include "framework/ads/PelloraAdsManager.h"
 #include "framework/boot/KitService.h"
 #include "game/GameInstall.h"
+#include "kit/ads/mechanisms/CrossPromoHouseAds.h"
 #include "kit/ads/sdk/AdsEndpoints.h"
 #include "kit/core/container/Core.h"
 #include "kit/crosspromo/downloads/AssetsDownloadManager.h"
@@ -42,7 +42,8 @@ constexpr int AdServerPort = 47291;
 
 // Lets the answers of house-ad requests made in a frame arrive before the next one, so the
 // frames they land in depend less on the machine's speed.
-void SettleHouseAds(SampleAdServer& server) {
+void SettleHouseAds(SampleAdServer& server)
+{
     using namespace std::chrono_literals;
     const std::string base = server.Url("");
     auto answered = [&] {
@@ -54,10 +55,12 @@ void SettleHouseAds(SampleAdServer& server) {
         return true;
     };
     server.Settle(answered, 30ms, 2s);
-    for (const auto& received : server.TakeApiRequests()) engine::Trace::Emit("adserver.received", received);
+    for (const auto& received : server.TakeApiRequests())
+        engine::Trace::Emit("adserver.received", received);
 }
 
-void EndVideosEvery(engine::Engine& engine, double& nextEnd) {
+void EndVideosEvery(engine::Engine& engine, double& nextEnd)
+{
     if (engine.GetClock().RealTime() < nextEnd) return;
     nextEnd = engine.GetClock().RealTime() + VideoSeconds;
     for (auto* player : engine.GetScenes().FindAll<engine::VideoPlayer>())
@@ -75,21 +78,25 @@ constexpr int FramesToSettle = 180;
 
 // A source of randomness that depends only on the run's seed and where the game stands, so a
 // run resumed from a checkpoint draws what an uninterrupted one draws there.
-uint64_t CheckpointSeed(uint64_t seed) {
+uint64_t CheckpointSeed(uint64_t seed)
+{
     engine::Preferences& prefs = engine::Prefs();
     uint64_t state = seed;
-    for (const char* key : {"CurrentNeighborhoodIndex", "Level", "CurrentFloor", "CurrentStep"})
+    for (const char* key : { "CurrentNeighborhoodIndex", "Level", "CurrentFloor", "CurrentStep" })
         state = state * 1000003u + static_cast<uint64_t>(prefs.GetInt(key, 0) + 1);
     return state;
 }
 
 } // namespace
 
-PlaySession::PlaySession(PlayOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {}
+PlaySession::PlaySession(PlayOptions options, std::ostream& out) : options_(std::move(options)), out_(out)
+{
+}
 
 PlaySession::~PlaySession() = default;
 
-fs::path PlaySession::PrepareDataDir() {
+fs::path PlaySession::PrepareDataDir()
+{
     if (!options_.dataDir.empty()) {
         fs::create_directories(options_.dataDir);
         return options_.dataDir;
@@ -98,7 +105,8 @@ fs::path PlaySession::PrepareDataDir() {
     return temporaryDataDir_->Path();
 }
 
-int PlaySession::Run() {
+int PlaySession::Run()
+{
     std::optional<TouchScript> script;
     if (!options_.script.empty()) {
         std::string error;
@@ -154,7 +162,8 @@ int PlaySession::Run() {
     bool checkpoint = false;
     double nextVideoEnd = VideoSeconds;
     auto play = [&] {
-        if (script) script->Play(engine.GetClock().RealTime());
+        if (script)
+            script->Play(engine.GetClock().RealTime());
         else {
             autopilot.Drive();
             autopilot.Decide(report.HousesSold() < wanted);
@@ -179,7 +188,8 @@ int PlaySession::Run() {
     auto boot = engine.GetScenes().LoadSceneAsync(FirstScene);
     int last = options_.frames > 0 ? options_.frames : FramesPerHouse * wanted;
     int frame = 0;
-    for (; frame < last && !boot.IsDone(); ++frame) play();
+    for (; frame < last && !boot.IsDone(); ++frame)
+        play();
     if (!boot.Failed()) Tavelund::Core::Touch();
     // A run asked to stop goes on to its next checkpoint (a step starting, the city map), where
     // what is saved is whole, so that the next run goes on from there; a script stops at once.
@@ -196,13 +206,14 @@ int PlaySession::Run() {
             break;
         }
     }
-    std::string built = report.Summary(autopilot.Upgrades());  // reads the balance from the hub, which quitting takes down
+    std::string built =
+        report.Summary(autopilot.Upgrades()); // reads the balance from the hub, which quitting takes down
     engine.Quit();
     if (finished()) RunProgress::Clear(dataDir);
     Tavelund::Core::ShutDown(true);
     KV::PelloraAdsManager::UseProvider(nullptr);
     KV::KitServices::Close();
-    Tavelund::Core::ResetFacade();  // a later session in this process starts the kit afresh
+    Tavelund::Core::ResetFacade(); // a later session in this process starts the kit afresh
 
     if (boot.Failed()) {
         engine.GetConsole().RemoveSink(console);

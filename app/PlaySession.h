@@ -23,7 +23,7 @@ private:
 
     PlayOptions options_;
     std::ostream& out_;
-    std::optional<base::TemporaryFolder> temporaryDataDir_;  // when the caller named no data folder
+    std::optional<base::TemporaryFolder> temporaryDataDir_; // when the caller named no data folder
 };
 
 } // namespace app

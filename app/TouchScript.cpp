@@ -7,21 +7,24 @@
 
 #include "base/NumberText.h"
 #include "platform/engine/input/PointerInput.h"
-#include "platform/engine/ui/Screen.h"
 #include "platform/engine/loop/Trace.h"
+#include "platform/engine/ui/Screen.h"
 
 namespace app {
 
 namespace {
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> Words(const std::string& line)
+{
     std::vector<std::string> words;
     std::istringstream in(line);
-    for (std::string word; in >> word;) words.push_back(word);
+    for (std::string word; in >> word;)
+        words.push_back(word);
     return words;
 }
 
-std::optional<TouchScript::Touch::Kind> KindOf(const std::string& word) {
+std::optional<TouchScript::Touch::Kind> KindOf(const std::string& word)
+{
     if (word == "press") return TouchScript::Touch::Kind::Press;
     if (word == "release") return TouchScript::Touch::Kind::Release;
     if (word == "tap") return TouchScript::Touch::Kind::Tap;
@@ -29,13 +32,15 @@ std::optional<TouchScript::Touch::Kind> KindOf(const std::string& word) {
 }
 
 // A finite number, read invariantly.
-std::optional<double> Number(const std::string& word) {
+std::optional<double> Number(const std::string& word)
+{
     auto value = base::ParseDouble(word);
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
-std::optional<TouchScript::Touch> ReadLine(const std::vector<std::string>& words, std::string& problem) {
+std::optional<TouchScript::Touch> ReadLine(const std::vector<std::string>& words, std::string& problem)
+{
     if (words.size() != 2 && words.size() != 4) {
         problem = "expected \"<seconds> press|release|tap [x y]\"";
         return std::nullopt;
@@ -67,7 +72,8 @@ std::optional<TouchScript::Touch> ReadLine(const std::vector<std::string>& words
 
 } // namespace
 
-std::optional<TouchScript> TouchScript::Load(const std::filesystem::path& file, std::string& error) {
+std::optional<TouchScript> TouchScript::Load(const std::filesystem::path& file, std::string& error)
+{
     std::ifstream in(file);
     if (!in) {
         error = "cannot read the script " + file.string();
@@ -85,7 +91,8 @@ std::optional<TouchScript> TouchScript::Load(const std::filesystem::path& file, 
     return script;
 }
 
-std::optional<TouchScript> TouchScript::Parse(const std::string& text, std::string& error) {
+std::optional<TouchScript> TouchScript::Parse(const std::string& text, std::string& error)
+{
     TouchScript script;
     std::istringstream in(text);
     int number = 0;
@@ -102,22 +109,31 @@ std::optional<TouchScript> TouchScript::Parse(const std::string& text, std::stri
         script.touches_.push_back(*touch);
     }
     // Equal times keep their order in the file.
-    std::stable_sort(script.touches_.begin(), script.touches_.end(),
-                     [](const Touch& a, const Touch& b) { return a.time < b.time; });
+    std::stable_sort(
+        script.touches_.begin(), script.touches_.end(), [](const Touch& a, const Touch& b) { return a.time < b.time; });
     return script;
 }
 
-void TouchScript::Play(double now) {
+void TouchScript::Play(double now)
+{
     for (; next_ < touches_.size() && touches_[next_].time <= now; ++next_) {
         const Touch& touch = touches_[next_];
-        glm::vec2 point = touch.point.value_or(
-            glm::vec2(engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f));
-        const char* action = touch.kind == Touch::Kind::Press ? "press" : touch.kind == Touch::Kind::Release ? "release" : "tap";
-        engine::Trace::Emit("touch", {{"action", action}, {"x", point.x}, {"y", point.y}});
+        glm::vec2 point =
+            touch.point.value_or(glm::vec2(engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f));
+        const char* action = touch.kind == Touch::Kind::Press ? "press"
+            : touch.kind == Touch::Kind::Release              ? "release"
+                                                              : "tap";
+        engine::Trace::Emit("touch", { { "action", action }, { "x", point.x }, { "y", point.y } });
         switch (touch.kind) {
-        case Touch::Kind::Press: engine::PointerInput::Press(point); break;
-        case Touch::Kind::Release: engine::PointerInput::Release(point); break;
-        case Touch::Kind::Tap: engine::PointerInput::Tap(point); break;
+        case Touch::Kind::Press:
+            engine::PointerInput::Press(point);
+            break;
+        case Touch::Kind::Release:
+            engine::PointerInput::Release(point);
+            break;
+        case Touch::Kind::Tap:
+            engine::PointerInput::Tap(point);
+            break;
         }
     }
 }

@@ -6,7 +6,8 @@
 #include "app/CommandLine.h"
 #include "app/PlaySession.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::vector<std::string> arguments(argv + 1, argv + argc);
     app::CommandLine command = app::ParseCommandLine(arguments);
     if (!command.play) {

@@ -9,25 +9,23 @@
 
 namespace base {
 
-template<class Sig>
-class Delegate;
+template<class Sig> class Delegate;
 
 // A callback that can be compared, so it can be removed from a list by equality.
 // Bound members compare by object and member, free functions by function, and each
 // From() call by its own identity (shared by the copies of that delegate). A member bound to
 // an object with Liveness is skipped once that object is gone (a non-void result reads as
 // its default value).
-template<class R, class... A>
-class Delegate<R(A...)> {
+template<class R, class... A> class Delegate<R(A...)> {
 public:
     Delegate() = default;
 
     // The object is kept as the member's own class, so binding through a derived or a base
     // pointer to the same object gives equal delegates.
-    template<auto Method, class T>
-    static Delegate Bind(T* object)
+    template<auto Method, class T> static Delegate Bind(T* object)
     {
-        static_assert(std::is_member_function_pointer_v<decltype(Method)>, "Bind<&T::Method>(object) needs a member function");
+        static_assert(
+            std::is_member_function_pointer_v<decltype(Method)>, "Bind<&T::Method>(object) needs a member function");
         using Class = typename MemberOf<decltype(Method)>::Class;
         using Object = std::conditional_t<std::is_const_v<T>, const Class, Class>;
         Object* bound = object;
@@ -39,8 +37,7 @@ public:
         return d;
     }
 
-    template<auto Function>
-    static Delegate Bind()
+    template<auto Function> static Delegate Bind()
     {
         Delegate d;
         d.invoke_ = &FunctionThunk<Function>;
@@ -49,8 +46,7 @@ public:
     }
 
     // Mutable callables share their state between copies of the delegate.
-    template<class F>
-    static Delegate From(F&& callable)
+    template<class F> static Delegate From(F&& callable)
     {
         using Callable = std::decay_t<F>;
         static_assert(std::is_invocable_r_v<R, Callable&, A...>, "callable does not match the delegate's signature");
@@ -88,20 +84,16 @@ private:
     using Invoke = R (*)(void*, A&&...);
 
     // A mutable static per instantiation: its address cannot be folded with another one.
-    template<auto Key>
-    struct Tag {
+    template<auto Key> struct Tag {
         static inline char id = 0;
     };
 
-    template<class M>
-    struct MemberOf;
-    template<class C, class F>
-    struct MemberOf<F C::*> {
+    template<class M> struct MemberOf;
+    template<class C, class F> struct MemberOf<F C::*> {
         using Class = C;
     };
 
-    template<class F, class... Args>
-    static R Call(F&& f, Args&&... args)
+    template<class F, class... Args> static R Call(F&& f, Args&&... args)
     {
         if constexpr (std::is_void_v<R>)
             std::invoke(std::forward<F>(f), std::forward<Args>(args)...);
@@ -109,20 +101,17 @@ private:
             return std::invoke(std::forward<F>(f), std::forward<Args>(args)...);
     }
 
-    template<auto Method, class T>
-    static R MemberThunk(void* object, A&&... args)
+    template<auto Method, class T> static R MemberThunk(void* object, A&&... args)
     {
         return Call(Method, static_cast<T*>(object), std::forward<A>(args)...);
     }
 
-    template<auto Function>
-    static R FunctionThunk(void*, A&&... args)
+    template<auto Function> static R FunctionThunk(void*, A&&... args)
     {
         return Call(Function, std::forward<A>(args)...);
     }
 
-    template<class Callable>
-    static R CallableThunk(void* callable, A&&... args)
+    template<class Callable> static R CallableThunk(void* callable, A&&... args)
     {
         return Call(*static_cast<Callable*>(callable), std::forward<A>(args)...);
     }

@@ -6,8 +6,7 @@ namespace base {
 
 namespace detail {
 
-template<class List>
-class PlainSlot {
+template<class List> class PlainSlot {
 public:
     List Load() const { return list_; }
     bool Replace(List&, List desired)
@@ -25,7 +24,7 @@ private:
 
 // Ordered multicast for one thread. Handlers run in the order they were added, over the list
 // as it was when the raise began.
-template<class... Args>
-class Event : public detail::MulticastEvent<detail::PlainSlot, Args...> {};
+template<class... Args> class Event : public detail::MulticastEvent<detail::PlainSlot, Args...> {
+};
 
 } // namespace base

@@ -19,8 +19,7 @@ namespace base::detail {
 //   List Load() const;
 //   bool Replace(List& expected, List desired);  // false, with `expected` refreshed, if it changed
 //   void Store(List);
-template<template<class> class Slot, class... Args>
-class MulticastEvent {
+template<template<class> class Slot, class... Args> class MulticastEvent {
 public:
     using Handler = Delegate<void(Args...)>;
 
@@ -70,8 +69,7 @@ public:
     void Raise(Args... args) const
     {
         const List snapshot = slot_.Load();
-        if (!snapshot)
-            return;
+        if (!snapshot) return;
         for (const Entry& entry : *snapshot)
             entry.handler(args...);
     }
@@ -116,14 +114,12 @@ private:
         });
     }
 
-    template<class F>
-    void Edit(F&& edit)
+    template<class F> void Edit(F&& edit)
     {
         List current = slot_.Load();
         for (;;) {
             List next = edit(current);
-            if (next == current || slot_.Replace(current, std::move(next)))
-                return;
+            if (next == current || slot_.Replace(current, std::move(next))) return;
         }
     }
 

@@ -24,8 +24,7 @@ std::string ToText(int64_t value);
 
 // Any other integer type, so ToText(int) or ToText(size_t) is not ambiguous.
 template<std::integral I>
-    requires(!std::same_as<I, bool> && !std::same_as<I, int64_t>)
-std::string ToText(I value)
+requires(!std::same_as<I, bool> && !std::same_as<I, int64_t>) std::string ToText(I value)
 {
     return std::to_string(value);
 }

@@ -14,7 +14,10 @@ uint64_t SplitMix64(uint64_t& x)
     return z ^ (z >> 31);
 }
 
-uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t RotateLeft(uint64_t x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
 
 } // namespace
 
@@ -40,8 +43,7 @@ uint64_t Random::NextU64()
 
 int Random::NextInt(int minInclusive, int maxExclusive)
 {
-    if (maxExclusive <= minInclusive)
-        return minInclusive;
+    if (maxExclusive <= minInclusive) return minInclusive;
     const uint64_t span = uint64_t(int64_t(maxExclusive) - int64_t(minInclusive));
     // Reject the low values that would make the modulo favour small results.
     const uint64_t threshold = (0 - span) % span;
@@ -51,9 +53,15 @@ int Random::NextInt(int minInclusive, int maxExclusive)
     return int(int64_t(minInclusive) + int64_t(r % span));
 }
 
-float Random::NextFloat() { return float(NextU64() >> 40) * 0x1p-24f; }
+float Random::NextFloat()
+{
+    return float(NextU64() >> 40) * 0x1p-24f;
+}
 
-double Random::NextDouble() { return double(NextU64() >> 11) * 0x1p-53; }
+double Random::NextDouble()
+{
+    return double(NextU64() >> 11) * 0x1p-53;
+}
 
 float Random::Range(float minInclusive, float maxInclusive)
 {

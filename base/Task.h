@@ -7,15 +7,13 @@
 
 namespace base {
 
-template<class T>
-class Task;
+template<class T> class Task;
 
 namespace detail {
 
 // The frame holds only a reference to the shared state: it runs eagerly, never waits for its
 // Task at the end and frees itself when the body is done, so dropping the Task is harmless.
-template<class T>
-class TaskPromiseBase {
+template<class T> class TaskPromiseBase {
 public:
     Task<T> get_return_object() { return Task<T>(state_); }
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -36,28 +34,24 @@ protected:
     std::shared_ptr<TaskState<T>> state_ = std::make_shared<TaskState<T>>();
 };
 
-template<class T>
-class TaskPromise : public TaskPromiseBase<T> {
+template<class T> class TaskPromise : public TaskPromiseBase<T> {
 public:
     void return_value(T value) { this->state_->TrySetResult(std::move(value)); }
 };
 
-template<>
-class TaskPromise<void> : public TaskPromiseBase<void> {
+template<> class TaskPromise<void> : public TaskPromiseBase<void> {
 public:
     void return_void() { state_->TrySetResult(); }
 };
 
 } // namespace detail
 
-template<class T>
-class TaskCompletionSource;
+template<class T> class TaskCompletionSource;
 
 // An eager coroutine, or the promise of a TaskCompletionSource. It may be awaited any number of
 // times; awaiters resume inline on the thread that finishes it. "Completed" means finished in
 // any way: succeeded, faulted or canceled.
-template<class T = void>
-class Task {
+template<class T = void> class Task {
     using State = detail::TaskState<T>;
     using Status = typename State::Status;
 
@@ -67,16 +61,14 @@ public:
     // An empty task: never completes, and awaiting it is a programming error.
     Task() = default;
 
-    static Task FromResult(detail::TaskValue<T> value)
-        requires(!std::is_void_v<T>)
+    static Task FromResult(detail::TaskValue<T> value) requires(!std::is_void_v<T>)
     {
         auto state = std::make_shared<State>();
         state->TrySetResult(std::move(value));
         return Task(std::move(state));
     }
 
-    static Task Completed()
-        requires std::is_void_v<T>
+    static Task Completed() requires std::is_void_v<T>
     {
         auto state = std::make_shared<State>();
         state->TrySetResult();
@@ -120,19 +112,18 @@ public:
                     return state->Get();
             }
         };
-        return Awaiter{CheckedState()};
+        return Awaiter { CheckedState() };
     }
 
 private:
     friend class detail::TaskPromiseBase<T>;
     friend class TaskCompletionSource<T>;
 
-    explicit Task(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    explicit Task(std::shared_ptr<State> state) : state_(std::move(state)) { }
 
     const std::shared_ptr<State>& CheckedState() const
     {
-        if (!state_)
-            throw std::logic_error("empty task used");
+        if (!state_) throw std::logic_error("empty task used");
         return state_;
     }
 

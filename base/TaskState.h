@@ -13,18 +13,15 @@
 
 namespace base::detail {
 
-template<class T>
-using TaskValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+template<class T> using TaskValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
 // What a task and the code completing it share. Completion may come from any thread; the
 // awaiters are resumed on that thread, outside the lock.
-template<class T>
-class TaskState {
+template<class T> class TaskState {
 public:
     enum class Status { Running, Succeeded, Faulted, Canceled };
 
-    template<class... V>
-    bool TrySetResult(V&&... value)
+    template<class... V> bool TrySetResult(V&&... value)
     {
         return Finish([&] { value_.emplace(std::forward<V>(value)...); }, Status::Succeeded);
     }
@@ -49,8 +46,7 @@ public:
     bool AddContinuation(std::coroutine_handle<> awaiter)
     {
         std::lock_guard lock(mutex_);
-        if (status_ != Status::Running)
-            return false;
+        if (status_ != Status::Running) return false;
         continuations_.push_back(awaiter);
         return true;
     }
@@ -72,14 +68,12 @@ public:
     }
 
 private:
-    template<class Store>
-    bool Finish(Store&& store, Status status)
+    template<class Store> bool Finish(Store&& store, Status status)
     {
         std::vector<std::coroutine_handle<>> continuations;
         {
             std::lock_guard lock(mutex_);
-            if (status_ != Status::Running)
-                return false;
+            if (status_ != Status::Running) return false;
             store();
             status_ = status;
             continuations.swap(continuations_);

@@ -7,13 +7,15 @@
 
 namespace base {
 
-TemporaryFolder::TemporaryFolder() {
+TemporaryFolder::TemporaryFolder()
+{
     std::string pattern = (std::filesystem::temp_directory_path() / "lark-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
     path_ = pattern;
 }
 
-TemporaryFolder::~TemporaryFolder() {
+TemporaryFolder::~TemporaryFolder()
+{
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }

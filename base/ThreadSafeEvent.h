@@ -12,8 +12,7 @@ namespace detail {
 // std::atomic<std::shared_ptr>: libstdc++ 12 releases that type's internal lock with relaxed
 // order after reading the pointer in load(), which races with a concurrent exchange on weakly
 // ordered CPUs. Old lists are released after the lock, so handler captures never run under it.
-template<class List>
-class LockedSlot {
+template<class List> class LockedSlot {
 public:
     List Load() const
     {
@@ -47,7 +46,7 @@ private:
 
 // Event whose handler list is swapped atomically: add, remove and raise from any thread.
 // Handlers run on the raising thread.
-template<class... Args>
-class ThreadSafeEvent : public detail::MulticastEvent<detail::LockedSlot, Args...> {};
+template<class... Args> class ThreadSafeEvent : public detail::MulticastEvent<detail::LockedSlot, Args...> {
+};
 
 } // namespace base

@@ -18,8 +18,7 @@ CodePoint DecodeAt(std::string_view text, size_t pos)
 {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned lead = byte(pos);
-    if (lead < 0x80)
-        return {lead, 1, true};
+    if (lead < 0x80) return { lead, 1, true };
 
     size_t length = 0;
     unsigned low = 0x80, high = 0xBF;
@@ -38,29 +37,25 @@ CodePoint DecodeAt(std::string_view text, size_t pos)
         low = lead == 0xF0 ? 0x90 : 0x80;
         high = lead == 0xF4 ? 0x8F : 0xBF;
     } else {
-        return {kReplacement, 1, false};
+        return { kReplacement, 1, false };
     }
 
     for (size_t i = 1; i < length; ++i) {
-        if (pos + i >= text.size())
-            return {kReplacement, i, false};
+        if (pos + i >= text.size()) return { kReplacement, i, false };
         const unsigned next = byte(pos + i);
-        if (next < low || next > high)
-            return {kReplacement, i, false};
+        if (next < low || next > high) return { kReplacement, i, false };
         value = (value << 6) | (next & 0x3F);
         low = 0x80;
         high = 0xBF;
     }
-    return {value, length, true};
+    return { value, length, true };
 }
 
-template<class Visit>
-void ForEachCodePoint(std::string_view text, Visit&& visit)
+template<class Visit> void ForEachCodePoint(std::string_view text, Visit&& visit)
 {
     for (size_t pos = 0; pos < text.size();) {
         const CodePoint cp = DecodeAt(text, pos);
-        if (!visit(cp))
-            return;
+        if (!visit(cp)) return;
         pos += cp.length;
     }
 }
@@ -80,8 +75,7 @@ std::u32string DecodeUtf8(std::string_view text)
 
 void AppendUtf8(std::string& out, char32_t codePoint)
 {
-    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        codePoint = kReplacement;
+    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) codePoint = kReplacement;
     const auto put = [&](unsigned bits) { out.push_back(static_cast<char>(bits)); };
     if (codePoint < 0x80) {
         put(codePoint);

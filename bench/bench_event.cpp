@@ -54,7 +54,8 @@ struct BusSink {
 
 // The framework bus against the plain loop over the same number of listeners, timed in
 // alternating batches so that both see the same machine. Tracing is off.
-void BusAgainstLoop(benchmark::State& state) {
+void BusAgainstLoop(benchmark::State& state)
+{
     using namespace KV::Managers::Events;
     constexpr double Goal = 1.2;
     constexpr int Batch = 256;
@@ -75,14 +76,16 @@ void BusAgainstLoop(benchmark::State& state) {
         handlers.emplace_back([&sink](EventArgs* args) { sink.On(args); });
     }
     using Clock = std::chrono::steady_clock;
-    Clock::duration busSpent{};
-    Clock::duration loopSpent{};
+    Clock::duration busSpent {};
+    Clock::duration loopSpent {};
     for (auto _ : state) {
         auto started = Clock::now();
-        for (int i = 0; i < Batch; ++i) bus.InvokeEvent(EventTypes::ProgressChange, nullptr);
+        for (int i = 0; i < Batch; ++i)
+            bus.InvokeEvent(EventTypes::ProgressChange, nullptr);
         auto middle = Clock::now();
         for (int i = 0; i < Batch; ++i)
-            for (const auto& handler : handlers) handler(nullptr);
+            for (const auto& handler : handlers)
+                handler(nullptr);
         busSpent += middle - started;
         loopSpent += Clock::now() - middle;
     }
@@ -95,6 +98,6 @@ void BusAgainstLoop(benchmark::State& state) {
     state.counters["bus_per_loop"] = loopNs > 0.0 ? busNs / loopNs : 0.0;
     state.counters["goal"] = Goal;
 }
-BENCHMARK(BusAgainstLoop)->ArgNames({"listeners", "engine"})->ArgsProduct({{1, 10, 100}, {0, 1}});
+BENCHMARK(BusAgainstLoop)->ArgNames({ "listeners", "engine" })->ArgsProduct({ { 1, 10, 100 }, { 0, 1 } });
 
 } // namespace

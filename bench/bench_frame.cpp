@@ -18,11 +18,12 @@ protected:
     void Update() override { angle += engine::Time().DeltaTime(); }
 };
 
-class Idle : public engine::Behaviour {};
+class Idle : public engine::Behaviour { };
 
 // One frame with `range(0)` active behaviours doing a trivial update, and as many that
 // override no per-frame hook.
-void BM_Frame(benchmark::State& state) {
+void BM_Frame(benchmark::State& state)
+{
     base::TemporaryFolder scratch;
     engine::EngineOptions options;
     options.paths.persistentDataPath = scratch.Path();
@@ -34,7 +35,8 @@ void BM_Frame(benchmark::State& state) {
         object.AddComponent<Idle>();
     }
     world.RunFrame(); // starts them
-    for (auto _ : state) world.RunFrame();
+    for (auto _ : state)
+        world.RunFrame();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -12,12 +12,13 @@ using KitJson = Tavelund::Serialization::Json::Json;
 
 std::string ConfigLikeDocument()
 {
-    std::string text = R"({"servicesFacade":{"initializeCoreAutomatically":true,"waitForRemoteConfig":false,)"
-                       R"("servicesConfig":{"assetsServiceType":"Tavelund.Assets.AssetsService","dataServiceType":""}},)"
-                       R"("diagnostics":{"throwExceptions":"true"},"localization":{"languages":[)";
+    std::string text =
+        R"({"servicesFacade":{"initializeCoreAutomatically":true,"waitForRemoteConfig":false,)"
+        R"("servicesConfig":{"assetsServiceType":"Tavelund.Assets.AssetsService","dataServiceType":""}},)"
+        R"("diagnostics":{"throwExceptions":"true"},"localization":{"languages":[)";
     for (int i = 0; i < 40; ++i) {
-        text += (i ? "," : "") + std::string(R"({"name":"Language)") + std::to_string(i)
-            + R"(","isSupported":true,"code":"l)" + std::to_string(i) + R"(","rightToLeft":false})";
+        text += (i ? "," : "") + std::string(R"({"name":"Language)") + std::to_string(i) +
+            R"(","isSupported":true,"code":"l)" + std::to_string(i) + R"(","rightToLeft":false})";
     }
     text += R"(]},"CrossPromo":{"refreshSeconds":300,"ratio":0.25,"units":["Banner","Interstitial","Rewarded"]}})";
     return text;
@@ -27,12 +28,11 @@ std::string AdServerLikeAnswer()
 {
     std::string text = R"({"status":"ok","queue":[)";
     for (int i = 0; i < 60; ++i) {
-        text += (i ? "," : "") + std::string(R"({"id":"c0ffee)") + std::to_string(i)
-            + R"(","unit":2,"priority":)" + std::to_string(i % 7)
-            + R"(,"clickUrl":"https:\/\/ads.example.com\/click?id=)" + std::to_string(i)
-            + R"(&src=game","impressionUrls":["https://ads.example.com/i/1","https://ads.example.com/i/2"],)"
-              R"("creative":{"type":"video","url":"https://cdn.example.com/v.mp4","width":1080,"height":1920,)"
-              R"("md5":"d41d8cd98f00b204e9800998ecf8427e","title":"Build \u00e9 \"houses\""}})";
+        text += (i ? "," : "") + std::string(R"({"id":"c0ffee)") + std::to_string(i) + R"(","unit":2,"priority":)" +
+            std::to_string(i % 7) + R"(,"clickUrl":"https:\/\/ads.example.com\/click?id=)" + std::to_string(i) +
+            R"(&src=game","impressionUrls":["https://ads.example.com/i/1","https://ads.example.com/i/2"],)"
+            R"("creative":{"type":"video","url":"https://cdn.example.com/v.mp4","width":1080,"height":1920,)"
+            R"("md5":"d41d8cd98f00b204e9800998ecf8427e","title":"Build \u00e9 \"houses\""}})";
     }
     return text + "]}";
 }
@@ -55,7 +55,8 @@ void Label(benchmark::State& state)
 {
     static const char* names[] = { "config", "ad-answer", "1MB-array" };
     state.SetLabel(names[state.range(0)]);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Document(static_cast<int>(state.range(0))).size()));
+    state.SetBytesProcessed(
+        static_cast<int64_t>(state.iterations() * Document(static_cast<int>(state.range(0))).size()));
 }
 
 void KitParse(benchmark::State& state)

@@ -15,7 +15,8 @@ bool FetchWithKit(const std::string& url, const std::string& file)
     request->OverwriteIfExists = true;
     request->DispatchEventsInMainThread = false;
     std::promise<bool> done;
-    request->Executed += base::Delegate<void()>::From([&done, raw = request.get()] { done.set_value(raw->StatusCode == 0); });
+    request->Executed +=
+        base::Delegate<void()>::From([&done, raw = request.get()] { done.set_value(raw->StatusCode == 0); });
     request->StartDownload();
     return done.get_future().get();
 }

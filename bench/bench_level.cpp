@@ -27,7 +27,8 @@ constexpr int64_t FramesPerKernel = 256;
 
 // The fixed reference: a naive product of two 200x200 matrices, run beside the frames so that a
 // loaded machine slows both alike.
-double ReferenceKernel() {
+double ReferenceKernel()
+{
     constexpr int N = 200;
     static std::vector<double> a(N * N), b(N * N), c(N * N);
     for (int i = 0; i < N * N; ++i) {
@@ -37,7 +38,8 @@ double ReferenceKernel() {
     for (int i = 0; i < N; ++i)
         for (int j = 0; j < N; ++j) {
             double sum = 0.0;
-            for (int k = 0; k < N; ++k) sum += a[i * N + k] * b[k * N + j];
+            for (int k = 0; k < N; ++k)
+                sum += a[i * N + k] * b[k * N + j];
             c[i * N + j] = sum;
         }
     benchmark::DoNotOptimize(c.data());
@@ -101,8 +103,8 @@ void BM_House01Frame(benchmark::State& state)
     world.RunFrames(60);
 
     using Clock = std::chrono::steady_clock;
-    Clock::duration framesSpent{};
-    Clock::duration kernelSpent{};
+    Clock::duration framesSpent {};
+    Clock::duration kernelSpent {};
     int64_t frames = 0;
     int64_t kernels = 0;
     for (auto _ : state) {

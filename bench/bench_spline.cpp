@@ -12,7 +12,8 @@ namespace {
 
 // 10,000 followers on one Catmull-Rom path, each moved by the engine's update once a frame;
 // reports heap allocations per frame.
-void StepTenThousandFollowers(benchmark::State& state) {
+void StepTenThousandFollowers(benchmark::State& state)
+{
     std::filesystem::path temp = std::filesystem::temp_directory_path() / "lark_bench_spline";
     std::filesystem::create_directories(temp);
     engine::EngineOptions options;
@@ -23,7 +24,7 @@ void StepTenThousandFollowers(benchmark::State& state) {
     engine.GetScenes().SetActiveScene(scene);
 
     spline::SplinePath& path = engine.GetScenes().CreateObject("Road").AddComponent<spline::SplinePath>();
-    path.SetPoints({{0, 0, 0}, {20, 0, 5}, {40, 2, -5}, {60, 0, 0}, {80, 0, 10}});
+    path.SetPoints({ { 0, 0, 0 }, { 20, 0, 5 }, { 40, 2, -5 }, { 60, 0, 0 }, { 80, 0, 10 } });
     for (int i = 0; i < 10000; ++i) {
         auto& follower = engine.GetScenes().CreateObject("Follower").AddComponent<spline::SplineFollower>();
         follower.SetSpline(&path);
@@ -32,11 +33,12 @@ void StepTenThousandFollowers(benchmark::State& state) {
     }
     engine.RunFrames(2);
     int64_t before = bench::AllocationCount();
-    for (auto _ : state) engine.RunFrame();
+    for (auto _ : state)
+        engine.RunFrame();
     state.counters["allocations/frame"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(StepTenThousandFollowers)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

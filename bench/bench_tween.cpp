@@ -10,7 +10,8 @@
 namespace {
 
 // 10,000 tweens running at once, stepped once per frame; reports heap allocations per frame.
-void StepTenThousandTweens(benchmark::State& state) {
+void StepTenThousandTweens(benchmark::State& state)
+{
     tween::Runner().KillAll();
     std::vector<float> values(10000, 0.0f);
     for (float& value : values) {
@@ -32,4 +33,4 @@ void StepTenThousandTweens(benchmark::State& state) {
 
 BENCHMARK(StepTenThousandTweens);
 
-}  // namespace
+} // namespace

@@ -1,62 +1,61 @@
 #include "framework/FrameworkTypes.h"
 
+#include "framework/ads/PelloraAdsManager.h"
+#include "framework/analytics/SDKManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/boot/EditorGameSettings.h"
 #include "framework/boot/GameManager.h"
 #include "framework/boot/MainManager.h"
 #include "framework/boot/PrefData.h"
+#include "framework/boot/PrefsManager.h"
 #include "framework/boot/SettingsManager.h"
 #include "framework/boot/StartFromGameScene.h"
+#include "framework/camera/CameraMaster.h"
 #include "framework/currencies/CurrencyDropElementController.h"
 #include "framework/currencies/CurrencyDropManager.h"
 #include "framework/currencies/CurrencyDropText.h"
 #include "framework/currencies/CurrencyManager.h"
+#include "framework/debug/FPSDisplay.h"
+#include "framework/debug/FPSText.h"
+#include "framework/debug/KVDebuggerCanvas.h"
 #include "framework/effects/BulgeControllerCar.h"
 #include "framework/effects/HapticControllerKV.h"
 #include "framework/effects/RotateAnimation.h"
 #include "framework/effects/SimpleRotator.h"
 #include "framework/effects/SineMoveAnimation.h"
 #include "framework/effects/StrandEffector.h"
-#include "framework/boot/PrefsManager.h"
 #include "framework/input/InteractiveTrigger.h"
 #include "framework/input/Joystick.h"
 #include "framework/input/KVEventTrigger.h"
 #include "framework/input/MobileInputManager.h"
-#include "framework/pools/PoolElement.h"
-#include "framework/pools/PoolingManager.h"
-#include "framework/widgets/UITimerController.h"
 #include "framework/input/SwerveInput.h"
 #include "framework/input/TriggerEnterHandler.h"
 #include "framework/level/LevelManager.h"
 #include "framework/loading/AssetManager.h"
 #include "framework/loading/LoadingScreen.h"
-#include "framework/ads/PelloraAdsManager.h"
-#include "framework/analytics/SDKManager.h"
 #include "framework/loading/SceneLoader.h"
 #include "framework/loading/SceneUnloader.h"
 #include "framework/panels/FailPanel.h"
 #include "framework/panels/LoadingPanel.h"
+#include "framework/panels/SettingsPanel.h"
+#include "framework/panels/TutorialPanel.h"
 #include "framework/panels/WinPanel.h"
 #include "framework/pools/ObjectSpawner.h"
+#include "framework/pools/PoolElement.h"
+#include "framework/pools/PoolingManager.h"
+#include "framework/rate/AndroidRatePanel.h"
+#include "framework/rate/AppReview.h"
 #include "framework/remote/BoolVariable.h"
 #include "framework/remote/FloatVariable.h"
 #include "framework/remote/IntVariable.h"
 #include "framework/remote/RemoteConfigGetter.h"
 #include "framework/remote/RemoteConfigManager.h"
+#include "framework/shop/ShopManager.h"
+#include "framework/shop/ShopMenu.h"
 #include "framework/upgrades/KVInteractiveImage.h"
 #include "framework/upgrades/UpgradeButton.h"
 #include "framework/upgrades/UpgradeItemData.h"
 #include "framework/upgrades/UpgradePanel.h"
-#include "framework/camera/CameraMaster.h"
-#include "framework/debug/FPSDisplay.h"
-#include "framework/debug/FPSText.h"
-#include "framework/debug/KVDebuggerCanvas.h"
-#include "framework/panels/SettingsPanel.h"
-#include "framework/panels/TutorialPanel.h"
-#include "framework/rate/AndroidRatePanel.h"
-#include "framework/rate/AppReview.h"
-#include "framework/shop/ShopManager.h"
-#include "framework/shop/ShopMenu.h"
 #include "framework/utility/FPSDisplay.h"
 #include "framework/utility/PolygonTester.h"
 #include "framework/widgets/ColorController.h"
@@ -64,27 +63,29 @@
 #include "framework/widgets/KVButton.h"
 #include "framework/widgets/KVToggle.h"
 #include "framework/widgets/MaterialChanger.h"
+#include "framework/widgets/UITimerController.h"
 #include "kit/localization/LocalizationTypes.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace KV {
 namespace {
 
-template <class V>
-void AddDictionaryData(engine::ComponentRegistry& registry, std::string name) {
+template<class V> void AddDictionaryData(engine::ComponentRegistry& registry, std::string name)
+{
     registry.AddRecord<Data::DictionaryData<V>>(std::move(name))
         .Field("key", &Data::DictionaryData<V>::key)
         .Field("value", &Data::DictionaryData<V>::value);
 }
 
-template <class Record>
-void AddPrefData(engine::ComponentRegistry& registry, std::string name) {
+template<class Record> void AddPrefData(engine::ComponentRegistry& registry, std::string name)
+{
     registry.AddRecord<Record>(std::move(name))
         .Field("PrefName", &Record::PrefName)
         .Field("DefaultValue", &Record::DefaultValue);
 }
 
-void RegisterPanelTypes(engine::ComponentRegistry& registry) {
+void RegisterPanelTypes(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<PanelManager>("PanelManager")
         .Field("CanvasGroup", &PanelManager::CanvasGroup)
         .Field("appearTime", &PanelManager::appearTime)
@@ -120,7 +121,8 @@ void RegisterPanelTypes(engine::ComponentRegistry& registry) {
         .Method<&LoadingPanel::Close>("Close");
 }
 
-void RegisterCurrencyTypes(engine::ComponentRegistry& registry) {
+void RegisterCurrencyTypes(engine::ComponentRegistry& registry)
+{
     registry.AddRecord<Currency>("Currency")
         .Field("currencyImage", &Currency::currencyImage)
         .Field("currencySign", &Currency::currencySign)
@@ -141,7 +143,8 @@ void RegisterCurrencyTypes(engine::ComponentRegistry& registry) {
     registry.AddComponent<CurrencyDropManager>("CurrencyDropManager");
 }
 
-void RegisterPoolTypes(engine::ComponentRegistry& registry) {
+void RegisterPoolTypes(engine::ComponentRegistry& registry)
+{
     registry.AddRecord<PoolObject>("PoolObject")
         .Field("objectTemplate", &PoolObject::objectTemplate)
         .Field("poolName", &PoolObject::poolName)
@@ -159,7 +162,8 @@ void RegisterPoolTypes(engine::ComponentRegistry& registry) {
         .Method<&PoolingManager::TestPool>("TestPool");
 }
 
-void RegisterInputTypes(engine::ComponentRegistry& registry) {
+void RegisterInputTypes(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<InputControl>("InputControl");
     registry.AddComponent<InputManager>("InputManager").Field("controlSystem", &InputManager::controlSystem);
     registry.AddComponent<Joystick>("Joystick")
@@ -179,7 +183,8 @@ void RegisterInputTypes(engine::ComponentRegistry& registry) {
         .Field("sensitivity", &SwerveInput::sensitivity);
 }
 
-void RegisterAudioTypes(engine::ComponentRegistry& registry) {
+void RegisterAudioTypes(engine::ComponentRegistry& registry)
+{
     registry.AddRecord<AudioData>("AudioData")
         .Field("audioName", &AudioData::audioName)
         .Field("clip", &AudioData::clip)
@@ -199,7 +204,8 @@ void RegisterAudioTypes(engine::ComponentRegistry& registry) {
         .Method<&AudioManager::PlayTestAudio>("PlayTestAudio");
 }
 
-void RegisterWidgetTypes(engine::ComponentRegistry& registry) {
+void RegisterWidgetTypes(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<KVButton>("KVButton")
         .Field("punch", &KVButton::punch)
         .Field("duration", &KVButton::duration)
@@ -253,7 +259,8 @@ void RegisterWidgetTypes(engine::ComponentRegistry& registry) {
     PrefsManager::Describe(registry);
 }
 
-void RegisterUtilityTypes(engine::ComponentRegistry& registry) {
+void RegisterUtilityTypes(engine::ComponentRegistry& registry)
+{
     using namespace Utility;
     registry.AddComponent<PointGizmoHandler>("PointGizmoHandler")
         .Field("vertices", &PointGizmoHandler::vertices)
@@ -300,7 +307,8 @@ void RegisterUtilityTypes(engine::ComponentRegistry& registry) {
 
 } // namespace
 
-void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
+void RegisterFrameworkTypes(engine::ComponentRegistry& registry)
+{
     Tavelund::Localization::RegisterLocalizationComponents(registry);
     registry.AddRecord<SceneReference>("SceneReference").Field("scenePath", &SceneReference::scenePath);
     registry.AddAsset<LevelSettings>("LevelSettings")
@@ -382,7 +390,8 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry) {
         .Field("hideDuration", &LoadingScreen::hideDuration)
         .Field("scaleInEase", &LoadingScreen::scaleInEase)
         .Field("scaleOutEase", &LoadingScreen::scaleOutEase);
-    registry.AddComponent<KVSceneBehaviour>("KVSceneBehaviour").Field("priorityLevel", &KVSceneBehaviour::priorityLevel);
+    registry.AddComponent<KVSceneBehaviour>("KVSceneBehaviour")
+        .Field("priorityLevel", &KVSceneBehaviour::priorityLevel);
     registry.AddComponent<UIManager>("UIManager")
         .Field("gamePanel", &UIManager::gamePanel)
         .Field("tutorialPanel", &UIManager::tutorialPanel)

@@ -2,8 +2,8 @@
 
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
-#include "kit/crosspromo/CrossPromoTypes.h"
 #include "game/citymap/NeighborhoodLevel.h"
+#include "kit/crosspromo/CrossPromoTypes.h"
 #include "platform/camera/CameraTypes.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/render/PresentationTypes.h"
@@ -19,7 +19,8 @@ constexpr int MenuBlockedLevelLayer = 9;
 
 } // namespace
 
-void InstallGame(engine::Engine& engine) {
+void InstallGame(engine::Engine& engine)
+{
     engine::ComponentRegistry& registry = engine.GetRegistry();
     // Locked level pins of the city map are drawn on their own layer.
     if (engine.GetLayers().NameToLayer(NeighborhoodLevel::LockedLayerName) < 0)

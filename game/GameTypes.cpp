@@ -1,9 +1,11 @@
-#include "game/shop/BundleLoader.h"
 #include "game/GameTypes.h"
+#include "game/shop/BundleLoader.h"
 
 #include "framework/input/InteractiveTrigger.h"
 #include "game/character/AutoMoveCharacter.h"
 #include "game/character/VehicleCharacter.h"
+#include "game/citymap/CityController.h"
+#include "game/citymap/MenuCamera.h"
 #include "game/construction/BulldozerStep.h"
 #include "game/construction/ConstructionManager.h"
 #include "game/construction/DestroyZone.h"
@@ -14,31 +16,25 @@
 #include "game/construction/IronPlacementStep.h"
 #include "game/construction/ParquetStep.h"
 #include "game/construction/PoolLadderLoad.h"
+#include "game/construction/PropStepLoadOperation.h"
+#include "game/construction/StepFinisher.h"
+#include "game/construction/StoneFillerStep.h"
 #include "game/effects/LowStaminaEffect.h"
 #include "game/effects/ParquetTextureData.h"
 #include "game/effects/PostProcessEffects.h"
 #include "game/effects/ShopTutorial.h"
 #include "game/effects/WallColorData.h"
-#include "game/level/Level.h"
-#include "game/props/PositionRandomizer.h"
-#include "game/props/ProgressWithObjects.h"
-#include "game/props/WallGenerator.h"
-#include "game/vehicles/IronPlacer.h"
-#include "game/vehicles/JackHammer.h"
-#include "game/vehicles/PaintVehicle.h"
-#include "game/vehicles/ParquetVehicle.h"
-#include "game/vehicles/PropPlacer.h"
-#include "game/construction/PropStepLoadOperation.h"
-#include "game/construction/StepFinisher.h"
-#include "game/construction/StoneFillerStep.h"
-#include "game/effects/LowStaminaEffect.h"
-#include "game/effects/PostProcessEffects.h"
 #include "game/level/ChapterProgressBar.h"
 #include "game/level/Initializer.h"
 #include "game/level/Level.h"
+#include "game/powerups/AdsPowerUpButton.h"
+#include "game/powerups/Powerup.h"
 #include "game/props/HiddenObjectList.h"
 #include "game/props/PositionRandomizer.h"
 #include "game/props/ProgressWithObjects.h"
+#include "game/props/WallGenerator.h"
+#include "game/rewards/StepCompletePanel.h"
+#include "game/sale/BargainController.h"
 #include "game/vehicles/Bulldozer.h"
 #include "game/vehicles/CementVehicle.h"
 #include "game/vehicles/ConcreteSmoothing.h"
@@ -52,19 +48,14 @@
 #include "game/vehicles/PropPlacer.h"
 #include "game/vehicles/StoneFiller.h"
 #include "game/vehicles/WallBuilder.h"
-#include "game/citymap/CityController.h"
-#include "game/citymap/MenuCamera.h"
-#include "game/powerups/AdsPowerUpButton.h"
-#include "game/powerups/Powerup.h"
-#include "game/rewards/StepCompletePanel.h"
-#include "game/sale/BargainController.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace Game {
 
 namespace {
 
-void RegisterLevelTypes(engine::ComponentRegistry& registry) {
+void RegisterLevelTypes(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<Initializer>("Initializer")
         .Base<KV::KVSceneBehaviour>()
         .Field("runInitializer", &Initializer::runInitializer);
@@ -78,7 +69,8 @@ void RegisterLevelTypes(engine::ComponentRegistry& registry) {
     registry.AddComponent<HouseFinisher>("HouseFinisher");
 }
 
-void RegisterStepTypes(engine::ComponentRegistry& registry) {
+void RegisterStepTypes(engine::ComponentRegistry& registry)
+{
     registry.AddRecord<FloorStepData>("FloorStepData")
         .Field("stepName", &FloorStepData::stepName)
         .Field("stepNameLocalizeID", &FloorStepData::stepNameLocalizeID)
@@ -134,14 +126,17 @@ void RegisterStepTypes(engine::ComponentRegistry& registry) {
         .Field("layerWeightsOnEnd", &StepAnimation::layerWeightsOnEnd)
         .Field("checkPathAnimationForEnd", &StepAnimation::checkPathAnimationForEnd);
     registry.AddComponent<StepLoadOperation>("StepLoadOperation");
-    registry.AddComponent<FloorStepLoad>("FloorStepLoad").Base<StepLoadOperation>().Field("floors", &FloorStepLoad::floors);
+    registry.AddComponent<FloorStepLoad>("FloorStepLoad")
+        .Base<StepLoadOperation>()
+        .Field("floors", &FloorStepLoad::floors);
     PoolLadderLoad::Describe(registry);
     registry.AddComponent<PropStepLoadOperation>("PropStepLoadOperation")
         .Base<StepLoadOperation>()
         .Field("hiddenObjects", &PropStepLoadOperation::hiddenObjects);
 }
 
-void RegisterCharacterTypes(engine::ComponentRegistry& registry) {
+void RegisterCharacterTypes(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<SplineCharacter>("SplineCharacter")
         .Field("VehicleId", &SplineCharacter::VehicleId)
         .Field("vehicle", &SplineCharacter::vehicle)
@@ -167,7 +162,8 @@ void RegisterCharacterTypes(engine::ComponentRegistry& registry) {
         .Field("flyPoint", &IncomeWithSpline::flyPoint);
 }
 
-void RegisterVehicleTypes(engine::ComponentRegistry& registry) {
+void RegisterVehicleTypes(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<ConstructionVehicle>("ConstructionVehicle")
         .Field("anim", &ConstructionVehicle::anim)
         .Field("speedFx", &ConstructionVehicle::speedFx)
@@ -255,7 +251,8 @@ void RegisterVehicleTypes(engine::ComponentRegistry& registry) {
         .Field("soundRate", &WallBuilder::soundRate);
 }
 
-void RegisterPropTypes(engine::ComponentRegistry& registry) {
+void RegisterPropTypes(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<HiddenObject>("HiddenObject")
         .Base<KV::InteractiveTrigger>()
         .Field("setupTrigger", &HiddenObject::setupTrigger)
@@ -323,7 +320,8 @@ void RegisterPropTypes(engine::ComponentRegistry& registry) {
     registry.AddComponent<IronBar>("IronBar");
 }
 
-void RegisterFeedbackTypes(engine::ComponentRegistry& registry) {
+void RegisterFeedbackTypes(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<VibrateInterval>("VibrateInterval")
         .Field("hapticInterval", &VibrateInterval::hapticInterval)
         .Field("needInput", &VibrateInterval::needInput);
@@ -349,7 +347,8 @@ void RegisterFeedbackTypes(engine::ComponentRegistry& registry) {
 
 } // namespace
 
-void RegisterGameTypes(engine::ComponentRegistry& registry) {
+void RegisterGameTypes(engine::ComponentRegistry& registry)
+{
     RegisterLevelTypes(registry);
     RegisterStepTypes(registry);
     RegisterCharacterTypes(registry);

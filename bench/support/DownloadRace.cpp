@@ -29,12 +29,12 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof(address);
-        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0
-            || ::listen(socket_, 8) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(socket_, 8) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
             throw std::runtime_error("cannot listen on loopback");
         port_ = ntohs(address.sin_port);
-        head_ = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\nContent-Length: "
-            + std::to_string(size) + "\r\n\r\n";
+        head_ = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\nContent-Length: " +
+            std::to_string(size) + "\r\n\r\n";
         thread_ = std::thread([this] { Serve(); });
     }
 
@@ -52,10 +52,8 @@ private:
     {
         for (;;) {
             const int connection = ::accept(socket_, nullptr, nullptr);
-            if (connection < 0)
-                return;
-            if (ReadRequestHead(connection) && SendAll(connection, head_))
-                SendAll(connection, body_);
+            if (connection < 0) return;
+            if (ReadRequestHead(connection) && SendAll(connection, head_)) SendAll(connection, body_);
             ::close(connection);
         }
     }
@@ -66,8 +64,7 @@ private:
         char buffer[4096];
         while (head.find("\r\n\r\n") == std::string::npos) {
             const ssize_t got = ::recv(connection, buffer, sizeof(buffer), 0);
-            if (got <= 0)
-                return false;
+            if (got <= 0) return false;
             head.append(buffer, static_cast<size_t>(got));
         }
         return true;
@@ -77,8 +74,7 @@ private:
     {
         for (size_t sent = 0; sent < data.size();) {
             const ssize_t wrote = ::send(connection, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-            if (wrote <= 0)
-                return false;
+            if (wrote <= 0) return false;
             sent += static_cast<size_t>(wrote);
         }
         return true;
@@ -95,8 +91,7 @@ bool FetchWithCurlTool(const std::string& url, const std::string& file)
 {
     const char* arguments[] = { "curl", "-sS", "-o", file.c_str(), url.c_str(), nullptr };
     pid_t child = 0;
-    if (posix_spawnp(&child, "curl", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
-        return false;
+    if (posix_spawnp(&child, "curl", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) return false;
     int status = 0;
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -111,7 +106,8 @@ double Seconds(std::chrono::steady_clock::duration duration)
 void RaceCurlTool(benchmark::State& state, std::string_view name, const Fetch& ours)
 {
     BodyServer server(kBodySize);
-    const auto folder = std::filesystem::temp_directory_path() / ("lark_bench_" + std::string(name) + "_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("lark_bench_" + std::string(name) + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string file = (folder / "body.bin").string();
     double oursSeconds = 0;

@@ -32,18 +32,39 @@ LMSDKAdsProvider::~LMSDKAdsProvider()
         *event -= handler;
 }
 
-void LMSDKAdsProvider::Start() { LMSDK::StartLMSDK(); }
+void LMSDKAdsProvider::Start()
+{
+    LMSDK::StartLMSDK();
+}
 
-bool LMSDKAdsProvider::IsRewardedReady(const std::string& placement) { return LMSDK::IsRewardedReady(placement, false); }
+bool LMSDKAdsProvider::IsRewardedReady(const std::string& placement)
+{
+    return LMSDK::IsRewardedReady(placement, false);
+}
 
-void LMSDKAdsProvider::ShowRewarded(const std::string& placement) { LMSDK::ShowRewarded(placement); }
+void LMSDKAdsProvider::ShowRewarded(const std::string& placement)
+{
+    LMSDK::ShowRewarded(placement);
+}
 
-bool LMSDKAdsProvider::IsInterstitialReady(const std::string& placement) { return LMSDK::IsInterstitialReady(placement); }
+bool LMSDKAdsProvider::IsInterstitialReady(const std::string& placement)
+{
+    return LMSDK::IsInterstitialReady(placement);
+}
 
-void LMSDKAdsProvider::ShowInterstitial(const std::string& placement) { LMSDK::ShowInterstitial(placement); }
+void LMSDKAdsProvider::ShowInterstitial(const std::string& placement)
+{
+    LMSDK::ShowInterstitial(placement);
+}
 
-void LMSDKAdsProvider::ShowBanner() { LMSDK::ShowBanner(); }
+void LMSDKAdsProvider::ShowBanner()
+{
+    LMSDK::ShowBanner();
+}
 
-bool LMSDKAdsProvider::InitializationComplete() const { return LMSDK::InitializationComplete(); }
+bool LMSDKAdsProvider::InitializationComplete() const
+{
+    return LMSDK::InitializationComplete();
+}
 
 } // namespace KV

@@ -7,7 +7,8 @@
 
 namespace KV {
 
-void AudioData::Initialize(engine::AudioSource& audioSource) {
+void AudioData::Initialize(engine::AudioSource& audioSource)
+{
     source = &audioSource;
     lastTime = static_cast<float>(engine::Time().GameTime());
     audioSource.SetPitch(minPitch);
@@ -15,7 +16,8 @@ void AudioData::Initialize(engine::AudioSource& audioSource) {
     audioSource.SetVolume(volume);
 }
 
-void AudioData::PlaySound() {
+void AudioData::PlaySound()
+{
     engine::AudioSource* player = source.Get();
     if (!player) return;
     if (picthIncreaseMode) {
@@ -31,7 +33,8 @@ void AudioData::PlaySound() {
     player->PlayOneShot(clip, volume);
 }
 
-void AudioData::Reset() {
+void AudioData::Reset()
+{
     currentPitch = 0.0f;
     if (engine::AudioSource* player = source.Get()) player->SetPitch(minPitch);
 }

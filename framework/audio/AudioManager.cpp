@@ -11,7 +11,8 @@ namespace KV {
 
 using Managers::Events::BusCallback;
 
-void AudioManager::Initialize() {
+void AudioManager::Initialize()
+{
     // The bus handlers must not be registered twice.
     if (isInitlialize) return;
     isInitlialize = true;
@@ -25,13 +26,14 @@ void AudioManager::Initialize() {
     Listen();
 }
 
-void AudioManager::CreateSources() {
+void AudioManager::CreateSources()
+{
     if (!scriptableAudio) throw std::logic_error("AudioManager: 'scriptableAudio' is not set");
     auto& records = scriptableAudio->audioData;
     if (records.size() < static_cast<size_t>(AudioIDCount))
         engine::Console::Error("AudioManager: the sound list has " + std::to_string(records.size()) + " of " +
-                                   std::to_string(AudioIDCount) + " sounds; the missing ones stay silent",
-                               this);
+                std::to_string(AudioIDCount) + " sounds; the missing ones stay silent",
+            this);
     for (int32_t value = 0; value < AudioIDCount && static_cast<size_t>(value) < records.size(); ++value) {
         AudioData& record = records[static_cast<size_t>(value)];
         soundDict[static_cast<AudioID>(value)] = &record;
@@ -48,22 +50,25 @@ void AudioManager::CreateSources() {
     }
 }
 
-void AudioManager::Listen() {
+void AudioManager::Listen()
+{
     auto& bus = MainManager::Instance().EventManager();
     bus.Register(EventTypes::LevelStart, BusCallback::Bind<&AudioManager::OnLevelStart>(this), false);
-    for (EventTypes muffle : {EventTypes::LevelFail, EventTypes::LevelSuccess, EventTypes::OnRestartClick})
+    for (EventTypes muffle : { EventTypes::LevelFail, EventTypes::LevelSuccess, EventTypes::OnRestartClick })
         bus.Register(muffle, BusCallback::Bind<&AudioManager::MusicFreqLow>(this), false);
     bus.Register(EventTypes::LevelLoaded, BusCallback::Bind<&AudioManager::OnLevelLoaded>(this), false);
     bus.Register(EventTypes::OnPause, BusCallback::Bind<&AudioManager::OnPause>(this), false);
     bus.Register(EventTypes::OnResume, BusCallback::Bind<&AudioManager::OnResume>(this), false);
 }
 
-AudioData* AudioManager::Find(AudioID id) {
+AudioData* AudioManager::Find(AudioID id)
+{
     auto found = soundDict.find(id);
     return found == soundDict.end() ? nullptr : found->second;
 }
 
-void AudioManager::PlayAudio(AudioID id) {
+void AudioManager::PlayAudio(AudioID id)
+{
     AudioData* record = Find(id);
     if (!record) {
         engine::Console::Error("AudioManager: no sound for " + std::to_string(static_cast<int32_t>(id)), this);
@@ -72,16 +77,17 @@ void AudioManager::PlayAudio(AudioID id) {
     record->PlaySound();
 }
 
-void AudioManager::Set(engine::AudioMixerGroup* group, std::string_view parameter, tween::Tween& running,
-                       float value) {
+void AudioManager::Set(engine::AudioMixerGroup* group, std::string_view parameter, tween::Tween& running, float value)
+{
     running.Kill();
     engine::AudioMixer* mixer = group ? group->Mixer() : nullptr;
     if (!mixer || !mixer->SetFloat(parameter, value))
         engine::Console::Error("AudioManager: the mixer does not expose '" + std::string(parameter) + "'", this);
 }
 
-void AudioManager::Fade(engine::AudioMixerGroup* group, std::string_view parameter, tween::Tween& running,
-                        float value, float duration) {
+void AudioManager::Fade(
+    engine::AudioMixerGroup* group, std::string_view parameter, tween::Tween& running, float value, float duration)
+{
     running.Kill();
     engine::AudioMixer* mixer = group ? group->Mixer() : nullptr;
     float current = 0.0f;
@@ -91,43 +97,69 @@ void AudioManager::Fade(engine::AudioMixerGroup* group, std::string_view paramet
     }
     engine::Ref<engine::AudioMixer> target(mixer);
     std::string name(parameter);
-    running = tween::To<float>([target, name] {
-        float now = 0.0f;
-        target->GetFloat(name, now);
-        return now;
-    }, [target, name](const float& v) { target->SetFloat(name, v); }, value, duration);
+    running = tween::To<float>(
+        [target, name] {
+            float now = 0.0f;
+            target->GetFloat(name, now);
+            return now;
+        },
+        [target, name](const float& v) { target->SetFloat(name, v); }, value, duration);
     running.SetAlive([target] { return static_cast<bool>(target); }).SetTimeMode(tween::TimeMode::Unscaled);
 }
 
-void AudioManager::SetSoundVolume(float decibels) { Set(soundMixerGroup.Get(), "SoundVolume", soundTween, decibels); }
-void AudioManager::SetMusicVolume(float decibels) { Set(musicMixerGroup.Get(), "MusicVolume", musicTween, decibels); }
-void AudioManager::SetMusicLowpass(float hertz) { Set(musicMixerGroup.Get(), "MusicLowpass", musicLowpassTween, hertz); }
+void AudioManager::SetSoundVolume(float decibels)
+{
+    Set(soundMixerGroup.Get(), "SoundVolume", soundTween, decibels);
+}
+void AudioManager::SetMusicVolume(float decibels)
+{
+    Set(musicMixerGroup.Get(), "MusicVolume", musicTween, decibels);
+}
+void AudioManager::SetMusicLowpass(float hertz)
+{
+    Set(musicMixerGroup.Get(), "MusicLowpass", musicLowpassTween, hertz);
+}
 
-void AudioManager::SetSoundVolume(float decibels, float duration) {
+void AudioManager::SetSoundVolume(float decibels, float duration)
+{
     Fade(soundMixerGroup.Get(), "SoundVolume", soundTween, decibels, duration);
 }
-void AudioManager::SetMusicVolume(float decibels, float duration) {
+void AudioManager::SetMusicVolume(float decibels, float duration)
+{
     Fade(musicMixerGroup.Get(), "MusicVolume", musicTween, decibels, duration);
 }
-void AudioManager::SetMusicLowpass(float hertz, float duration) {
+void AudioManager::SetMusicLowpass(float hertz, float duration)
+{
     Fade(musicMixerGroup.Get(), "MusicLowpass", musicLowpassTween, hertz, duration);
 }
 
-void AudioManager::MusicFreqLow(Managers::Events::EventArgs*) { SetMusicLowpass(LowpassMuffled, 1.0f); }
-void AudioManager::MusicFreqHigh(Managers::Events::EventArgs*) { SetMusicLowpass(LowpassOpen, 1.0f); }
+void AudioManager::MusicFreqLow(Managers::Events::EventArgs*)
+{
+    SetMusicLowpass(LowpassMuffled, 1.0f);
+}
+void AudioManager::MusicFreqHigh(Managers::Events::EventArgs*)
+{
+    SetMusicLowpass(LowpassOpen, 1.0f);
+}
 
-void AudioManager::OnLevelStart(Managers::Events::EventArgs* args) {
+void AudioManager::OnLevelStart(Managers::Events::EventArgs* args)
+{
     MusicFreqHigh(args);
     isStarted = true;
 }
 
-void AudioManager::OnLevelLoaded(Managers::Events::EventArgs*) { isStarted = false; }
+void AudioManager::OnLevelLoaded(Managers::Events::EventArgs*)
+{
+    isStarted = false;
+}
 
-void AudioManager::OnPause(Managers::Events::EventArgs* args) {
+void AudioManager::OnPause(Managers::Events::EventArgs* args)
+{
     if (isStarted) MusicFreqLow(args);
 }
 
-void AudioManager::OnResume(Managers::Events::EventArgs* args) {
+void AudioManager::OnResume(Managers::Events::EventArgs* args)
+{
     if (isStarted) MusicFreqHigh(args);
 }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "framework/audio/AudioID.h"
-#include "framework/events/EventArgs.h"
 #include "framework/audio/ScriptableAudio.h"
+#include "framework/events/EventArgs.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/tween/Tween.h"
@@ -51,8 +51,8 @@ private:
     void CreateSources();
     void Listen();
     void Set(engine::AudioMixerGroup* group, std::string_view parameter, tween::Tween& running, float value);
-    void Fade(engine::AudioMixerGroup* group, std::string_view parameter, tween::Tween& running, float value,
-              float duration);
+    void Fade(
+        engine::AudioMixerGroup* group, std::string_view parameter, tween::Tween& running, float value, float duration);
 
     void OnLevelStart(Managers::Events::EventArgs* args);
     void OnLevelLoaded(Managers::Events::EventArgs* args);

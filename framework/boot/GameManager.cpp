@@ -12,7 +12,8 @@ namespace KV {
 using Managers::Events::BusCallback;
 using Managers::Events::EventRunner;
 
-void GameManager::OnSceneLoadComplete() {
+void GameManager::OnSceneLoadComplete()
+{
     MainManager& hub = MainManager::Instance();
     UI().Initialize();
     Input().Initialize();
@@ -27,25 +28,32 @@ void GameManager::OnSceneLoadComplete() {
     bus.Register(EventTypes::OnHoldStart, BusCallback::Bind<&GameManager::StartGame>(this), true);
 }
 
-void GameManager::StartGame(Managers::Events::EventArgs*) {
+void GameManager::StartGame(Managers::Events::EventArgs*)
+{
     EventRunner::LevelStart();
-    MainManager::Instance().EventManager().Unregister(EventTypes::OnHoldStart,
-                                                      BusCallback::Bind<&GameManager::StartGame>(this));
+    MainManager::Instance().EventManager().Unregister(
+        EventTypes::OnHoldStart, BusCallback::Bind<&GameManager::StartGame>(this));
 }
 
-void GameManager::LevelSuccess(Managers::Events::EventArgs*) {
+void GameManager::LevelSuccess(Managers::Events::EventArgs*)
+{
     engine::Preferences& prefs = engine::Prefs();
     prefs.SetInt("Level", prefs.GetInt("Level", 0) + 1);
 }
 
-void GameManager::Home() { MainManager::Instance().LevelManager().LoadMenuLevel(); }
+void GameManager::Home()
+{
+    MainManager::Instance().LevelManager().LoadMenuLevel();
+}
 
-KV::InputManager& GameManager::Input() const {
+KV::InputManager& GameManager::Input() const
+{
     if (!inputManager) throw std::logic_error("GameManager: 'inputManager' is not set");
     return *inputManager;
 }
 
-KV::UIManager& GameManager::UI() const {
+KV::UIManager& GameManager::UI() const
+{
     if (!uiManager) throw std::logic_error("GameManager: 'uiManager' is not set");
     return *uiManager;
 }

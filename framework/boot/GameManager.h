@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/boot/GameController.h"
+#include "framework/boot/KVSceneBehaviour.h"
 #include "framework/events/EventArgs.h"
 #include "framework/input/InputManager.h"
-#include "framework/boot/KVSceneBehaviour.h"
 #include "framework/panels/UIManager.h"
 
 namespace KV {

@@ -9,17 +9,18 @@
 
 namespace KV {
 
-void KVSceneBehaviour::Initialize() {
+void KVSceneBehaviour::Initialize()
+{
     std::vector<KVSceneBehaviour*> found = engine::Scenes().FindAll<KVSceneBehaviour>(true);
-    std::sort(found.begin(), found.end(), KVSceneComparer{});
+    std::sort(found.begin(), found.end(), KVSceneComparer {});
     SceneBehaviours.assign(found.begin(), found.end());
     // Held by handle: a component's start may destroy another one.
     for (const engine::Ref<KVSceneBehaviour>& behaviour : SceneBehaviours) {
         KVSceneBehaviour* target = behaviour.Get();
         if (!target) continue;
         if (LoggingOn)
-            engine::Console::Info("Initializing :... " + target->Name() + "-Priority:" +
-                                  std::to_string(target->priorityLevel));
+            engine::Console::Info(
+                "Initializing :... " + target->Name() + "-Priority:" + std::to_string(target->priorityLevel));
         target->OnSceneLoadComplete();
     }
 }

@@ -23,7 +23,8 @@ public:
 };
 
 struct KVSceneComparer {
-    int Compare(const KVSceneBehaviour& x, const KVSceneBehaviour& y) const {
+    int Compare(const KVSceneBehaviour& x, const KVSceneBehaviour& y) const
+    {
         return x.priorityLevel > y.priorityLevel ? 1 : x.priorityLevel < y.priorityLevel ? -1 : 0;
     }
     bool operator()(const KVSceneBehaviour* x, const KVSceneBehaviour* y) const { return Compare(*x, *y) < 0; }

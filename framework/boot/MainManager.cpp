@@ -5,8 +5,6 @@
 
 #include "framework/ads/PelloraAdsManager.h"
 #include "framework/analytics/SDKManager.h"
-#include "framework/loading/AssetManager.h"
-#include "framework/remote/RemoteConfigManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/boot/GameManager.h"
 #include "framework/boot/SettingsManager.h"
@@ -15,6 +13,7 @@
 #include "framework/loading/AssetManager.h"
 #include "framework/pools/PoolingManager.h"
 #include "framework/rate/AndroidRatePanel.h"
+#include "framework/remote/RemoteConfigManager.h"
 #include "framework/shop/ShopManager.h"
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/Time.h"
@@ -22,25 +21,29 @@
 namespace KV {
 namespace {
 
-template <class T>
-T& Required(const engine::Ref<T>& reference, std::string_view field) {
+template<class T> T& Required(const engine::Ref<T>& reference, std::string_view field)
+{
     if (T* target = reference.Get()) return *target;
     throw std::logic_error("MainManager: '" + std::string(field) + "' is not set");
 }
 
-void SkipStep(std::string_view field) {
+void SkipStep(std::string_view field)
+{
     engine::Console::Info("MainManager: '" + std::string(field) + "' is not wired; its start-up step is skipped");
 }
 
-template <class T>
-void StartStep(const engine::Ref<T>& manager, std::string_view field, void (T::*initialize)()) {
-    if (T* target = manager.Get()) (target->*initialize)();
-    else SkipStep(field);
+template<class T> void StartStep(const engine::Ref<T>& manager, std::string_view field, void (T::*initialize)())
+{
+    if (T* target = manager.Get())
+        (target->*initialize)();
+    else
+        SkipStep(field);
 }
 
 } // namespace
 
-void MainManager::Awake() {
+void MainManager::Awake()
+{
     engine::Time().SetTargetFrameRate(60);
     engine::Time().SetVSyncCount(0);
 }
@@ -62,32 +65,72 @@ void MainManager::Initialize()
     StartStep(androidRatePanel, "androidRatePanel", &KV::AndroidRatePanel::Initialize);
 }
 
-KV::EditorGameSettings& MainManager::EditorGameSettings() const { return Required(editorGameSettings, "editorGameSettings"); }
-ICurrencyStore& MainManager::CurrencyManager() const { return Required(currencyManager, "currencyManager"); }
-KV::AssetManager& MainManager::AssetManager() const { return Required(assetManager, "assetManager"); }
-KV::AudioManager& MainManager::AudioManager() const { return Required(audioManager, "audioManager"); }
-KV::PoolingManager& MainManager::PoolingManager() const { return Required(poolingManager, "poolingManager"); }
-KV::CurrencyDropManager& MainManager::CurrencyDropManager() const {
+KV::EditorGameSettings& MainManager::EditorGameSettings() const
+{
+    return Required(editorGameSettings, "editorGameSettings");
+}
+ICurrencyStore& MainManager::CurrencyManager() const
+{
+    return Required(currencyManager, "currencyManager");
+}
+KV::AssetManager& MainManager::AssetManager() const
+{
+    return Required(assetManager, "assetManager");
+}
+KV::AudioManager& MainManager::AudioManager() const
+{
+    return Required(audioManager, "audioManager");
+}
+KV::PoolingManager& MainManager::PoolingManager() const
+{
+    return Required(poolingManager, "poolingManager");
+}
+KV::CurrencyDropManager& MainManager::CurrencyDropManager() const
+{
     return Required(currencyDropManager, "currencyDropManager");
 }
-KV::SettingsManager& MainManager::SettingsManager() const { return Required(settingsManager, "settingsManager"); }
-KV::PelloraAdsManager& MainManager::PelloraAdsManager() const {
+KV::SettingsManager& MainManager::SettingsManager() const
+{
+    return Required(settingsManager, "settingsManager");
+}
+KV::PelloraAdsManager& MainManager::PelloraAdsManager() const
+{
     return Required(pelloraAdsManager, "pelloraAdsManager");
 }
-KV::SDKManager& MainManager::SdkManager() const { return Required(sdkManager, "sdkManager"); }
-KV::RemoteConfigManager& MainManager::RemoteConfigManager() const {
+KV::SDKManager& MainManager::SdkManager() const
+{
+    return Required(sdkManager, "sdkManager");
+}
+KV::RemoteConfigManager& MainManager::RemoteConfigManager() const
+{
     return Required(remoteConfigManager, "remoteConfigManager");
 }
-KV::ShopManager& MainManager::ShopManager() const { return Required(shopManager, "shopManager"); }
-KV::LevelManager& MainManager::LevelManager() const { return Required(levelManager, "levelManager"); }
+KV::ShopManager& MainManager::ShopManager() const
+{
+    return Required(shopManager, "shopManager");
+}
+KV::LevelManager& MainManager::LevelManager() const
+{
+    return Required(levelManager, "levelManager");
+}
 
-Managers::Events::EventManager& MainManager::EventManager() const {
+Managers::Events::EventManager& MainManager::EventManager() const
+{
     if (!eventManager_) throw std::logic_error("MainManager: the event bus does not exist before Initialize");
     return *eventManager_;
 }
 
-KV::GameManager& MainManager::GameManager() const { return Required(gameManager, "GameManager"); }
-void MainManager::SetGameManager(KV::GameManager* manager) { gameManager = manager; }
-KV::UIManager& MainManager::UIManager() const { return GameManager().UI(); }
+KV::GameManager& MainManager::GameManager() const
+{
+    return Required(gameManager, "GameManager");
+}
+void MainManager::SetGameManager(KV::GameManager* manager)
+{
+    gameManager = manager;
+}
+KV::UIManager& MainManager::UIManager() const
+{
+    return GameManager().UI();
+}
 
 } // namespace KV

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "framework/boot/EditorGameSettings.h"
-#include "framework/events/EventManager.h"
-#include "framework/currencies/ICurrencyStore.h"
 #include "framework/boot/MonoSingleton.h"
+#include "framework/currencies/ICurrencyStore.h"
+#include "framework/events/EventManager.h"
 
 namespace KV {
 
@@ -59,7 +59,8 @@ public:
     bool HasGameManager() const { return static_cast<bool>(gameManager); }
     void SetGameManager(KV::GameManager* gameManager);
     // The menu scene's root while the menu is loaded; empty once its scene is gone.
-    void SetMainMenuController(engine::Component* controller) {
+    void SetMainMenuController(engine::Component* controller)
+    {
         mainMenuController_ = engine::Ref<engine::Component>(controller);
     }
     bool HasMainMenuController() const { return static_cast<bool>(mainMenuController_); }

@@ -10,10 +10,10 @@ namespace KV {
 
 // A component found in the loaded scenes, or made on an object of its own when none exists.
 // T names itself with a static `FullTypeName`.
-template <class T>
-class MonoSingleton : public engine::Behaviour {
+template<class T> class MonoSingleton : public engine::Behaviour {
 public:
-    static T& Instance() {
+    static T& Instance()
+    {
         std::lock_guard lock(Lock_);
         if (T* found = Find()) return *found;
         engine::Object& object = engine::Scenes().CreateObject(std::string(T::FullTypeName) + " (Singleton)");
@@ -24,7 +24,8 @@ public:
 
     // The instance in the loaded scenes, never made on demand: for code that runs while scenes
     // are torn down.
-    static T* Existing() {
+    static T* Existing()
+    {
         std::lock_guard lock(Lock_);
         return Find();
     }
@@ -38,7 +39,8 @@ protected:
 
 private:
     // The lock is held.
-    static T* Find() {
+    static T* Find()
+    {
         if (!Instance_ || ShuttingDown_) Instance_ = engine::Scenes().FindFirst<T>();
         return Instance_.Get();
     }

@@ -6,22 +6,18 @@ namespace KV {
 
 // A saved preference with its default: reading `val` gives the current value, writing it
 // saves at once under `PrefName`.
-template <class T>
-struct PrefData {
+template<class T> struct PrefData {
     std::string PrefName;
-    T DefaultValue{};
-    T val_{};
+    T DefaultValue {};
+    T val_ {};
 
     const T& val() const { return val_; }
     void setVal(T value);
 };
 
-template <>
-void PrefData<float>::setVal(float value);
-template <>
-void PrefData<int>::setVal(int value);
-template <>
-void PrefData<std::string>::setVal(std::string value);
+template<> void PrefData<float>::setVal(float value);
+template<> void PrefData<int>::setVal(int value);
+template<> void PrefData<std::string>::setVal(std::string value);
 
 struct PrefFloatData : PrefData<float> {
     void SetFloat(float value) { setVal(value); }

@@ -9,22 +9,33 @@
 namespace KV {
 namespace {
 
-bool ReadSwitch(const char* key) { return engine::Prefs().GetInt(key, 1) == 1; }
-void SaveSwitch(const char* key, bool on) { engine::Prefs().SetInt(key, on ? 1 : 0); }
+bool ReadSwitch(const char* key)
+{
+    return engine::Prefs().GetInt(key, 1) == 1;
+}
+void SaveSwitch(const char* key, bool on)
+{
+    engine::Prefs().SetInt(key, on ? 1 : 0);
+}
 
 constexpr float FadeSeconds = 0.5f;
 
-float Level(bool on) { return on ? AudioManager::FullVolume : AudioManager::Silence; }
+float Level(bool on)
+{
+    return on ? AudioManager::FullVolume : AudioManager::Silence;
+}
 
 // Null while the hub has no audio manager wired.
-AudioManager* Audio() {
+AudioManager* Audio()
+{
     MainManager& hub = MainManager::Instance();
     return hub.HasAudioManager() ? &hub.AudioManager() : nullptr;
 }
 
 } // namespace
 
-void SettingsManager::Initialize() {
+void SettingsManager::Initialize()
+{
     vibOn = ReadSwitch("VibrationState");
     soundFx = ReadSwitch("SoundFxState");
     music = ReadSwitch("MusicState");
@@ -32,25 +43,29 @@ void SettingsManager::Initialize() {
     if (settingsPanel) settingsPanel->Initialize();
 }
 
-void SettingsManager::ChangeVib(bool newVib) {
+void SettingsManager::ChangeVib(bool newVib)
+{
     vibOn = newVib;
     SaveSwitch("VibrationState", vibOn);
     Managers::Events::EventRunner::ChangeVibMode(vibOn);
 }
 
-void SettingsManager::SetSoundFx(bool on) {
+void SettingsManager::SetSoundFx(bool on)
+{
     SaveSwitch("SoundFxState", on);
     soundFx = on;
     if (AudioManager* audio = Audio()) audio->SetSoundVolume(Level(on), FadeSeconds);
 }
 
-void SettingsManager::SetMusic(bool on) {
+void SettingsManager::SetMusic(bool on)
+{
     SaveSwitch("MusicState", on);
     music = on;
     if (AudioManager* audio = Audio()) audio->SetMusicVolume(Level(on), FadeSeconds);
 }
 
-void SettingsManager::SetSoundWithoutSave(bool value) {
+void SettingsManager::SetSoundWithoutSave(bool value)
+{
     AudioManager* audio = Audio();
     if (!audio) return;
     if (soundFx) audio->SetSoundVolume(Level(value), FadeSeconds);

@@ -9,7 +9,8 @@
 namespace KV {
 namespace {
 
-LoadingSequence& SequenceWithManagers(const LevelSettings& settings) {
+LoadingSequence& SequenceWithManagers(const LevelSettings& settings)
+{
     LoadingSequence& sequence = LevelLoader::Sequence();
     sequence.SetDelay(0.1f);
     // The managers are up before anything else of the sequence loads.
@@ -19,30 +20,36 @@ LoadingSequence& SequenceWithManagers(const LevelSettings& settings) {
 
 } // namespace
 
-void StartFromGameScene::Start() {
+void StartFromGameScene::Start()
+{
     if (LevelLoader::HaveLoadOperation()) return;
     if (!levelSettings) {
         engine::Console::Error("StartFromGameScene: 'levelSettings' is not set; nothing is loaded", this);
         return;
     }
     const LevelSettings& settings = *levelSettings;
-    if (!settings.menuAfterFirstLevel || engine::Prefs().HasKey("FirstLevelIsCompleted")) LoadMenu(settings);
-    else LoadFirstLevel(settings);
+    if (!settings.menuAfterFirstLevel || engine::Prefs().HasKey("FirstLevelIsCompleted"))
+        LoadMenu(settings);
+    else
+        LoadFirstLevel(settings);
 }
 
-void StartFromGameScene::LoadMenu(const LevelSettings& settings) {
+void StartFromGameScene::LoadMenu(const LevelSettings& settings)
+{
     LoadingSequence& sequence = SequenceWithManagers(settings);
     sequence.AppendLoadScene(settings.menuScene);
     LevelLoader::StartLoadingOperation(sequence, settings.menuScene, nullptr, nullptr);
 }
 
-void StartFromGameScene::LoadFirstLevel(const LevelSettings& settings) {
+void StartFromGameScene::LoadFirstLevel(const LevelSettings& settings)
+{
     LoadingSequence& sequence = SequenceWithManagers(settings);
     sequence.AppendLoadScene(settings.gameControlScene);
     sequence.AppendLoadScene(settings.firstLevel);
-    const SceneReference& active = settings.useManagerSceneLightingSettings ? settings.managerScene : settings.firstLevel;
-    LevelLoader::StartLoadingOperation(sequence, active, nullptr,
-                                       [] { MainManager::Instance().LevelManager().SetFirstLevel(); });
+    const SceneReference& active =
+        settings.useManagerSceneLightingSettings ? settings.managerScene : settings.firstLevel;
+    LevelLoader::StartLoadingOperation(
+        sequence, active, nullptr, [] { MainManager::Instance().LevelManager().SetFirstLevel(); });
 }
 
 } // namespace KV

@@ -6,15 +6,17 @@
 
 namespace KV {
 
-void TimeManager::SetTime(float timeScale) {
+void TimeManager::SetTime(float timeScale)
+{
     timeTween.Kill();
     engine::Time().SetTimeScale(timeScale);
 }
 
-void TimeManager::SetTime(float timeScale, float duration, tween::Ease ease) {
+void TimeManager::SetTime(float timeScale, float duration, tween::Ease ease)
+{
     timeTween.Kill();
     timeTween = tween::To<float>([] { return engine::Time().TimeScale(); },
-                                 [](const float& scale) { engine::Time().SetTimeScale(scale); }, timeScale, duration);
+        [](const float& scale) { engine::Time().SetTimeScale(scale); }, timeScale, duration);
     timeTween.SetEase(ease).SetTimeMode(tween::TimeMode::Unscaled);
 }
 

@@ -4,7 +4,7 @@ namespace KV::Utility {
 
 class UtilityManager {
 public:
-    void Initialize() {}
+    void Initialize() { }
 };
 
 } // namespace KV::Utility

@@ -9,11 +9,15 @@ namespace KV {
 
 namespace {
 
-std::string Key(int32_t currencyId) { return "Currency" + std::to_string(currencyId); }
+std::string Key(int32_t currencyId)
+{
+    return "Currency" + std::to_string(currencyId);
+}
 
 } // namespace
 
-void Currency::Initialize(int cId) {
+void Currency::Initialize(int cId)
+{
     currencyId = cId;
     if (resetOnLevelChange) {
         MainManager::Instance().EventManager().Register(
@@ -23,18 +27,26 @@ void Currency::Initialize(int cId) {
     currencyAmount = engine::Prefs().GetFloat(Key(cId), 0.0f);
 }
 
-void Currency::Earn(float earningsAmount) {
+void Currency::Earn(float earningsAmount)
+{
     currencyAmount += earningsAmount;
     SetPlayerPref();
 }
 
-void Currency::Spend(float spentAmount) {
+void Currency::Spend(float spentAmount)
+{
     currencyAmount -= spentAmount;
     SetPlayerPref();
 }
 
-void Currency::SetPlayerPref() const { engine::Prefs().SetFloat(Key(currencyId), currencyAmount); }
+void Currency::SetPlayerPref() const
+{
+    engine::Prefs().SetFloat(Key(currencyId), currencyAmount);
+}
 
-void Currency::Reset(Managers::Events::EventArgs*) { currencyAmount = 0.0f; }
+void Currency::Reset(Managers::Events::EventArgs*)
+{
+    currencyAmount = 0.0f;
+}
 
 } // namespace KV

@@ -13,7 +13,6 @@
 #include "framework/currencies/CurrencyUI.h"
 #include "framework/events/EventRunner.h"
 #include "framework/panels/GamePanel.h"
-#include "framework/boot/MainManager.h"
 #include "framework/pools/PoolElement.h"
 #include "framework/pools/PoolingManager.h"
 #include "platform/engine/loop/EngineRandom.h"
@@ -28,24 +27,27 @@ using Managers::Events::EventRunner;
 
 namespace {
 
-CurrencyUI& Counter(int currencyElementId) {
+CurrencyUI& Counter(int currencyElementId)
+{
     CurrencyUI* counter = MainManager::Instance().UIManager().GamePanel().CurrencyPanel(currencyElementId);
     if (!counter)
-        throw std::out_of_range("CurrencyDropManager: the in-level panel has no counter for currency " +
-                                std::to_string(currencyElementId));
+        throw std::out_of_range(
+            "CurrencyDropManager: the in-level panel has no counter for currency " + std::to_string(currencyElementId));
     return *counter;
 }
 
-glm::vec3 ScreenPoint(glm::vec3 world) {
+glm::vec3 ScreenPoint(glm::vec3 world)
+{
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) throw std::logic_error("CurrencyDropManager: there is no main camera");
     glm::vec3 screen = camera->WorldToScreenPoint(world);
-    return {screen.x, screen.y, 0.0f};
+    return { screen.x, screen.y, 0.0f };
 }
 
 // A flight or label tween lives only while its pooled object is out: one taken back (at level
 // end) neither credits nor moves the object once it is handed out again.
-std::function<bool()> WhileOut(engine::Object& object) {
+std::function<bool()> WhileOut(engine::Object& object)
+{
     auto* element = object.GetComponent<PoolElement>();
     if (!element) throw std::logic_error("CurrencyDropManager: '" + object.Name() + "' is not a pooled object");
     return [held = engine::Ref<PoolElement>(element), releases = element->Releases()] {
@@ -54,36 +56,40 @@ std::function<bool()> WhileOut(engine::Object& object) {
     };
 }
 
-engine::Object& Take(PoolID pool) {
+engine::Object& Take(PoolID pool)
+{
     engine::Object* object = MainManager::Instance().PoolingManager().GetObjectById(pool);
-    if (!object) throw std::runtime_error("CurrencyDropManager: pool " + std::string(*PoolIdName(pool)) + " gave nothing");
+    if (!object)
+        throw std::runtime_error("CurrencyDropManager: pool " + std::string(*PoolIdName(pool)) + " gave nothing");
     return *object;
 }
 
 } // namespace
 
 void CurrencyDropManager::CurrencyDropElement(KV::CurrencyDropElement look, glm::vec3 startPosition, float,
-                                              float increasingAmount, int currencyElementId, bool flyCurrency,
-                                              float currencyEndDelay, float jumpPower, float jumpTime) {
+    float increasingAmount, int currencyElementId, bool flyCurrency, float currencyEndDelay, float jumpPower,
+    float jumpTime)
+{
     base::Random& random = engine::Random();
     float a = random.Range(-1.5f, 1.5f);
     float b = random.Range(-1.5f, 1.5f);
     glm::vec3 end(startPosition.x + a, 0.0f, startPosition.z + b);
     DropTo(look, startPosition, end, increasingAmount, currencyElementId, flyCurrency, currencyEndDelay, jumpPower,
-           jumpTime);
+        jumpTime);
 }
 
 void CurrencyDropManager::CurrencyDropElement(KV::CurrencyDropElement look, glm::vec3 startPosition,
-                                              glm::vec3 endPosition, float, float increasingAmount,
-                                              int currencyElementId, bool flyCurrency, float currencyEndDelay,
-                                              float jumpPower, float jumpTime) {
+    glm::vec3 endPosition, float, float increasingAmount, int currencyElementId, bool flyCurrency,
+    float currencyEndDelay, float jumpPower, float jumpTime)
+{
     DropTo(look, startPosition, endPosition, increasingAmount, currencyElementId, flyCurrency, currencyEndDelay,
-           jumpPower, jumpTime);
+        jumpPower, jumpTime);
 }
 
 void CurrencyDropManager::DropTo(KV::CurrencyDropElement look, glm::vec3 startPosition, glm::vec3 endPosition,
-                                 float increasingAmount, int currencyElementId, bool flyCurrency,
-                                 float currencyEndDelay, float jumpPower, float jumpTime) {
+    float increasingAmount, int currencyElementId, bool flyCurrency, float currencyEndDelay, float jumpPower,
+    float jumpTime)
+{
     PoolingManager& pools = MainManager::Instance().PoolingManager();
     engine::Object* coin =
         pools.GetObjectById(PoolID::CurrencyDropElement, startPosition, glm::quat(1, 0, 0, 0), glm::vec3(0.0f));
@@ -104,8 +110,7 @@ void CurrencyDropManager::DropTo(KV::CurrencyDropElement look, glm::vec3 startPo
     controller->jumpTween = tween::Jump(transform, endPosition, jumpPower, 1, jumpTime);
 
     engine::Ref<engine::Object> held(coin);
-    controller->jumpTween.OnComplete([this, held, increasingAmount, currencyElementId, flyCurrency,
-                                      currencyEndDelay] {
+    controller->jumpTween.OnComplete([this, held, increasingAmount, currencyElementId, flyCurrency, currencyEndDelay] {
         engine::Object* landed = held.Get();
         if (!landed || !landed->ActiveInHierarchy()) return;
         // Ends when the coin is deactivated first: a coin taken back never credits.
@@ -114,15 +119,18 @@ void CurrencyDropManager::DropTo(KV::CurrencyDropElement look, glm::vec3 startPo
                 engine::Object* ready = held.Get();
                 if (!ready || !ready->ActiveInHierarchy()) return;
                 glm::vec3 position = ready->GetTransform().Position();
-                if (flyCurrency) FlyCurrency(position, increasingAmount, currencyElementId);
-                else CurrencyText(position, increasingAmount, currencyElementId, 0.75f);
+                if (flyCurrency)
+                    FlyCurrency(position, increasingAmount, currencyElementId);
+                else
+                    CurrencyText(position, increasingAmount, currencyElementId, 0.75f);
                 ready->SetActive(false);
             })
             .EndOnDisable(*landed->GetComponent<CurrencyDropElementController>());
     });
 }
 
-void CurrencyDropManager::FlyCurrency(glm::vec3 flyPosition, float increasingAmount, int currencyElementId) {
+void CurrencyDropManager::FlyCurrency(glm::vec3 flyPosition, float increasingAmount, int currencyElementId)
+{
     engine::Object& icon = Take(PoolID::Currency);
     icon.GetTransform().SetPosition(ScreenPoint(flyPosition));
     CurrencyUI& counter = Counter(currencyElementId);
@@ -140,8 +148,9 @@ void CurrencyDropManager::FlyCurrency(glm::vec3 flyPosition, float increasingAmo
         });
 }
 
-void CurrencyDropManager::CurrencyText(glm::vec3 position, float increasingAmount, int currencyElementId,
-                                       float targetScale) {
+void CurrencyDropManager::CurrencyText(
+    glm::vec3 position, float increasingAmount, int currencyElementId, float targetScale)
+{
     engine::Object& label = Take(PoolID::CurrencyText);
     engine::Transform& transform = label.GetTransform();
     transform.SetLocalScale(glm::vec3(0.0f));
@@ -165,4 +174,3 @@ void CurrencyDropManager::CurrencyText(glm::vec3 position, float increasingAmoun
 }
 
 } // namespace KV
-

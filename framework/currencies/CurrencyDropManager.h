@@ -16,11 +16,11 @@ public:
     // A coin pops up, jumps to a random spot within 1.5 units around `startPosition` on the
     // ground, waits `currencyEndDelay` and hands over to the icon or the text.
     void CurrencyDropElement(KV::CurrencyDropElement currencyDropElement, glm::vec3 startPosition, float targetScale,
-                             float increasingAmount, int currencyElementId, bool flyCurrency, float currencyEndDelay,
-                             float jumpPower, float jumpTime);
+        float increasingAmount, int currencyElementId, bool flyCurrency, float currencyEndDelay, float jumpPower,
+        float jumpTime);
     void CurrencyDropElement(KV::CurrencyDropElement currencyDropElement, glm::vec3 startPosition,
-                             glm::vec3 endPosition, float targetScale, float increasingAmount, int currencyElementId,
-                             bool flyCurrency, float currencyEndDelay, float jumpPower, float jumpTime);
+        glm::vec3 endPosition, float targetScale, float increasingAmount, int currencyElementId, bool flyCurrency,
+        float currencyEndDelay, float jumpPower, float jumpTime);
     // An icon flies from the screen point of `flyPosition` into the counter, then credits.
     void FlyCurrency(glm::vec3 flyPosition, float increasingAmount, int currencyElementId);
     // A "+N" text grows under the counter, credits, then shrinks away.
@@ -28,7 +28,7 @@ public:
 
 private:
     void DropTo(KV::CurrencyDropElement look, glm::vec3 startPosition, glm::vec3 endPosition, float increasingAmount,
-                int currencyElementId, bool flyCurrency, float currencyEndDelay, float jumpPower, float jumpTime);
+        int currencyElementId, bool flyCurrency, float currencyEndDelay, float jumpPower, float jumpTime);
 };
 
 } // namespace KV

@@ -5,7 +5,8 @@
 
 namespace KV {
 
-void HapticControllerKV::Vibrate(engine::HapticPreset preset) {
+void HapticControllerKV::Vibrate(engine::HapticPreset preset)
+{
     MainManager& hub = MainManager::Instance();
     // Without the settings manager the switch has its default, on.
     if (hub.HasSettingsManager() && !hub.SettingsManager().VibOn()) return;

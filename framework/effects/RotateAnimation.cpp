@@ -10,7 +10,8 @@
 
 namespace KV::Utility {
 
-void RotateAnimation::OnEnable() {
+void RotateAnimation::OnEnable()
+{
     updater = rx::EveryUpdate().Subscribe([this] {
         double cycles = (engine::Time().GameTime() + offset) * speed;
         auto t = static_cast<float>(cycles - std::floor(cycles));

@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/engine/render/AnimationCurve.h"
 #include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/render/AnimationCurve.h"
 #include "platform/rx/Disposable.h"
 
 namespace KV::Utility {
@@ -13,8 +13,8 @@ class RotateAnimation : public engine::Behaviour {
 public:
     float speed = 1.0f;
     float offset = 0.0f;
-    glm::vec3 from{0.0f};
-    glm::vec3 to{0.0f};
+    glm::vec3 from { 0.0f };
+    glm::vec3 to { 0.0f };
     engine::AnimationCurve ease;
 
 protected:

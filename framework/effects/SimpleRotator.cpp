@@ -6,10 +6,11 @@
 
 namespace KV::Utility {
 
-void SimpleRotator::Update() {
+void SimpleRotator::Update()
+{
     engine::Transform& transform = GetTransform();
-    transform.SetLocalRotation(transform.LocalRotation() *
-                               engine::RotationFromEuler(rotationSpeed * engine::Time().DeltaTime()));
+    transform.SetLocalRotation(
+        transform.LocalRotation() * engine::RotationFromEuler(rotationSpeed * engine::Time().DeltaTime()));
 }
 
 } // namespace KV::Utility

@@ -9,7 +9,7 @@ namespace KV::Utility {
 // Turns about its local axes, in degrees per second of game time.
 class SimpleRotator : public engine::Behaviour {
 public:
-    glm::vec3 rotationSpeed{0.0f};
+    glm::vec3 rotationSpeed { 0.0f };
 
 protected:
     void Update() override;

@@ -11,7 +11,8 @@ namespace KV::Utility {
 namespace {
 
 // Rises from 0 to 1 over one unit and falls back over the next.
-float PingPong(double value) {
+float PingPong(double value)
+{
     double phase = std::fmod(value, 2.0);
     if (phase < 0.0) phase += 2.0;
     return static_cast<float>(phase <= 1.0 ? phase : 2.0 - phase);
@@ -19,7 +20,8 @@ float PingPong(double value) {
 
 } // namespace
 
-void SineMoveAnimation::Start() {
+void SineMoveAnimation::Start()
+{
     updater = rx::EveryUpdate().Subscribe([this] {
         float d = std::clamp(ease.Evaluate(PingPong(engine::Time().GameTime() * speed)), 0.0f, 1.0f);
         GetTransform().SetLocalPosition(startPos + (endPos - startPos) * d);

@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/engine/render/AnimationCurve.h"
 #include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/render/AnimationCurve.h"
 #include "platform/rx/Disposable.h"
 
 namespace KV::Utility {
@@ -13,8 +13,8 @@ namespace KV::Utility {
 class SineMoveAnimation : public engine::Behaviour {
 public:
     float speed = 1.0f;
-    glm::vec3 startPos{0.0f};
-    glm::vec3 endPos{0.0f};
+    glm::vec3 startPos { 0.0f };
+    glm::vec3 endPos { 0.0f };
     engine::AnimationCurve ease;
 
 protected:

@@ -6,6 +6,9 @@
 
 namespace KV::Utility {
 
-void StrandEffector::Update() { engine::Shader::SetGlobalVector("EffectorPosition", glm::vec4(GetTransform().Position(), 0.0f)); }
+void StrandEffector::Update()
+{
+    engine::Shader::SetGlobalVector("EffectorPosition", glm::vec4(GetTransform().Position(), 0.0f));
+}
 
 } // namespace KV::Utility

@@ -6,12 +6,13 @@
 
 namespace KV::Managers::Events {
 
-void TraceBusEvent(EventTypes eventType, const EventArgs* eventArgs) {
+void TraceBusEvent(EventTypes eventType, const EventArgs* eventArgs)
+{
     if (!engine::Trace::Enabled()) return;
     auto name = EventTypeName(eventType);
-    engine::Trace::Emit("bus", {{"event", name ? *name : std::string_view("?")},
-                                {"value", static_cast<int32_t>(eventType)},
-                                {"args", eventArgs ? eventArgs->Fields() : nlohmann::json(nullptr)}});
+    engine::Trace::Emit("bus",
+        { { "event", name ? *name : std::string_view("?") }, { "value", static_cast<int32_t>(eventType) },
+            { "args", eventArgs ? eventArgs->Fields() : nlohmann::json(nullptr) } });
 }
 
 } // namespace KV::Managers::Events

@@ -21,21 +21,21 @@ public:
 
 class IntArgs : public EventArgs {
 public:
-    explicit IntArgs(int32_t v) : value(v) {}
+    explicit IntArgs(int32_t v) : value(v) { }
     nlohmann::json Fields() const override;
     int32_t value;
 };
 
 class BoolArgs : public EventArgs {
 public:
-    explicit BoolArgs(bool v) : value(v) {}
+    explicit BoolArgs(bool v) : value(v) { }
     nlohmann::json Fields() const override;
     bool value;
 };
 
 class StringArgs : public EventArgs {
 public:
-    explicit StringArgs(std::string v) : value(std::move(v)) {}
+    explicit StringArgs(std::string v) : value(std::move(v)) { }
     nlohmann::json Fields() const override;
     std::string value;
 };
@@ -43,7 +43,9 @@ public:
 class CurrencyArgs : public EventArgs {
 public:
     CurrencyArgs(int32_t currencyId, float changeAmount, bool addIncrementally)
-        : currencyId(currencyId), changeAmount(changeAmount), addIncrementally(addIncrementally) {}
+        : currencyId(currencyId), changeAmount(changeAmount), addIncrementally(addIncrementally)
+    {
+    }
     nlohmann::json Fields() const override;
     int32_t currencyId;
     // The amount earned or spent, not the new balance.
@@ -55,7 +57,7 @@ class Vector3Args : public EventArgs {
 public:
     Vector3Args() = default;
     explicit Vector3Args(const glm::vec3& vector) { FromVector(vector); }
-    Vector3Args(float x, float y, float z) : x(x), y(y), z(z) {}
+    Vector3Args(float x, float y, float z) : x(x), y(y), z(z) { }
     nlohmann::json Fields() const override;
 
     void FromVector(const glm::vec3& vector);
@@ -65,15 +67,20 @@ public:
     float x = 0;
     float y = 0;
     float z = 0;
-    glm::vec3 toVector3{0.0f};
+    glm::vec3 toVector3 { 0.0f };
 };
 
 class LevelLoadedArgs : public EventArgs {
 public:
     LevelLoadedArgs(int32_t tutorialLevelCount, int32_t totalLevelCount, bool shuffle, bool sceneMode,
-                    bool useManagerSceneLightSettings)
-        : tutorialLevelCount(tutorialLevelCount), totalLevelCount(totalLevelCount), shuffle(shuffle),
-          sceneMode(sceneMode), useManagerSceneLightSettings(useManagerSceneLightSettings) {}
+        bool useManagerSceneLightSettings)
+        : tutorialLevelCount(tutorialLevelCount),
+          totalLevelCount(totalLevelCount),
+          shuffle(shuffle),
+          sceneMode(sceneMode),
+          useManagerSceneLightSettings(useManagerSceneLightSettings)
+    {
+    }
     nlohmann::json Fields() const override;
     int32_t tutorialLevelCount;
     int32_t totalLevelCount;
@@ -84,9 +91,11 @@ public:
 
 class StepDataArgs : public EventArgs {
 public:
-    StepDataArgs(int32_t stepIndex, const Game::FloorStepData* stepData, std::string stepName = {},
-                 bool showInterstitial = true)
-        : StepIndex(stepIndex), StepData(stepData), StepName(std::move(stepName)), ShowInterstitial(showInterstitial) {}
+    StepDataArgs(
+        int32_t stepIndex, const Game::FloorStepData* stepData, std::string stepName = {}, bool showInterstitial = true)
+        : StepIndex(stepIndex), StepData(stepData), StepName(std::move(stepName)), ShowInterstitial(showInterstitial)
+    {
+    }
     nlohmann::json Fields() const override;
     // 1-based within the floor.
     int32_t StepIndex;
@@ -100,7 +109,9 @@ public:
 class NeighborhoodDataArgs : public EventArgs {
 public:
     NeighborhoodDataArgs(int32_t neighborhoodIndex, std::string neighborhoodName)
-        : NeighborhoodIndex(neighborhoodIndex), NeighborhoodName(std::move(neighborhoodName)) {}
+        : NeighborhoodIndex(neighborhoodIndex), NeighborhoodName(std::move(neighborhoodName))
+    {
+    }
     nlohmann::json Fields() const override;
     int32_t NeighborhoodIndex;
     std::string NeighborhoodName;

@@ -11,7 +11,7 @@ using BusCallback = base::Delegate<void(EventArgs*)>;
 
 // One registration to undo at the end of the level.
 struct EventCallback {
-    EventCallback(EventTypes eventType, BusCallback callback) : eventType(eventType), callback(std::move(callback)) {}
+    EventCallback(EventTypes eventType, BusCallback callback) : eventType(eventType), callback(std::move(callback)) { }
     EventTypes eventType;
     BusCallback callback;
 };

@@ -8,7 +8,8 @@
 
 namespace KV::Managers::Events {
 
-void EventManager::Initialize() {
+void EventManager::Initialize()
+{
     for (EventTypes type : AllEventTypes()) {
         auto index = static_cast<size_t>(type);
         if (index >= events.size()) events.resize(index + 1);
@@ -19,15 +20,17 @@ void EventManager::Initialize() {
     Register(EventTypes::LevelRestart, autoUnregister, false);
 }
 
-EventManager::Entry& EventManager::EntryOf(EventTypes eventType) {
+EventManager::Entry& EventManager::EntryOf(EventTypes eventType)
+{
     auto index = static_cast<size_t>(eventType);
     if (index >= events.size() || !events[index])
-        throw std::out_of_range("EventManager: no entry for event type " +
-                                std::to_string(static_cast<int32_t>(eventType)));
+        throw std::out_of_range(
+            "EventManager: no entry for event type " + std::to_string(static_cast<int32_t>(eventType)));
     return *events[index];
 }
 
-void EventManager::Register(EventTypes eventType, const BusCallback& callback, bool autoUnregister) {
+void EventManager::Register(EventTypes eventType, const BusCallback& callback, bool autoUnregister)
+{
     EntryOf(eventType).Add(callback);
     if (autoUnregister) autoUnregisterEvents.emplace_back(eventType, callback);
 }
@@ -38,36 +41,46 @@ void EventManager::RegisterOnce(EventTypes eventType, const BusCallback& callbac
     if (autoUnregister) autoUnregisterEvents.emplace_back(eventType, callback);
 }
 
-void EventManager::Unregister(EventTypes eventType, const BusCallback& callback) {
+void EventManager::Unregister(EventTypes eventType, const BusCallback& callback)
+{
     EntryOf(eventType).Remove(callback);
 }
 
-void EventManager::InvokeEvent(EventTypes eventType, EventArgs* eventArgs) {
+void EventManager::InvokeEvent(EventTypes eventType, EventArgs* eventArgs)
+{
     Entry& entry = EntryOf(eventType);
     TraceBusEvent(eventType, eventArgs);
     entry.Raise(eventArgs);
 }
 
-void EventManager::AutoUnregister(EventArgs*) {
-    for (const EventCallback& record : autoUnregisterEvents) Unregister(record.eventType, record.callback);
-    for (const EventCallback& record : fastEvents) onStationary.Remove(record.callback);
+void EventManager::AutoUnregister(EventArgs*)
+{
+    for (const EventCallback& record : autoUnregisterEvents)
+        Unregister(record.eventType, record.callback);
+    for (const EventCallback& record : fastEvents)
+        onStationary.Remove(record.callback);
     autoUnregisterEvents.clear();
     fastEvents.clear();
 }
 
-void EventManager::RegisterOnStationary(const BusCallback& callback, bool autoUnregister) {
+void EventManager::RegisterOnStationary(const BusCallback& callback, bool autoUnregister)
+{
     onStationary.Add(callback);
     if (autoUnregister) fastEvents.emplace_back(EventTypes::OnStationary, callback);
 }
 
-void EventManager::UnregisterOnStationary(const BusCallback& callback) {
+void EventManager::UnregisterOnStationary(const BusCallback& callback)
+{
     onStationary.Remove(callback);
     // Only the record of this callback goes: another one's removal at level end must still happen.
-    auto record = std::find_if(fastEvents.rbegin(), fastEvents.rend(),
-                               [&](const EventCallback& r) { return r.callback == callback; });
+    auto record = std::find_if(
+        fastEvents.rbegin(), fastEvents.rend(), [&](const EventCallback& r) { return r.callback == callback; });
     if (record != fastEvents.rend()) fastEvents.erase(std::next(record).base());
 }
 
-void EventManager::RunOnStationary(Vector3Args* args) { onStationary.Raise(args); }
+void EventManager::RunOnStationary(Vector3Args* args)
+{
+    onStationary.Raise(args);
+}
 
 } // namespace KV::Managers::Events

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/input/PointerHandlers.h"
+#include "platform/engine/objects/Behaviour.h"
 
 namespace KV {
 
@@ -13,8 +13,8 @@ class InputControl : public engine::Behaviour,
                      public engine::DragHandler,
                      public engine::PointerUpHandler {
 public:
-    virtual void Initialize() {}
-    virtual void SetInput(bool /*enabled*/) {}
+    virtual void Initialize() { }
+    virtual void SetInput(bool /*enabled*/) { }
 };
 
 } // namespace KV

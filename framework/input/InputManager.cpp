@@ -4,7 +4,8 @@
 
 namespace KV {
 
-void InputManager::Initialize() {
+void InputManager::Initialize()
+{
     if (!controlSystem) throw std::logic_error("InputManager: 'controlSystem' is not set");
     controlSystem->Initialize();
     controlSystem->SetInput(true);

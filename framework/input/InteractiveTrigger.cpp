@@ -5,22 +5,27 @@
 
 namespace KV {
 
-template <class Filter>
-void InteractiveTrigger::Subscribe(Filter filter) {
+template<class Filter> void InteractiveTrigger::Subscribe(Filter filter)
+{
     triggerDisposable.Dispose();
     auto* trigger = GetComponent<engine::Collider>();
     if (!trigger) {
         engine::Console::Error("InteractiveTrigger: no collider on its object", this);
         return;
     }
-    triggerDisposable = rx::OnTriggerEnter(*trigger).Where(filter).Subscribe([this](engine::Collider* other) {
-        Interact(*other);
-    });
+    triggerDisposable =
+        rx::OnTriggerEnter(*trigger).Where(filter).Subscribe([this](engine::Collider* other) { Interact(*other); });
     triggerDisposable.EndOnDestroy(*this);
 }
 
-void InteractiveTrigger::Setup(const std::string& tag) { Subscribe(rx::HasTag(tag)); }
+void InteractiveTrigger::Setup(const std::string& tag)
+{
+    Subscribe(rx::HasTag(tag));
+}
 
-void InteractiveTrigger::Setup(LayerMask layers) { Subscribe(rx::InLayers(layers)); }
+void InteractiveTrigger::Setup(LayerMask layers)
+{
+    Subscribe(rx::InLayers(layers));
+}
 
 } // namespace KV

@@ -22,8 +22,7 @@ protected:
     rx::Disposable triggerDisposable;
 
 private:
-    template <class Filter>
-    void Subscribe(Filter filter);
+    template<class Filter> void Subscribe(Filter filter);
 };
 
 } // namespace KV

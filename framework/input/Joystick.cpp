@@ -16,13 +16,15 @@ using Managers::Events::Vector3Args;
 
 namespace {
 
-float Share(float pixels, int screenSize) {
+float Share(float pixels, int screenSize)
+{
     return screenSize == 0 ? 0.0f : std::clamp(pixels / static_cast<float>(screenSize), 0.0f, 1.0f);
 }
 
 } // namespace
 
-void Joystick::Initialize() {
+void Joystick::Initialize()
+{
     InputControl::Initialize();
     if (background) {
         if (!showGraphics) background->SetAlpha(0.0f);
@@ -33,22 +35,26 @@ void Joystick::Initialize() {
     if (rect) rectSize = rect->LocalRect().Size();
 }
 
-void Joystick::SetInput(bool enabled) {
+void Joystick::SetInput(bool enabled)
+{
     if (inputArea) inputArea->SetRaycastTarget(enabled);
     if (!enabled) SetJoystickVisibility(false);
 }
 
-glm::vec2 Joystick::ToArea(glm::vec2 screen) const {
+glm::vec2 Joystick::ToArea(glm::vec2 screen) const
+{
     glm::vec2 size = rect ? rect->LocalRect().Size() : glm::vec2(0.0f);
-    return {size.x * Share(screen.x, engine::Screen::Width()), size.y * Share(screen.y, engine::Screen::Height())};
+    return { size.x * Share(screen.x, engine::Screen::Width()), size.y * Share(screen.y, engine::Screen::Height()) };
 }
 
-void Joystick::PlaceBackground() {
+void Joystick::PlaceBackground()
+{
     backgroundPosition = startPoint - rectSize / 2.0f;
     if (background) background->GetTransform().SetLocalPosition(glm::vec3(backgroundPosition, 0.0f));
 }
 
-void Joystick::SetJoystickVisibility(bool visible) {
+void Joystick::SetJoystickVisibility(bool visible)
+{
     if (!showGraphics || !background) return;
     if (!animated) {
         background->GetObject().SetActive(visible);
@@ -63,7 +69,8 @@ void Joystick::SetJoystickVisibility(bool visible) {
     joystickSequence.SetTimeMode(tween::TimeMode::Unscaled);
 }
 
-void Joystick::OnPointerDown(const engine::PointerEvent& event) {
+void Joystick::OnPointerDown(const engine::PointerEvent& event)
+{
     startPoint = ToArea(event.position);
     PlaceBackground();
     if (handler) handler->SetLocalPosition(glm::vec3(0.0f));
@@ -72,7 +79,8 @@ void Joystick::OnPointerDown(const engine::PointerEvent& event) {
     EventRunner::HoldStart(&args);
 }
 
-void Joystick::OnDrag(const engine::PointerEvent& event) {
+void Joystick::OnDrag(const engine::PointerEvent& event)
+{
     handlerPoint = ToArea(event.position);
     glm::vec2 offset = handlerPoint - startPoint;
     float length = glm::length(offset);
@@ -87,7 +95,8 @@ void Joystick::OnDrag(const engine::PointerEvent& event) {
     EventRunner::Stationary(&args);
 }
 
-void Joystick::OnPointerUp(const engine::PointerEvent&) {
+void Joystick::OnPointerUp(const engine::PointerEvent&)
+{
     SetJoystickVisibility(false);
     inputData = glm::vec2(0.0f);
     Vector3Args args(0.0f, 0.0f, 0.0f);

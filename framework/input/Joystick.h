@@ -3,9 +3,9 @@
 #include <glm/vec2.hpp>
 
 #include "framework/input/InputControl.h"
+#include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
@@ -37,11 +37,11 @@ public:
     tween::Ease hideEase = tween::Ease::InBack;
     float overShoot = 1.70158f;
 
-    glm::vec2 startPoint{0.0f};
-    glm::vec2 inputData{0.0f};
-    glm::vec2 handlerPoint{0.0f};
-    glm::vec2 backgroundPosition{0.0f};
-    glm::vec2 rectSize{0.0f};
+    glm::vec2 startPoint { 0.0f };
+    glm::vec2 inputData { 0.0f };
+    glm::vec2 handlerPoint { 0.0f };
+    glm::vec2 backgroundPosition { 0.0f };
+    glm::vec2 rectSize { 0.0f };
 
 private:
     // Screen pixels to input-area units, clamped into the area.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/scenes/ActionList.h"
 #include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/scenes/ActionList.h"
 
 namespace KV {
 

@@ -5,6 +5,6 @@
 namespace KV::Utility {
 
 // Scenes may carry it; it has no behaviour.
-class MobileInputManager : public engine::Behaviour {};
+class MobileInputManager : public engine::Behaviour { };
 
 } // namespace KV::Utility

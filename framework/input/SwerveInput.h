@@ -4,8 +4,8 @@
 
 #include "framework/events/EventArgs.h"
 #include "framework/input/InputControl.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/input/PointerHandlers.h"
+#include "platform/engine/ui/Image.h"
 
 namespace KV {
 
@@ -22,7 +22,7 @@ public:
     void OnPointerUp(const engine::PointerEvent& event) override;
 
     float sensitivity = 1.0f;
-    glm::vec3 lastPosition{0.0f};
+    glm::vec3 lastPosition { 0.0f };
 
 private:
     Managers::Events::Vector3Args axisArgs;

@@ -1,21 +1,26 @@
 #include "framework/input/TriggerEnterHandler.h"
 
-#include "platform/engine/physics/Collider.h"
 #include "platform/engine/loop/Console.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/rx/TriggerStreams.h"
 
 namespace KV {
 
-std::string TriggerAndCollision_EventData::GetTitle() const {
+std::string TriggerAndCollision_EventData::GetTitle() const
+{
     switch (compare) {
-    case CompareType::Everything: return "Everything";
-    case CompareType::Layer: return "Layers";
-    case CompareType::Tag: return myTag.empty() ? "No Tag" : myTag;
+    case CompareType::Everything:
+        return "Everything";
+    case CompareType::Layer:
+        return "Layers";
+    case CompareType::Tag:
+        return myTag.empty() ? "No Tag" : myTag;
     }
     return "";
 }
 
-void TriggerEnterHandler::Start() {
+void TriggerEnterHandler::Start()
+{
     auto* trigger = GetComponent<engine::Collider>();
     if (!trigger) {
         engine::Console::Error("TriggerEnterHandler: no collider on its object", this);
@@ -27,9 +32,12 @@ void TriggerEnterHandler::Start() {
         rx::OnTriggerEnter(*trigger)
             .Where([data](engine::Collider* other) {
                 switch (data->compare) {
-                case CompareType::Everything: return true;
-                case CompareType::Layer: return LayerMaskExtension::Contains(data->layerMask, other->GetObject().Layer());
-                case CompareType::Tag: return other->GetObject().Tag() == data->myTag;
+                case CompareType::Everything:
+                    return true;
+                case CompareType::Layer:
+                    return LayerMaskExtension::Contains(data->layerMask, other->GetObject().Layer());
+                case CompareType::Tag:
+                    return other->GetObject().Tag() == data->myTag;
                 }
                 return false;
             })

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/utility/LayerMaskExtension.h"
-#include "platform/engine/scenes/ActionList.h"
 #include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/scenes/ActionList.h"
 
 namespace KV {
 
@@ -20,8 +20,9 @@ struct TriggerAndCollision_EventData {
     engine::ActionList action;
 
     std::string GetTitle() const;
-    static std::array<CompareType, 3> GetCompareType() {
-        return {CompareType::Tag, CompareType::Layer, CompareType::Everything};
+    static std::array<CompareType, 3> GetCompareType()
+    {
+        return { CompareType::Tag, CompareType::Layer, CompareType::Everything };
     }
 };
 

@@ -13,30 +13,38 @@ namespace KV {
 
 using Managers::Events::BusCallback;
 
-void LevelManager::Initialize() {
+void LevelManager::Initialize()
+{
     MainManager::Instance().EventManager().Register(
         EventTypes::LevelLoaded, BusCallback::Bind<&LevelManager::OnLevelLoaded>(this), false);
 }
 
-void LevelManager::OnLevelLoaded(Managers::Events::EventArgs*) { KVSceneBehaviour::Initialize(); }
+void LevelManager::OnLevelLoaded(Managers::Events::EventArgs*)
+{
+    KVSceneBehaviour::Initialize();
+}
 
-void LevelManager::SetCurrentLevel(const INeighborhood& neighborhood, int neighborhoodIndex, int level) {
+void LevelManager::SetCurrentLevel(const INeighborhood& neighborhood, int neighborhoodIndex, int level)
+{
     currentNeighborhoodName_ = neighborhood.NeighborhoodName();
     currentNeighborhoodIndex_ = neighborhoodIndex;
     currentLevelName_ = neighborhood.LevelName(level);
     currentLevelIndex_ = level;
 }
 
-const LevelSettings& LevelManager::Settings() const {
+const LevelSettings& LevelManager::Settings() const
+{
     if (!levelSettings) throw std::logic_error("LevelManager: 'levelSettings' is not set");
     return *levelSettings;
 }
 
-std::string LevelManager::ActiveScene() const {
+std::string LevelManager::ActiveScene() const
+{
     return Settings().useManagerSceneLightingSettings ? Settings().managerScene.ScenePath() : currentLevelScene_;
 }
 
-LoadingSequence& LevelManager::BeginSwitch() {
+LoadingSequence& LevelManager::BeginSwitch()
+{
     LoadingSequence& sequence = LevelLoader::Sequence();
     sequence.SetDelay(0.1f);
     MainManager* hub = MainManager::Existing();
@@ -51,12 +59,14 @@ LoadingSequence& LevelManager::BeginSwitch() {
     return sequence;
 }
 
-void LevelManager::StartSwitch(LoadingSequence& sequence, std::string activeScene) {
-    LevelLoader::StartLoadingOperation(sequence, std::move(activeScene), [] { Managers::Events::EventRunner::LevelFinish(); },
-                                       nullptr);
+void LevelManager::StartSwitch(LoadingSequence& sequence, std::string activeScene)
+{
+    LevelLoader::StartLoadingOperation(
+        sequence, std::move(activeScene), [] { Managers::Events::EventRunner::LevelFinish(); }, nullptr);
 }
 
-void LevelManager::LoadGameLevel(const std::string& levelScene) {
+void LevelManager::LoadGameLevel(const std::string& levelScene)
+{
     // The running load owns the shared sequence and the current level: refuse before touching them.
     if (LevelLoader::HaveLoadOperation()) return;
     const LevelSettings& settings = Settings();
@@ -69,7 +79,8 @@ void LevelManager::LoadGameLevel(const std::string& levelScene) {
     StartSwitch(sequence, ActiveScene());
 }
 
-void LevelManager::LoadMenuLevel() {
+void LevelManager::LoadMenuLevel()
+{
     if (LevelLoader::HaveLoadOperation()) return;
     const LevelSettings& settings = Settings();
     isFirstLevel_ = false;
@@ -80,7 +91,8 @@ void LevelManager::LoadMenuLevel() {
     StartSwitch(sequence, settings.menuScene);
 }
 
-void LevelManager::SetFirstLevel() {
+void LevelManager::SetFirstLevel()
+{
     currentLevelScene_ = Settings().firstLevel;
     isFirstLevel_ = true;
 }

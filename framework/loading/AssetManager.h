@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "framework/utility/DictionaryData.h"
-#include "platform/engine/scenes/DataAsset.h"
 #include "platform/engine/render/Material.h"
-#include "platform/engine/scenes/Prefab.h"
 #include "platform/engine/render/Texture.h"
+#include "platform/engine/scenes/DataAsset.h"
+#include "platform/engine/scenes/Prefab.h"
 
 namespace KV {
 

@@ -4,7 +4,8 @@
 
 namespace KV {
 
-bool BaseLoadingOperation::RunOperationEnd() {
+bool BaseLoadingOperation::RunOperationEnd()
+{
     if (!OnOperationEnd) return true;
     try {
         OnOperationEnd();

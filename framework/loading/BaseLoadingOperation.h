@@ -11,7 +11,7 @@ namespace KV {
 // so through Error() and ends.
 class BaseLoadingOperation {
 public:
-    explicit BaseLoadingOperation(std::function<void()> onOperationEnd) : OnOperationEnd(std::move(onOperationEnd)) {}
+    explicit BaseLoadingOperation(std::function<void()> onOperationEnd) : OnOperationEnd(std::move(onOperationEnd)) { }
     virtual ~BaseLoadingOperation() = default;
 
     virtual engine::Routine StartOperation() = 0;
@@ -23,7 +23,8 @@ public:
     const std::string& Error() const { return error; }
 
 protected:
-    void Report(float progress) const {
+    void Report(float progress) const
+    {
         if (OnUpdate) OnUpdate(progress);
     }
     void Fail(std::string message) { error = std::move(message); }

@@ -21,7 +21,8 @@ struct LoadRequest {
 };
 
 // Runs `action`; false, with `error` set, when it threw.
-bool Run(const std::function<void()>& action, std::string_view what, std::string& error) {
+bool Run(const std::function<void()>& action, std::string_view what, std::string& error)
+{
     try {
         if (action) action();
         return true;
@@ -33,14 +34,17 @@ bool Run(const std::function<void()>& action, std::string_view what, std::string
     return false;
 }
 
-engine::Routine WaitFor(const engine::SceneOperation& operation) {
-    while (!operation.IsDone()) co_await engine::NextFrame{};
+engine::Routine WaitFor(const engine::SceneOperation& operation)
+{
+    while (!operation.IsDone())
+        co_await engine::NextFrame {};
 }
 
 // The loader's state and the owner of its routine.
 class LevelLoaderHost : public engine::Behaviour {
 public:
-    static LevelLoaderHost& Get() {
+    static LevelLoaderHost& Get()
+    {
         static engine::Ref<LevelLoaderHost> host;
         if (!host) {
             engine::Object& object = engine::Scenes().CreateObject("LevelLoader");
@@ -50,7 +54,8 @@ public:
         return *host;
     }
 
-    void Start(LoadRequest request) {
+    void Start(LoadRequest request)
+    {
         haveLoadOperation = true;
         StartRoutine(Load(std::move(request)));
     }
@@ -63,7 +68,8 @@ private:
     // Clears the guard however the routine ends, even when it is stopped or destroyed.
     struct ClearOnExit {
         engine::Ref<LevelLoaderHost> host;
-        ~ClearOnExit() {
+        ~ClearOnExit()
+        {
             if (LevelLoaderHost* alive = host.Get()) {
                 alive->haveLoadOperation = false;
                 alive->loadingScreen.Reset();
@@ -71,8 +77,9 @@ private:
         }
     };
 
-    engine::Routine Load(LoadRequest request) {
-        ClearOnExit clear{engine::Ref<LevelLoaderHost>(this)};
+    engine::Routine Load(LoadRequest request)
+    {
+        ClearOnExit clear { engine::Ref<LevelLoaderHost>(this) };
         std::string error;
         co_await Steps(request, error);
         if (!error.empty()) engine::Console::Error("LevelLoader: " + error, this);
@@ -84,7 +91,8 @@ private:
     }
 
     // Up to the wait before hiding; stops at the first failure.
-    engine::Routine Steps(LoadRequest& request, std::string& error) {
+    engine::Routine Steps(LoadRequest& request, std::string& error)
+    {
         if (!LevelLoader::HaveScene(LevelLoader::loadingScene_)) {
             engine::SceneOperation load = engine::Scenes().LoadSceneAsync(LevelLoader::loadingScene_);
             co_await WaitFor(load);
@@ -122,21 +130,21 @@ private:
             co_return;
         }
         engine::Scenes().SetActiveScene(*active);
-        auto raiseLoaded = [] {
-            MainManager::Instance().EventManager().InvokeEvent(EventTypes::LevelLoaded, nullptr);
-        };
+        auto raiseLoaded = [] { MainManager::Instance().EventManager().InvokeEvent(EventTypes::LevelLoaded, nullptr); };
         if (!Run(raiseLoaded, "LevelLoaded", error)) co_return;
         if (!Run(request.onLoadingEnd, "the end action", error)) co_return;
         co_await engine::WaitRealSeconds(0.1);
     }
 
     engine::Routine Show() { co_await Animate(&LoadingScreen::ShowLoading); }
-    engine::Routine Hide() {
+    engine::Routine Hide()
+    {
         if (loadingScreen) co_await Animate(&LoadingScreen::HideLoading);
     }
 
     // Waits for the animation's end, or for the screen to go.
-    engine::Routine Animate(void (LoadingScreen::*animation)(std::function<void()>)) {
+    engine::Routine Animate(void (LoadingScreen::*animation)(std::function<void()>))
+    {
         auto done = std::make_shared<bool>(false);
         engine::Ref<LoadingScreen> screen = loadingScreen;
         (screen.Get()->*animation)([done] { *done = true; });
@@ -148,28 +156,37 @@ private:
 
 } // namespace
 
-LoadingSequence& LevelLoader::Sequence() {
+LoadingSequence& LevelLoader::Sequence()
+{
     LoadingSequence& sequence = LevelLoaderHost::Get().sequence;
     sequence.Clear();
     return sequence;
 }
 
 void LevelLoader::StartLoadingOperation(LoadingSequence& sequence, std::string activeScene,
-                                        std::function<void()> onLoadingStart, std::function<void()> onLoadingEnd) {
+    std::function<void()> onLoadingStart, std::function<void()> onLoadingEnd)
+{
     LevelLoaderHost& host = LevelLoaderHost::Get();
     if (host.haveLoadOperation) return;
-    host.Start({&sequence, std::move(activeScene), std::move(onLoadingStart), std::move(onLoadingEnd)});
+    host.Start({ &sequence, std::move(activeScene), std::move(onLoadingStart), std::move(onLoadingEnd) });
 }
 
-bool LevelLoader::HaveLoadOperation() { return LevelLoaderHost::Get().haveLoadOperation; }
+bool LevelLoader::HaveLoadOperation()
+{
+    return LevelLoaderHost::Get().haveLoadOperation;
+}
 
-bool LevelLoader::HaveScene(std::string_view scene) {
+bool LevelLoader::HaveScene(std::string_view scene)
+{
     engine::SceneManager& scenes = engine::Scenes();
     for (size_t i = 0; i < scenes.SceneCount(); ++i)
         if (scenes.SceneAt(i).Name() == scene) return true;
     return false;
 }
 
-LoadingScreen* LevelLoader::GetLoadingScreen() { return LevelLoaderHost::Get().loadingScreen.Get(); }
+LoadingScreen* LevelLoader::GetLoadingScreen()
+{
+    return LevelLoaderHost::Get().loadingScreen.Get();
+}
 
 } // namespace KV

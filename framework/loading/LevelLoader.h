@@ -19,7 +19,7 @@ public:
     static LoadingSequence& Sequence();
     // Ignored while a load runs. `sequence` must outlive the load (the shared one does).
     static void StartLoadingOperation(LoadingSequence& sequence, std::string activeScene,
-                                      std::function<void()> onLoadingStart, std::function<void()> onLoadingEnd);
+        std::function<void()> onLoadingStart, std::function<void()> onLoadingEnd);
     static bool HaveLoadOperation();
     static bool HaveScene(std::string_view scene);
     // The screen of the running load, or nullptr.

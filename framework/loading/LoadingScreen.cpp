@@ -9,31 +9,39 @@
 namespace KV {
 namespace {
 
-base::Random& TipRandom() {
+base::Random& TipRandom()
+{
     static base::Random random(0x4c4f4144);
     return random;
 }
 
 } // namespace
 
-void LoadingScreen::Awake() {
+void LoadingScreen::Awake()
+{
     if (splashScreen) splashScreen->SetLocalScale(glm::vec3(1.1f));
     if (group) group->SetAlpha(0);
     RandomText();
 }
 
-void LoadingScreen::OnDestroy() { progressTween_.Kill(); }
+void LoadingScreen::OnDestroy()
+{
+    progressTween_.Kill();
+}
 
-void LoadingScreen::ShowLoading(std::function<void()> onComplete) {
+void LoadingScreen::ShowLoading(std::function<void()> onComplete)
+{
     Animate(1.0f, scaleInEase, 1.0f, showDuration, std::move(onComplete));
 }
 
-void LoadingScreen::HideLoading(std::function<void()> onComplete) {
+void LoadingScreen::HideLoading(std::function<void()> onComplete)
+{
     Animate(splashScreenScale, scaleOutEase, 0.0f, hideDuration, std::move(onComplete));
 }
 
-void LoadingScreen::Animate(float scale, tween::Ease scaleEase, float alpha, float duration,
-                            std::function<void()> onComplete) {
+void LoadingScreen::Animate(
+    float scale, tween::Ease scaleEase, float alpha, float duration, std::function<void()> onComplete)
+{
     loadingScreenSeq_.Kill();
     loadingScreenSeq_ = tween::Sequence::Create();
     if (splashScreen) loadingScreenSeq_.Join(tween::Scale(*splashScreen, scale, duration).SetEase(scaleEase));
@@ -44,20 +52,22 @@ void LoadingScreen::Animate(float scale, tween::Ease scaleEase, float alpha, flo
     tween::LinkTo(loadingScreenSeq_, *this);
 }
 
-void LoadingScreen::SetProgress(float value) {
+void LoadingScreen::SetProgress(float value)
+{
     progressTween_.Kill();
     engine::Ref<LoadingScreen> self(this);
     progressTween_ = tween::To<float>([self] { return self->progress_; },
-                                      [self](const float& v) {
-                                          self->progress_ = v;
-                                          if (self->fillImage) self->fillImage->SetFillAmount(v);
-                                      },
-                                      value, 0.2f)
+        [self](const float& v) {
+            self->progress_ = v;
+            if (self->fillImage) self->fillImage->SetFillAmount(v);
+        },
+        value, 0.2f)
                          .SetEase(tween::Ease::Linear);
     tween::LinkTo(progressTween_, *this);
 }
 
-void LoadingScreen::RandomText() {
+void LoadingScreen::RandomText()
+{
     if (loadingTexts.empty()) return;
     if (tempTexts_.empty()) tempTexts_ = loadingTexts;
     const int index = TipRandom().NextInt(0, static_cast<int>(tempTexts_.size()));

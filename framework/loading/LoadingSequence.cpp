@@ -4,19 +4,23 @@
 
 namespace KV {
 
-void LoadingSequence::AppendLoadScene(std::string scene, std::function<void()> onSceneLoaded) {
+void LoadingSequence::AppendLoadScene(std::string scene, std::function<void()> onSceneLoaded)
+{
     operations_.push_back(std::make_unique<LoadOperation>(std::move(scene), std::move(onSceneLoaded)));
 }
 
-void LoadingSequence::AppendUnloadScene(std::string scene, std::function<void()> onSceneUnloaded) {
+void LoadingSequence::AppendUnloadScene(std::string scene, std::function<void()> onSceneUnloaded)
+{
     operations_.push_back(std::make_unique<UnloadOperation>(std::move(scene), std::move(onSceneUnloaded)));
 }
 
-void LoadingSequence::AppendAsyncTask(TaskOperation::TaskFunction task, std::function<void()> onEnd) {
+void LoadingSequence::AppendAsyncTask(TaskOperation::TaskFunction task, std::function<void()> onEnd)
+{
     operations_.push_back(std::make_unique<TaskOperation>(std::move(task), std::move(onEnd)));
 }
 
-void LoadingSequence::Clear() {
+void LoadingSequence::Clear()
+{
     operations_.clear();
     sequenceProgress = 0;
     delay = 0;
@@ -25,7 +29,8 @@ void LoadingSequence::Clear() {
     error.clear();
 }
 
-engine::Routine LoadingSequence::StartSequence() {
+engine::Routine LoadingSequence::StartSequence()
+{
     error.clear();
     const size_t count = operations_.size();
     for (size_t i = 0; i < count; ++i) {

@@ -7,7 +7,8 @@
 
 namespace KV::Utility {
 
-std::string SceneLoader::ChosenScene() const {
+std::string SceneLoader::ChosenScene() const
+{
     if (sceneNames.empty()) return {};
     engine::Preferences& prefs = engine::Prefs();
     int level = prefs.HasKey("Level") ? prefs.GetInt("Level", 0) : 0;
@@ -16,7 +17,8 @@ std::string SceneLoader::ChosenScene() const {
     return sceneNames[static_cast<size_t>(index)];
 }
 
-void SceneLoader::Start() {
+void SceneLoader::Start()
+{
     std::string chosen = ChosenScene();
     if (chosen.empty()) {
         engine::Console::Error("SceneLoader: no scene names to choose from", this);
@@ -24,9 +26,11 @@ void SceneLoader::Start() {
     }
     engine::SceneManager& scenes = engine::Scenes();
     std::vector<std::string> loaded;
-    for (size_t i = 0; i < scenes.SceneCount(); ++i) loaded.push_back(scenes.SceneAt(i).Path());
+    for (size_t i = 0; i < scenes.SceneCount(); ++i)
+        loaded.push_back(scenes.SceneAt(i).Path());
     scenes.LoadSceneAsync(chosen);
-    for (const std::string& path : loaded) scenes.UnloadSceneAsync(path);
+    for (const std::string& path : loaded)
+        scenes.UnloadSceneAsync(path);
 }
 
 } // namespace KV::Utility

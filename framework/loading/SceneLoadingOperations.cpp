@@ -6,11 +6,12 @@
 
 namespace KV {
 
-engine::Routine SceneStepOperation::StartOperation() {
+engine::Routine SceneStepOperation::StartOperation()
+{
     engine::SceneOperation task = Begin();
     while (!task.IsDone()) {
         Report(task.Progress());
-        co_await engine::NextFrame{};
+        co_await engine::NextFrame {};
     }
     if (task.Failed()) {
         Fail("the scene '" + scene_ + "' could not be " + Outcome());
@@ -19,11 +20,17 @@ engine::Routine SceneStepOperation::StartOperation() {
     Report(1.0f);
     if (!OnOperationEnd) co_return;
     if (!RunOperationEnd()) co_return;
-    co_await engine::NextFrame{};
+    co_await engine::NextFrame {};
 }
 
-engine::SceneOperation LoadOperation::Begin() { return engine::Scenes().LoadSceneAsync(scene_); }
+engine::SceneOperation LoadOperation::Begin()
+{
+    return engine::Scenes().LoadSceneAsync(scene_);
+}
 
-engine::SceneOperation UnloadOperation::Begin() { return engine::Scenes().UnloadSceneAsync(scene_); }
+engine::SceneOperation UnloadOperation::Begin()
+{
+    return engine::Scenes().UnloadSceneAsync(scene_);
+}
 
 } // namespace KV

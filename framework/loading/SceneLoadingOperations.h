@@ -11,7 +11,9 @@ namespace KV {
 class SceneStepOperation : public BaseLoadingOperation {
 public:
     SceneStepOperation(std::string scene, std::function<void()> onOperationEnd)
-        : BaseLoadingOperation(std::move(onOperationEnd)), scene_(std::move(scene)) {}
+        : BaseLoadingOperation(std::move(onOperationEnd)), scene_(std::move(scene))
+    {
+    }
 
     engine::Routine StartOperation() override;
 

@@ -9,22 +9,27 @@
 
 namespace KV {
 
-engine::Routine SceneUnloader::UnloadScenes() {
+engine::Routine SceneUnloader::UnloadScenes()
+{
     engine::SceneManager& scenes = engine::Scenes();
     std::vector<std::string> others;
     bool haveManagers = false;
     for (size_t i = 0; i < scenes.SceneCount(); ++i) {
         const engine::Scene& scene = scenes.SceneAt(i);
-        if (scene.Name() == ManagerScene) haveManagers = true;
-        else if (scene.Name() != EmptyScene) others.push_back(scene.Path());
+        if (scene.Name() == ManagerScene)
+            haveManagers = true;
+        else if (scene.Name() != EmptyScene)
+            others.push_back(scene.Path());
     }
     for (const std::string& path : others) {
         engine::SceneOperation unload = scenes.UnloadSceneAsync(path);
-        while (!unload.IsDone()) co_await engine::NextFrame{};
+        while (!unload.IsDone())
+            co_await engine::NextFrame {};
     }
     if (!haveManagers) {
         engine::SceneOperation load = scenes.LoadSceneAsync(ManagerScene);
-        while (!load.IsDone()) co_await engine::NextFrame{};
+        while (!load.IsDone())
+            co_await engine::NextFrame {};
         if (load.Failed()) {
             engine::Console::Error("SceneUnloader: the managers could not be loaded; the reset stops", this);
             co_return;
@@ -34,6 +39,9 @@ engine::Routine SceneUnloader::UnloadScenes() {
     scenes.UnloadSceneAsync(EmptyScene);
 }
 
-void SceneUnloader::Describe(engine::ComponentRegistry& registry) { registry.AddComponent<SceneUnloader>("SceneUnloader"); }
+void SceneUnloader::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<SceneUnloader>("SceneUnloader");
+}
 
 } // namespace KV

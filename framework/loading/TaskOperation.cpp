@@ -5,7 +5,8 @@
 namespace KV {
 namespace {
 
-std::string Describe(const std::exception_ptr& failure) {
+std::string Describe(const std::exception_ptr& failure)
+{
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
@@ -16,7 +17,8 @@ std::string Describe(const std::exception_ptr& failure) {
 }
 
 // The task, or an empty one with `error` set when starting it threw.
-base::Task<> Begin(const TaskOperation::TaskFunction& start, std::string& error) {
+base::Task<> Begin(const TaskOperation::TaskFunction& start, std::string& error)
+{
     try {
         return start();
     } catch (...) {
@@ -25,7 +27,8 @@ base::Task<> Begin(const TaskOperation::TaskFunction& start, std::string& error)
     return {};
 }
 
-std::string Outcome(const base::Task<>& task) {
+std::string Outcome(const base::Task<>& task)
+{
     if (task.IsCanceled()) return "the task was canceled";
     try {
         task.Result();
@@ -37,7 +40,8 @@ std::string Outcome(const base::Task<>& task) {
 
 } // namespace
 
-engine::Routine TaskOperation::StartOperation() {
+engine::Routine TaskOperation::StartOperation()
+{
     std::string error;
     base::Task<> task = Begin(task_, error);
     if (!error.empty()) {

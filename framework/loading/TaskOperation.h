@@ -13,7 +13,9 @@ public:
     using TaskFunction = std::function<base::Task<>()>;
 
     TaskOperation(TaskFunction task, std::function<void()> onOperationEnd)
-        : BaseLoadingOperation(std::move(onOperationEnd)), task_(std::move(task)) {}
+        : BaseLoadingOperation(std::move(onOperationEnd)), task_(std::move(task))
+    {
+    }
 
     engine::Routine StartOperation() override;
 

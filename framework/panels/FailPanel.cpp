@@ -8,12 +8,14 @@
 
 namespace KV {
 
-void FailPanel::Appear(Managers::Events::EventArgs* eventArgs) {
+void FailPanel::Appear(Managers::Events::EventArgs* eventArgs)
+{
     PanelManager::Appear(eventArgs);
     if (levelText) levelText->SetText("Level " + std::to_string(engine::Prefs().GetInt("Level", 0) + 1));
 }
 
-void FailPanel::HandleRestartButton() {
+void FailPanel::HandleRestartButton()
+{
     Disappear();
     Managers::Events::EventRunner::LoadSceneStart(false);
 }

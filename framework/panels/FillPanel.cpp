@@ -2,12 +2,14 @@
 
 namespace KV {
 
-void FillPanel::SetFill(float fillAmount) {
+void FillPanel::SetFill(float fillAmount)
+{
     if (fillImage) fillImage->SetFillAmount(fillAmount);
     UpdateColor(fillAmount);
 }
 
-void FillPanel::UpdateColor(float fillAmount) {
+void FillPanel::UpdateColor(float fillAmount)
+{
     if (setColorWithGradient && fillImage) fillImage->SetColor(gradient.Evaluate(fillAmount));
 }
 

@@ -15,7 +15,8 @@ namespace KV {
 using Managers::Events::BusCallback;
 using Managers::Events::CurrencyArgs;
 
-void GamePanel::Initialize() {
+void GamePanel::Initialize()
+{
     PanelManager::Initialize();
     Appear(nullptr);
     std::string word = Localizer::GetString(levelLocalizeId);
@@ -37,10 +38,12 @@ void GamePanel::Initialize() {
     for (int i = 0; i < store.Count(); ++i)
         if (CurrencyUI* panel = CurrencyPanel(i)) panel->SetCurrency(store.Balance(i));
 
-    for (IInitializable* part : GetObject().GetComponentsInChildren<IInitializable>(true)) part->Initialize();
+    for (IInitializable* part : GetObject().GetComponentsInChildren<IInitializable>(true))
+        part->Initialize();
 }
 
-void GamePanel::Settings() {
+void GamePanel::Settings()
+{
     MainManager& hub = MainManager::Instance();
     PanelManager* panel = hub.HasSettingsManager() ? hub.SettingsManager().SettingsPanel() : nullptr;
     if (!panel) {
@@ -50,26 +53,32 @@ void GamePanel::Settings() {
     panel->Appear(nullptr);
 }
 
-CurrencyUI* GamePanel::CurrencyPanel(int currencyId) const {
+CurrencyUI* GamePanel::CurrencyPanel(int currencyId) const
+{
     if (currencyId < 0 || currencyId >= static_cast<int>(currencyPanels.size())) return nullptr;
     return currencyPanels[static_cast<size_t>(currencyId)].Get();
 }
 
-void GamePanel::SpendMoney(Managers::Events::EventArgs* args) {
+void GamePanel::SpendMoney(Managers::Events::EventArgs* args)
+{
     auto* change = dynamic_cast<CurrencyArgs*>(args);
     if (!change) return;
     CurrencyUI* panel = CurrencyPanel(change->currencyId);
     if (!panel) return;
     float balance = CurrencyManager::Current().Balance(change->currencyId);
-    if (change->addIncrementally) panel->SetCurrencyIncremental(balance);
-    else panel->SetCurrency(balance);
+    if (change->addIncrementally)
+        panel->SetCurrencyIncremental(balance);
+    else
+        panel->SetCurrency(balance);
 }
 
-void GamePanel::LowStaminaStart(Managers::Events::EventArgs*) {
+void GamePanel::LowStaminaStart(Managers::Events::EventArgs*)
+{
     if (alertText) alertText->SetActive(true);
 }
 
-void GamePanel::LowStaminaEnd(Managers::Events::EventArgs*) {
+void GamePanel::LowStaminaEnd(Managers::Events::EventArgs*)
+{
     if (alertText) alertText->SetActive(false);
 }
 

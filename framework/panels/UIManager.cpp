@@ -8,10 +8,11 @@
 
 namespace KV {
 
-void UIManager::Initialize() {
+void UIManager::Initialize()
+{
     if (isInitialized_) return;
-    PanelManager* panels[] = {gamePanel.Get(), tutorialPanel.Get(), incPanel.Get(), stepCompletePanel.Get(),
-                              successPanel.Get()};
+    PanelManager* panels[] = { gamePanel.Get(), tutorialPanel.Get(), incPanel.Get(), stepCompletePanel.Get(),
+        successPanel.Get() };
     for (PanelManager* panel : panels)
         if (panel) panel->Initialize();
     MainManager::Instance().EventManager().Register(
@@ -19,7 +20,8 @@ void UIManager::Initialize() {
     isInitialized_ = true;
 }
 
-void UIManager::LevelSuccess(Managers::Events::EventArgs*) {
+void UIManager::LevelSuccess(Managers::Events::EventArgs*)
+{
     engine::Console::Info("Success", this);
     if (youWin_) return;
     youWin_ = true;
@@ -32,7 +34,8 @@ void UIManager::LevelSuccess(Managers::Events::EventArgs*) {
     });
 }
 
-KV::GamePanel& UIManager::GamePanel() const {
+KV::GamePanel& UIManager::GamePanel() const
+{
     if (!gamePanel) throw std::logic_error("UIManager: 'gamePanel' is not set");
     return *gamePanel;
 }

@@ -9,14 +9,17 @@
 
 namespace KV {
 
-void WinPanel::Appear(Managers::Events::EventArgs* eventArgs) {
+void WinPanel::Appear(Managers::Events::EventArgs* eventArgs)
+{
     PanelManager::Appear(eventArgs);
     // Without a localised word the label reads as the in-level one does.
     std::string word = Localizer::GetString(localizedLevel);
-    if (levelText) levelText->SetText((word.empty() ? "Level" : word) + " " + std::to_string(engine::Prefs().GetInt("Level", 0)));
+    if (levelText)
+        levelText->SetText((word.empty() ? "Level" : word) + " " + std::to_string(engine::Prefs().GetInt("Level", 0)));
 }
 
-void WinPanel::HandleNextLevel() {
+void WinPanel::HandleNextLevel()
+{
     Disappear();
     MainManager::Instance().LevelManager().LoadMenuLevel();
 }

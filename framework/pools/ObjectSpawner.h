@@ -5,6 +5,6 @@
 namespace KV::Utility {
 
 // Scenes may carry it; it has no behaviour.
-class ObjectSpawner : public engine::Behaviour {};
+class ObjectSpawner : public engine::Behaviour { };
 
 } // namespace KV::Utility

@@ -5,19 +5,30 @@
 
 namespace KV {
 
-void PoolElement::Initialize(bool gBackOnDisable, PoolID id) {
+void PoolElement::Initialize(bool gBackOnDisable, PoolID id)
+{
     goBackOnDisable = gBackOnDisable;
     poolId = id;
 }
 
-void PoolElement::GoBackToPool() { MainManager::Instance().PoolingManager().GoBackToPool(*this); }
+void PoolElement::GoBackToPool()
+{
+    MainManager::Instance().PoolingManager().GoBackToPool(*this);
+}
 
-void PoolElement::Deactivator() { GetObject().SetActive(false); }
+void PoolElement::Deactivator()
+{
+    GetObject().SetActive(false);
+}
 
 // Switched on by anyone: in use, whatever queue entry it still has.
-void PoolElement::OnEnable() { queued_ = false; }
+void PoolElement::OnEnable()
+{
+    queued_ = false;
+}
 
-void PoolElement::OnDisable() {
+void PoolElement::OnDisable()
+{
     // Objects torn down with the application do not return, nor do those whose pools are
     // already gone while the scenes are torn down. Only the element's own object being switched
     // off releases it: a pooled object carried by another one that is switched off stays with
@@ -29,9 +40,13 @@ void PoolElement::OnDisable() {
     if (hub && hub->HasPoolingManager()) hub->PoolingManager().GoBackToPool(*this);
 }
 
-void PoolElement::OnApplicationQuit() { isApplicationQuitting = true; }
+void PoolElement::OnApplicationQuit()
+{
+    isApplicationQuitting = true;
+}
 
-void PoolElement::OnTransformParentChanged() {
+void PoolElement::OnTransformParentChanged()
+{
     MainManager* hub = MainManager::Existing();
     if (!hub || !hub->HasPoolingManager()) return;
     PoolingManager& pools = hub->PoolingManager();

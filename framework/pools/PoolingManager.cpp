@@ -13,7 +13,8 @@ namespace KV {
 
 using Managers::Events::BusCallback;
 
-void PoolingManager::Initialize() {
+void PoolingManager::Initialize()
+{
     if (!poolingData) throw std::logic_error("PoolingManager: 'poolingData' is not set");
     const auto& entries = poolingData->poolObjects;
     for (size_t k = 0; k < entries.size(); ++k) {
@@ -32,7 +33,8 @@ void PoolingManager::Initialize() {
 
 // The element learns its pool before the copy is deactivated, and that deactivation queues
 // nothing: the caller queues the copy once.
-engine::Object* PoolingManager::MakeCopy(const PoolObject& entry, PoolID poolId) {
+engine::Object* PoolingManager::MakeCopy(const PoolObject& entry, PoolID poolId)
+{
     engine::Object* copy = engine::Instantiate(entry.objectTemplate, poolParent.Get());
     if (!copy) return nullptr;
     auto* element = copy->GetComponent<PoolElement>();
@@ -47,7 +49,8 @@ engine::Object* PoolingManager::MakeCopy(const PoolObject& entry, PoolID poolId)
     return copy;
 }
 
-void PoolingManager::Enqueue(PoolID poolId, engine::Object& object) {
+void PoolingManager::Enqueue(PoolID poolId, engine::Object& object)
+{
     if (auto* element = object.GetComponent<PoolElement>()) {
         if (element->IsQueued()) return;
         element->SetQueued(true);
@@ -57,7 +60,8 @@ void PoolingManager::Enqueue(PoolID poolId, engine::Object& object) {
 
 // An entry whose element was switched on again while it waited is in use: it is skipped, and
 // the element is queued anew when it is released again.
-engine::Object* PoolingManager::TakeQueued(Queue& queue) {
+engine::Object* PoolingManager::TakeQueued(Queue& queue)
+{
     while (!queue.empty()) {
         engine::Object* object = queue.front().Get();
         queue.pop_front();
@@ -70,7 +74,8 @@ engine::Object* PoolingManager::TakeQueued(Queue& queue) {
     return nullptr;
 }
 
-engine::Object* PoolingManager::Grow(PoolID poolId, glm::vec3 position, glm::quat rotation) {
+engine::Object* PoolingManager::Grow(PoolID poolId, glm::vec3 position, glm::quat rotation)
+{
     auto name = PoolIdName(poolId);
     const PoolObject* entry = nullptr;
     if (name && poolingData)
@@ -81,8 +86,8 @@ engine::Object* PoolingManager::Grow(PoolID poolId, glm::vec3 position, glm::qua
             }
     if (!entry) {
         engine::Console::Error("PoolingManager: pool " + std::to_string(static_cast<int32_t>(poolId)) +
-                                   " is empty and no pool entry bears its name",
-                               this);
+                " is empty and no pool entry bears its name",
+            this);
         return nullptr;
     }
     engine::Object* copy = MakeCopy(*entry, poolId);
@@ -92,7 +97,8 @@ engine::Object* PoolingManager::Grow(PoolID poolId, glm::vec3 position, glm::qua
     return copy;
 }
 
-engine::Object* PoolingManager::GetObjectById(PoolID poolId, glm::vec3 position, glm::quat rotation) {
+engine::Object* PoolingManager::GetObjectById(PoolID poolId, glm::vec3 position, glm::quat rotation)
+{
     engine::Object* object = TakeQueued(objectPools[poolId]);
     if (object) {
         object->GetTransform().SetPosition(position);
@@ -105,20 +111,23 @@ engine::Object* PoolingManager::GetObjectById(PoolID poolId, glm::vec3 position,
     return object;
 }
 
-engine::Object* PoolingManager::GetObjectById(PoolID poolId) {
+engine::Object* PoolingManager::GetObjectById(PoolID poolId)
+{
     return GetObjectById(poolId, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
 }
 
-engine::Object* PoolingManager::GetObjectById(PoolID poolId, const engine::Transform& at) {
+engine::Object* PoolingManager::GetObjectById(PoolID poolId, const engine::Transform& at)
+{
     return GetObjectById(poolId, at.Position(), at.Rotation());
 }
 
-engine::Object* PoolingManager::GetObjectById(PoolID poolId, glm::vec3 position) {
+engine::Object* PoolingManager::GetObjectById(PoolID poolId, glm::vec3 position)
+{
     return GetObjectById(poolId, position, glm::quat(1, 0, 0, 0));
 }
 
-engine::Object* PoolingManager::GetObjectById(PoolID poolId, glm::vec3 position, glm::quat rotation,
-                                              glm::vec3 scale) {
+engine::Object* PoolingManager::GetObjectById(PoolID poolId, glm::vec3 position, glm::quat rotation, glm::vec3 scale)
+{
     engine::Object* object = TakeQueued(objectPools[poolId]);
     if (!object) object = Grow(poolId, position, rotation);
     if (!object) return nullptr;
@@ -129,15 +138,17 @@ engine::Object* PoolingManager::GetObjectById(PoolID poolId, glm::vec3 position,
     return object;
 }
 
-engine::Object* PoolingManager::GetParticleById(PoolID poolId, glm::vec3 position, glm::vec3 scale) {
+engine::Object* PoolingManager::GetParticleById(PoolID poolId, glm::vec3 position, glm::vec3 scale)
+{
     engine::Object* object = GetObjectById(poolId, position, glm::quat(1, 0, 0, 0), scale);
     if (object)
         if (auto* particles = object->GetComponent<engine::ParticleSystem>()) particles->Play();
     return object;
 }
 
-engine::Object* PoolingManager::GetParticleById(PoolID poolId, const engine::Transform& reference,
-                                                bool underReferenceParent, glm::vec3 scale) {
+engine::Object* PoolingManager::GetParticleById(
+    PoolID poolId, const engine::Transform& reference, bool underReferenceParent, glm::vec3 scale)
+{
     engine::Object* object = GetObjectById(poolId, reference.Position(), glm::quat(1, 0, 0, 0), scale);
     if (!object) return nullptr;
     if (underReferenceParent) object->GetTransform().SetParent(reference.Parent(), true);
@@ -145,12 +156,14 @@ engine::Object* PoolingManager::GetParticleById(PoolID poolId, const engine::Tra
     return object;
 }
 
-void PoolingManager::GoBackToPool(PoolElement& element) {
+void PoolingManager::GoBackToPool(PoolElement& element)
+{
     if (fillingCopy) return;
     Enqueue(element.PoolId(), element.GetObject());
 }
 
-void PoolingManager::GoBackToPool(engine::Object& object) {
+void PoolingManager::GoBackToPool(engine::Object& object)
+{
     auto* element = object.GetComponent<PoolElement>();
     if (!element) {
         engine::Console::Error("PoolingManager: '" + object.Name() + "' is not a pooled object", this);
@@ -160,14 +173,19 @@ void PoolingManager::GoBackToPool(engine::Object& object) {
     Enqueue(element->PoolId(), object);
 }
 
-void PoolingManager::GoBackToPool(PoolID poolId, engine::Object& object) {
+void PoolingManager::GoBackToPool(PoolID poolId, engine::Object& object)
+{
     object.SetActive(false);
     Enqueue(poolId, object);
 }
 
-void PoolingManager::PoolElementParentChanged(PoolElement& element) { parentsChangedPoolObjects.emplace_back(&element); }
+void PoolingManager::PoolElementParentChanged(PoolElement& element)
+{
+    parentsChangedPoolObjects.emplace_back(&element);
+}
 
-void PoolingManager::ResetPool(Managers::Events::EventArgs*) {
+void PoolingManager::ResetPool(Managers::Events::EventArgs*)
+{
     if (!poolParent) throw std::logic_error("PoolingManager: 'poolParent' is not set");
     std::vector<engine::Ref<PoolElement>> moved;
     moved.swap(parentsChangedPoolObjects);
@@ -180,13 +198,18 @@ void PoolingManager::ResetPool(Managers::Events::EventArgs*) {
     }
 }
 
-void PoolingManager::OnPoolElementDestroyed(PoolElement& element) {
+void PoolingManager::OnPoolElementDestroyed(PoolElement& element)
+{
     engine::Console::Info("element Destroyed : " + element.Name(), this);
 }
 
-void PoolingManager::TestPool() { GetObjectById(testPoolId); }
+void PoolingManager::TestPool()
+{
+    GetObjectById(testPoolId);
+}
 
-size_t PoolingManager::QueuedCount(PoolID poolId) const {
+size_t PoolingManager::QueuedCount(PoolID poolId) const
+{
     auto found = objectPools.find(poolId);
     if (found == objectPools.end()) return 0;
     size_t count = 0;

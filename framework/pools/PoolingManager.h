@@ -35,7 +35,7 @@ public:
     // with its particle system playing.
     engine::Object* GetParticleById(PoolID poolId, glm::vec3 position, glm::vec3 scale = glm::vec3(1.0f));
     engine::Object* GetParticleById(PoolID poolId, const engine::Transform& reference, bool underReferenceParent,
-                                    glm::vec3 scale = glm::vec3(1.0f));
+        glm::vec3 scale = glm::vec3(1.0f));
 
     // The element calls this while its object is being deactivated: queued, not moved.
     void GoBackToPool(PoolElement& element);

@@ -17,7 +17,7 @@ struct PoolObject {
     bool goBackOnDisable = false;
 
     // An authoring hook.
-    void OnTemplateSet() {}
+    void OnTemplateSet() { }
 };
 
 class ScriptablePooling : public engine::DataAsset {

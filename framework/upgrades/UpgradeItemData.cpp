@@ -15,7 +15,8 @@ namespace KV {
 
 using Managers::Events::BusCallback;
 
-void UpgradeItemData::Describe(engine::ComponentRegistry& registry) {
+void UpgradeItemData::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddAsset<UpgradeItemData>("UpgradeItemData")
         .Field("name", &UpgradeItemData::name)
         .Field("localizedName", &UpgradeItemData::localizedName)
@@ -29,7 +30,8 @@ void UpgradeItemData::Describe(engine::ComponentRegistry& registry) {
         .Field("additionalPrice", &UpgradeItemData::additionalPrice);
 }
 
-void UpgradeItemData::Initialize() {
+void UpgradeItemData::Initialize()
+{
     engine::Preferences& prefs = engine::Prefs();
     currentLevel = prefs.GetInt(name + "lvl", 0);
     currentPrice_ = prefs.GetFloat(name + "Price", startPrice);
@@ -37,21 +39,27 @@ void UpgradeItemData::Initialize() {
     DataBase::MaxIncCost = std::max(DataBase::MaxIncCost, currentPrice_);
 }
 
-float UpgradeItemData::Progression() const {
+float UpgradeItemData::Progression() const
+{
     if (maxLevel == 0) return 0.0f;
     return std::clamp(static_cast<float>(currentLevel) / static_cast<float>(maxLevel), 0.0f, 1.0f);
 }
 
-void UpgradeItemData::ComputeValue(bool clampProgress) {
+void UpgradeItemData::ComputeValue(bool clampProgress)
+{
     // Without levels there is no progress to divide out: the value rests at the curve's start.
     float t = maxLevel == 0 ? 0.0f : static_cast<float>(currentLevel) / static_cast<float>(maxLevel);
     if (clampProgress) t = std::clamp(t, 0.0f, 1.0f);
     value = minValue + (maxValue - minValue) * std::clamp(valueCurve.Evaluate(t), 0.0f, 1.0f);
 }
 
-bool UpgradeItemData::IsMax() const { return !unlimitedLevel && currentLevel >= maxLevel; }
+bool UpgradeItemData::IsMax() const
+{
+    return !unlimitedLevel && currentLevel >= maxLevel;
+}
 
-bool UpgradeItemData::CanUpgrade(bool priceCheck) const {
+bool UpgradeItemData::CanUpgrade(bool priceCheck) const
+{
     if (IsMax()) return false;
     if (!priceCheck) return true;
     MainManager& hub = MainManager::Instance();
@@ -59,7 +67,8 @@ bool UpgradeItemData::CanUpgrade(bool priceCheck) const {
     return balance >= currentPrice_;
 }
 
-bool UpgradeItemData::Upgrade(bool spendCurrency) {
+bool UpgradeItemData::Upgrade(bool spendCurrency)
+{
     if (!CanUpgrade(spendCurrency)) return false;
     if (spendCurrency) Managers::Events::EventRunner::SpendCurrency(0, static_cast<float>(CurrentPrice()), false);
     currentLevel += 1;
@@ -73,29 +82,39 @@ bool UpgradeItemData::Upgrade(bool spendCurrency) {
     return true;
 }
 
-void UpgradeItemData::SetLevel() { engine::Prefs().SetInt(name + "lvl", currentLevel); }
+void UpgradeItemData::SetLevel()
+{
+    engine::Prefs().SetInt(name + "lvl", currentLevel);
+}
 
-void UpgradeItemData::ResetData() {
+void UpgradeItemData::ResetData()
+{
     if (!reset) return;
     engine::Prefs().SetInt(name + "lvl", 0);
     engine::Prefs().SetFloat(name + "Price", startPrice);
 }
 
-std::string UpgradeItemData::PriceCaption() const { return IsMax() ? "Max" : std::to_string(CurrentPrice()); }
+std::string UpgradeItemData::PriceCaption() const
+{
+    return IsMax() ? "Max" : std::to_string(CurrentPrice());
+}
 
-void UpgradeItemData::AddLevelUpHandler(engine::Component& owner, std::function<void()> handler) {
-    levelUpHandlers.push_back({engine::Ref<engine::Component>(owner), std::move(handler)});
+void UpgradeItemData::AddLevelUpHandler(engine::Component& owner, std::function<void()> handler)
+{
+    levelUpHandlers.push_back({ engine::Ref<engine::Component>(owner), std::move(handler) });
     auto& bus = MainManager::Instance().EventManager();
     auto clear = BusCallback::Bind<&UpgradeItemData::ClearLevelUpHandlers>(this);
     bus.RegisterOnce(EventTypes::LevelFinish, clear, true);
 }
 
-bool UpgradeItemData::HasLevelUpHandler(const engine::Component& owner) const {
+bool UpgradeItemData::HasLevelUpHandler(const engine::Component& owner) const
+{
     return std::any_of(levelUpHandlers.begin(), levelUpHandlers.end(),
         [&](const LevelUpHandler& entry) { return entry.owner.Get() == &owner; });
 }
 
-void UpgradeItemData::OnLevelUp() {
+void UpgradeItemData::OnLevelUp()
+{
     std::erase_if(levelUpHandlers, [](const LevelUpHandler& entry) { return !entry.owner; });
     // A handler may add another; run over the list as it was.
     auto handlers = levelUpHandlers;
@@ -103,6 +122,9 @@ void UpgradeItemData::OnLevelUp() {
         if (entry.owner) entry.handler();
 }
 
-void UpgradeItemData::ClearLevelUpHandlers(Managers::Events::EventArgs*) { levelUpHandlers.clear(); }
+void UpgradeItemData::ClearLevelUpHandlers(Managers::Events::EventArgs*)
+{
+    levelUpHandlers.clear();
+}
 
 } // namespace KV

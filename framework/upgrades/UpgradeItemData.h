@@ -7,8 +7,8 @@
 #include "framework/events/EventArgs.h"
 #include "framework/remote/FloatVariable.h"
 #include "kit/core/localization/LocalizedText.h"
-#include "platform/engine/render/AnimationCurve.h"
 #include "platform/engine/objects/Component.h"
+#include "platform/engine/render/AnimationCurve.h"
 #include "platform/engine/scenes/DataAsset.h"
 
 namespace engine {

@@ -13,13 +13,20 @@
 namespace KV {
 namespace {
 
-bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const std::vector<int>& ids, int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 } // namespace
 
-int Delayer::Delay(float duration, Action action) { return Start(duration, std::move(action)); }
+int Delayer::Delay(float duration, Action action)
+{
+    return Start(duration, std::move(action));
+}
 
-int Delayer::Delay(float duration, const engine::RefTarget& owner, Action action) {
+int Delayer::Delay(float duration, const engine::RefTarget& owner, Action action)
+{
     // The owner's scene may be unloaded meanwhile: its action must not reach a dead object.
     std::weak_ptr<bool> alive = owner.AliveFlag();
     return Start(duration, [alive, action = std::move(action)] {
@@ -28,7 +35,8 @@ int Delayer::Delay(float duration, const engine::RefTarget& owner, Action action
     });
 }
 
-int Delayer::Start(float duration, Action action) {
+int Delayer::Start(float duration, Action action)
+{
     int id = 0;
     do {
         id = engine::Random().NextInt(0, std::numeric_limits<int>::max());
@@ -37,23 +45,33 @@ int Delayer::Start(float duration, Action action) {
     return id;
 }
 
-void Delayer::CancelDelay(int id) {
+void Delayer::CancelDelay(int id)
+{
     if (!Contains(cancelledDelays, id)) cancelledDelays.push_back(id);
 }
 
-bool Delayer::IsCancelled(int id) { return Contains(cancelledDelays, id); }
+bool Delayer::IsCancelled(int id)
+{
+    return Contains(cancelledDelays, id);
+}
 
-void Delayer::DelayAsync(float duration, Action action, int id) { (void)StartDelay(duration, std::move(action), id); }
+void Delayer::DelayAsync(float duration, Action action, int id)
+{
+    (void)StartDelay(duration, std::move(action), id);
+}
 
-base::Task<> Delayer::StartDelay(float duration, Action action, int id) {
+base::Task<> Delayer::StartDelay(float duration, Action action, int id)
+{
     double end = engine::Time().GameTime() + duration;
     auto done = std::make_shared<base::TaskCompletionSource<>>();
     auto subscription = std::make_shared<rx::Disposable>();
     auto finish = [done, subscription, action = std::move(action), id] {
         subscription->Dispose();
         auto cancelled = std::find(cancelledDelays.begin(), cancelledDelays.end(), id);
-        if (cancelled != cancelledDelays.end()) cancelledDelays.erase(cancelled);
-        else if (action) action();
+        if (cancelled != cancelledDelays.end())
+            cancelledDelays.erase(cancelled);
+        else if (action)
+            action();
         done->TrySetResult();
     };
     *subscription = rx::EveryUpdate().Subscribe([end, finish] {

@@ -5,12 +5,11 @@
 namespace KV::Data {
 
 // A named entry of a data asset's list.
-template <class T>
-struct DictionaryData {
+template<class T> struct DictionaryData {
     std::string key;
-    T value{};
+    T value {};
 
-    void Dispose() {}
+    void Dispose() { }
 };
 
 } // namespace KV::Data

@@ -15,8 +15,8 @@ struct KVMathf {
     static float Remap(float value, float x1, float y1, float x2, float y2);
 
     // The nearest component; ties keep the earlier one. Throws on an empty list.
-    template <class T>
-    static T* FindClosest(glm::vec3 position, const std::vector<T*>& components) {
+    template<class T> static T* FindClosest(glm::vec3 position, const std::vector<T*>& components)
+    {
         if (components.empty()) throw std::invalid_argument("KVMathf.FindClosest: the list is empty");
         T* best = components.front();
         float bestDistance = glm::distance(position, best->GetTransform().Position());

@@ -8,8 +8,9 @@ namespace KV {
 using LayerMask = uint32_t;
 
 struct LayerMaskExtension {
-    static bool Contains(LayerMask mask, int layer) {
-        return layer >= 0 && layer < 32 && (mask & (LayerMask{1} << layer)) != 0;
+    static bool Contains(LayerMask mask, int layer)
+    {
+        return layer >= 0 && layer < 32 && (mask & (LayerMask { 1 } << layer)) != 0;
     }
 };
 

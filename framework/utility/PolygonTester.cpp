@@ -7,13 +7,15 @@
 
 namespace KV::Utility {
 
-void PolygonTester::DoTriangulate() {
+void PolygonTester::DoTriangulate()
+{
     if (!handler) throw std::logic_error("PolygonTester: 'handler' is not set");
     vertices2D = handler->GetPoints();
     meshMaterial = handler->GetMaterial();
     meshTriangles = Triangulator(vertices2D).Triangulate();
     meshVertices.clear();
-    for (glm::vec2 point : vertices2D) meshVertices.emplace_back(point, 0.0f);
+    for (glm::vec2 point : vertices2D)
+        meshVertices.emplace_back(point, 0.0f);
     auto* renderer = GetComponent<engine::Renderer>();
     if (!renderer) renderer = &GetObject().AddComponent<engine::Renderer>();
     renderer->SetSharedMaterial(meshMaterial.Get());

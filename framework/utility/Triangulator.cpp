@@ -6,16 +6,21 @@
 namespace KV::Utility {
 namespace {
 
-float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 p)
+{
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 // Points on an edge count as inside.
-bool InsideTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 p) {
+bool InsideTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 p)
+{
     return Cross(a, b, p) >= 0.0f && Cross(b, c, p) >= 0.0f && Cross(c, a, p) >= 0.0f;
 }
 
 } // namespace
 
-float Triangulator::Area() const {
+float Triangulator::Area() const
+{
     float area = 0.0f;
     size_t n = points_.size();
     for (size_t p = n - 1, q = 0; q < n; p = q++)
@@ -23,7 +28,8 @@ float Triangulator::Area() const {
     return area * 0.5f;
 }
 
-bool Triangulator::Snip(int u, int v, int w, int n, const std::vector<int>& V) const {
+bool Triangulator::Snip(int u, int v, int w, int n, const std::vector<int>& V) const
+{
     glm::vec2 a = points_[static_cast<size_t>(V[static_cast<size_t>(u)])];
     glm::vec2 b = points_[static_cast<size_t>(V[static_cast<size_t>(v)])];
     glm::vec2 c = points_[static_cast<size_t>(V[static_cast<size_t>(w)])];
@@ -35,13 +41,15 @@ bool Triangulator::Snip(int u, int v, int w, int n, const std::vector<int>& V) c
     return true;
 }
 
-std::vector<int> Triangulator::Triangulate() const {
+std::vector<int> Triangulator::Triangulate() const
+{
     std::vector<int> indices;
     int n = static_cast<int>(points_.size());
     if (n < 3) return indices;
     bool counterClockwise = Area() > 0.0f;
     std::vector<int> V(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) V[static_cast<size_t>(i)] = counterClockwise ? i : n - 1 - i;
+    for (int i = 0; i < n; ++i)
+        V[static_cast<size_t>(i)] = counterClockwise ? i : n - 1 - i;
     int nv = n;
     int count = 2 * nv;
     for (int v = nv - 1; nv > 2;) {

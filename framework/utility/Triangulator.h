@@ -9,7 +9,7 @@ namespace KV::Utility {
 // Ear clipping of a simple polygon given in either winding.
 class Triangulator {
 public:
-    explicit Triangulator(std::vector<glm::vec2> points) : points_(std::move(points)) {}
+    explicit Triangulator(std::vector<glm::vec2> points) : points_(std::move(points)) { }
 
     // Three vertex indices per triangle; none for fewer than three points or a degenerate polygon.
     std::vector<int> Triangulate() const;

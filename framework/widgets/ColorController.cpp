@@ -13,11 +13,15 @@
 namespace KV::Utility {
 namespace {
 
-glm::vec4 Blend(glm::vec4 a, glm::vec4 b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+glm::vec4 Blend(glm::vec4 a, glm::vec4 b, float t)
+{
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 } // namespace
 
-void ColorController::Awake() {
+void ColorController::Awake()
+{
     if (colorPalette) colors = colorPalette->colors;
     if (colors.empty()) {
         engine::Console::Error("ColorController: the palette has no colours", this);
@@ -27,16 +31,21 @@ void ColorController::Awake() {
     StartRoutine(Cycle());
 }
 
-engine::Routine ColorController::Cycle() {
+engine::Routine ColorController::Cycle()
+{
     while (true) {
         co_await engine::WaitSeconds(5.0);
         nextColor();
     }
 }
 
-int ColorController::Next(int index) const { return index + 1 >= static_cast<int>(colors.size()) ? 0 : index + 1; }
+int ColorController::Next(int index) const
+{
+    return index + 1 >= static_cast<int>(colors.size()) ? 0 : index + 1;
+}
 
-void ColorController::Reset() {
+void ColorController::Reset()
+{
     Shuffle();
     time = -delta;
     nextColor();
@@ -49,24 +58,28 @@ void ColorController::Reset() {
 }
 
 // Unlike the list shuffle, no entry stays in place: the draw for i leaves i out.
-void ColorController::Shuffle() {
+void ColorController::Shuffle()
+{
     for (int i = static_cast<int>(colors.size()) - 1; i >= 1; --i)
         std::swap(colors[static_cast<size_t>(i)], colors[static_cast<size_t>(engine::Random().NextInt(0, i))]);
 }
 
-void ColorController::BackgroundTargets() {
+void ColorController::BackgroundTargets()
+{
     topBGTo = Blend(At(bgIndexFrom).TopColor, At(bgIndexTo).TopColor, time);
     bottomBGTo = Blend(At(bgIndexFrom).BottomColor, At(bgIndexTo).BottomColor, time);
 }
 
-void ColorController::nextColor() {
+void ColorController::nextColor()
+{
     if (colors.empty()) return;
     bgIndexFrom = Next(bgIndexFrom);
     bgIndexTo = Next(bgIndexFrom);
     BackgroundTargets();
 }
 
-glm::vec4 ColorController::BlockColor() {
+glm::vec4 ColorController::BlockColor()
+{
     time += delta;
     if (time > 1.0f) {
         time = 0.0f;
@@ -79,7 +92,8 @@ glm::vec4 ColorController::BlockColor() {
     return Blend(At(blockIndexFrom).blockColor, At(blockIndexTo).blockColor, time);
 }
 
-void ColorController::Update() {
+void ColorController::Update()
+{
     if (colors.empty()) return;
     float step = std::clamp(engine::Time().DeltaTime() * bgTransitionSpeed, 0.0f, 1.0f);
     bgTopColor += (topBGTo - bgTopColor) * step;

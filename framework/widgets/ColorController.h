@@ -26,10 +26,10 @@ public:
     int blockIndexTo = 1;
     engine::Ref<engine::Material> backgroundMat;
     float bgTransitionSpeed = 1.0f;
-    glm::vec4 bgTopColor{1.0f};
-    glm::vec4 bgBottomColor{1.0f};
-    glm::vec4 topBGTo{1.0f};
-    glm::vec4 bottomBGTo{1.0f};
+    glm::vec4 bgTopColor { 1.0f };
+    glm::vec4 bgBottomColor { 1.0f };
+    glm::vec4 topBGTo { 1.0f };
+    glm::vec4 bottomBGTo { 1.0f };
     int bgIndexFrom = 0;
     int bgIndexTo = 1;
 

@@ -2,7 +2,8 @@
 
 namespace KV::Utility {
 
-void ColorPalette::FixColorAlpha() {
+void ColorPalette::FixColorAlpha()
+{
     for (ColorBP& entry : colors) {
         entry.blockColor.a = 255.0f;
         entry.TopColor.a = 255.0f;

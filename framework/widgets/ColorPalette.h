@@ -9,9 +9,9 @@
 namespace KV::Utility {
 
 struct ColorBP {
-    glm::vec4 blockColor{1.0f};
-    glm::vec4 TopColor{1.0f};
-    glm::vec4 BottomColor{1.0f};
+    glm::vec4 blockColor { 1.0f };
+    glm::vec4 TopColor { 1.0f };
+    glm::vec4 BottomColor { 1.0f };
 };
 
 class ColorPalette : public engine::DataAsset {

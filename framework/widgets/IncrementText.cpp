@@ -7,12 +7,13 @@
 
 namespace KV {
 
-void IncrementText::SetValue(float from, float to) {
+void IncrementText::SetValue(float from, float to)
+{
     incrementTween.Kill();
     auto number = std::make_shared<float>(from);
     engine::Ref<engine::Text> text = myText;
-    incrementTween = tween::To<float>([number] { return *number; }, [number](const float& v) { *number = v; }, to,
-                                      duration);
+    incrementTween =
+        tween::To<float>([number] { return *number; }, [number](const float& v) { *number = v; }, to, duration);
     incrementTween.SetEase(ease).SetTimeMode(tween::TimeMode::Unscaled).SetAlive([text] {
         return static_cast<bool>(text);
     });

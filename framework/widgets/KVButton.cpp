@@ -5,12 +5,14 @@
 
 namespace KV {
 
-void KVButton::OnClick() {
+void KVButton::OnClick()
+{
     Punch();
     if (haveHaptic) HapticControllerKV::Instance().Vibrate(engine::HapticPreset::LightImpact);
 }
 
-void KVButton::Punch() {
+void KVButton::Punch()
+{
     punchTween_.Complete();
     punchTween_ = tween::PunchScale(GetTransform(), glm::vec3(punch), duration, vibrato, 1.0f);
     punchTween_.SetTimeMode(tween::TimeMode::Unscaled);

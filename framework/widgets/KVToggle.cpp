@@ -6,7 +6,8 @@
 
 namespace KV {
 
-void KVToggle::Setup(bool isEnabled, std::function<void(bool)> onValueChanged) {
+void KVToggle::Setup(bool isEnabled, std::function<void(bool)> onValueChanged)
+{
     value = isEnabled;
     ShowSprite();
     transition_.Kill();
@@ -16,7 +17,8 @@ void KVToggle::Setup(bool isEnabled, std::function<void(bool)> onValueChanged) {
     _onValueChanged = std::move(onValueChanged);
 }
 
-void KVToggle::MoveKnob(glm::vec2 position) {
+void KVToggle::MoveKnob(glm::vec2 position)
+{
     transition_.Kill();
     if (!icon) return;
     auto* knob = icon->GetComponent<engine::RectTransform>();
@@ -25,9 +27,12 @@ void KVToggle::MoveKnob(glm::vec2 position) {
     transition_.SetEase(ease).SetTimeMode(tween::TimeMode::Unscaled);
 }
 
-void KVToggle::OnPointerDown(const engine::PointerEvent&) {}
+void KVToggle::OnPointerDown(const engine::PointerEvent&)
+{
+}
 
-void KVToggle::OnPointerUp(const engine::PointerEvent&) {
+void KVToggle::OnPointerUp(const engine::PointerEvent&)
+{
     value = !value;
     ShowSprite();
     MoveKnob(value ? enabledPosition : disablePosition);
@@ -35,7 +40,8 @@ void KVToggle::OnPointerUp(const engine::PointerEvent&) {
     if (useHaptic) HapticControllerKV::Instance().Vibrate(engine::HapticPreset::LightImpact);
 }
 
-void KVToggle::ShowSprite() {
+void KVToggle::ShowSprite()
+{
     if (icon) icon->SetSprite(value ? activeSprite : passiveSprite);
 }
 

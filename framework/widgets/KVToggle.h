@@ -5,9 +5,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/input/PointerHandlers.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 
@@ -26,8 +26,8 @@ public:
     engine::Ref<engine::Image> icon;
     std::string activeSprite;
     std::string passiveSprite;
-    glm::vec2 disablePosition{0.0f};
-    glm::vec2 enabledPosition{0.0f};
+    glm::vec2 disablePosition { 0.0f };
+    glm::vec2 enabledPosition { 0.0f };
     float transitionDuration = 0.4f;
     tween::Ease ease = tween::Ease::InOutBack;
     bool useHaptic = false;

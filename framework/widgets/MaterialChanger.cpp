@@ -6,7 +6,8 @@
 
 namespace KV::Utility {
 
-void MaterialChanger::ChangeMaterials() {
+void MaterialChanger::ChangeMaterials()
+{
     for (engine::Renderer* renderer : GetComponentsInChildren<engine::Renderer>(true))
         renderer->SetSharedMaterial(material.Get());
 }

@@ -7,7 +7,8 @@
 
 namespace KV {
 
-std::string WholeNumberText(double value) {
+std::string WholeNumberText(double value)
+{
     if (!std::isfinite(value)) {
         engine::Console::Error("a number to show is " + base::ToText(value) + "; showing 0");
         return "0";

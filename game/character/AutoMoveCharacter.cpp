@@ -2,19 +2,22 @@
 
 namespace Game {
 
-void AutoMoveCharacter::Initialize(StepArgs* args) {
+void AutoMoveCharacter::Initialize(StepArgs* args)
+{
     if (vibrateInterval) vibrateInterval->Initialize();
     if (follower) follower->SetFollowSpeed(speed);
     if (vehicle) vehicle->Initialize(args);
 }
 
-void AutoMoveCharacter::StartCharacter() {
+void AutoMoveCharacter::StartCharacter()
+{
     if (vehicle) vehicle->StartVehicle();
     SplineCharacter::StartCharacter();
     if (vibrateInterval) vibrateInterval->SetVibrate(true);
 }
 
-void AutoMoveCharacter::StopCharacter() {
+void AutoMoveCharacter::StopCharacter()
+{
     SplineCharacter::StopCharacter();
     if (vibrateInterval) vibrateInterval->UnRegister();
 }

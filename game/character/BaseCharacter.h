@@ -9,7 +9,7 @@ namespace Game {
 // What moves along a step's path.
 class BaseCharacter : public engine::Behaviour {
 public:
-    virtual void Initialize(StepArgs* /*args*/) {}
+    virtual void Initialize(StepArgs* /*args*/) { }
     virtual void StartCharacter() = 0;
     virtual void StopCharacter() = 0;
     // 0 … 1 along the step's path.

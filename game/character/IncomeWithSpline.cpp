@@ -1,32 +1,39 @@
 #include "game/character/IncomeWithSpline.h"
 
-#include "framework/currencies/CurrencyDropManager.h"
 #include "framework/boot/MainManager.h"
+#include "framework/currencies/CurrencyDropManager.h"
 #include "platform/rx/Observable.h"
 
 namespace Game {
 
-void IncomeWithSpline::Initialize() { follower_ = engine::Ref<spline::SplineFollower>(GetComponent<spline::SplineFollower>()); }
+void IncomeWithSpline::Initialize()
+{
+    follower_ = engine::Ref<spline::SplineFollower>(GetComponent<spline::SplineFollower>());
+}
 
-double IncomeWithSpline::LengthTo(double percent) const {
+double IncomeWithSpline::LengthTo(double percent) const
+{
     const spline::SplinePath* path = follower_ ? follower_->Spline().Get() : nullptr;
     return path ? path->GetPath().Length(0.0, percent) : 0.0;
 }
 
-void IncomeWithSpline::ResetForStep() {
+void IncomeWithSpline::ResetForStep()
+{
     pathLength_ = LengthTo(1.0);
     // Measured from where the character starts: path it never drove pays nothing.
     lastLength_ = static_cast<float>(LengthTo(follower_ ? follower_->Percent() : 0.0));
     currentLength_ = lastLength_;
 }
 
-void IncomeWithSpline::StartIncome() {
+void IncomeWithSpline::StartIncome()
+{
     moneyEarner_.Dispose();
     moneyEarner_ = rx::EveryUpdate().Subscribe([this] { Measure(); });
     moneyEarner_.EndOnDisable(*this);
 }
 
-void IncomeWithSpline::Measure() {
+void IncomeWithSpline::Measure()
+{
     if (!follower_) return;
     auto length = static_cast<float>(LengthTo(follower_->Percent()));
     currentLength_ = length;
@@ -37,13 +44,18 @@ void IncomeWithSpline::Measure() {
     Earn();
 }
 
-void IncomeWithSpline::Stop() { moneyEarner_.Dispose(); }
+void IncomeWithSpline::Stop()
+{
+    moneyEarner_.Dispose();
+}
 
-float IncomeWithSpline::Payment() const {
+float IncomeWithSpline::Payment() const
+{
     return (income ? income->value : 0.0f) * (moneyPerLength ? moneyPerLength->value : 0.0f);
 }
 
-void IncomeWithSpline::Earn() {
+void IncomeWithSpline::Earn()
+{
     glm::vec3 from = flyPoint ? flyPoint->Position() : GetTransform().Position();
     KV::MainManager::Instance().CurrencyDropManager().FlyCurrency(from, Payment(), 0);
 }

@@ -2,23 +2,32 @@
 
 namespace Game {
 
-void SplineCharacter::SetSpline(engine::Ref<spline::SplinePath> path, double startPercent) {
+void SplineCharacter::SetSpline(engine::Ref<spline::SplinePath> path, double startPercent)
+{
     if (!follower) return;
     follower->SetSpline(std::move(path));
     follower->Rebuild();
     follower->Restart(startPercent);
 }
 
-void SplineCharacter::StartCharacter() {
+void SplineCharacter::StartCharacter()
+{
     if (follower) follower->SetFollow(true);
 }
 
-void SplineCharacter::StopCharacter() {
+void SplineCharacter::StopCharacter()
+{
     if (follower) follower->SetFollow(false);
 }
 
-float SplineCharacter::GetProgress() const { return follower ? static_cast<float>(follower->Percent()) : 0.0f; }
+float SplineCharacter::GetProgress() const
+{
+    return follower ? static_cast<float>(follower->Percent()) : 0.0f;
+}
 
-engine::Animator* SplineCharacter::Anim() const { return vehicle ? vehicle->anim.Get() : nullptr; }
+engine::Animator* SplineCharacter::Anim() const
+{
+    return vehicle ? vehicle->anim.Get() : nullptr;
+}
 
 } // namespace Game

@@ -15,7 +15,8 @@ namespace Game {
 
 namespace {
 
-void ResetLocalPose(engine::Transform& transform) {
+void ResetLocalPose(engine::Transform& transform)
+{
     transform.SetLocalPosition(glm::vec3(0.0f));
     transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     transform.SetLocalScale(glm::vec3(1.0f));
@@ -23,19 +24,22 @@ void ResetLocalPose(engine::Transform& transform) {
 
 } // namespace
 
-float VehicleCharacter::SpeedMultiplier() const {
+float VehicleCharacter::SpeedMultiplier() const
+{
     Level* level = Level::Running();
     PlayerDataController* data = level ? level->PlayerData() : nullptr;
     return data ? data->speedMultiplier : 1.0f;
 }
 
-bool VehicleCharacter::UnlimitedStamina() const {
+bool VehicleCharacter::UnlimitedStamina() const
+{
     Level* level = Level::Running();
     PlayerDataController* data = level ? level->PlayerData() : nullptr;
     return data && data->unlimitedStamina;
 }
 
-void VehicleCharacter::SetVehicle(ConstructionVehicles vehicleId) {
+void VehicleCharacter::SetVehicle(ConstructionVehicles vehicleId)
+{
     VehicleId = vehicleId;
     if (vehicleId == ConstructionVehicles::None) return;
     if (ConstructionVehicle* attached = vehicle.Get()) {
@@ -46,9 +50,8 @@ void VehicleCharacter::SetVehicle(ConstructionVehicles vehicleId) {
     if (vehiclePoint) ResetLocalPose(*vehiclePoint);
     auto pool = VehicleTypeToPoolID(vehicleId);
     if (!pool) {
-        engine::Console::Error("VehicleCharacter: no pool for the vehicle kind " +
-                                   std::to_string(static_cast<int32_t>(vehicleId)),
-                               this);
+        engine::Console::Error(
+            "VehicleCharacter: no pool for the vehicle kind " + std::to_string(static_cast<int32_t>(vehicleId)), this);
         return;
     }
     engine::Object* taken = KV::MainManager::Instance().PoolingManager().GetObjectById(*pool);
@@ -58,7 +61,8 @@ void VehicleCharacter::SetVehicle(ConstructionVehicles vehicleId) {
     vehicle = engine::Ref<ConstructionVehicle>(taken->GetComponent<ConstructionVehicle>());
 }
 
-void VehicleCharacter::Initialize(StepArgs* args) {
+void VehicleCharacter::Initialize(StepArgs* args)
+{
     if (!isInitialized_) {
         characterData_ = engine::Ref<CharacterData>(GetComponent<CharacterData>());
         incomer_ = engine::Ref<IncomeWithSpline>(GetComponent<IncomeWithSpline>());
@@ -81,49 +85,56 @@ void VehicleCharacter::Initialize(StepArgs* args) {
     Bus::RegisterForLevel(EventTypes::RewardedOpen, Bus::BusCallback::Bind<&VehicleCharacter::OnRewarded>(this));
 }
 
-void VehicleCharacter::StartCharacter() {
+void VehicleCharacter::StartCharacter()
+{
     SplineCharacter::StartCharacter();
     if (incomer_) incomer_->StartIncome();
     if (vehicle) vehicle->StartVehicle();
     Bus::RegisterHoldForLevel<&VehicleCharacter::OnPointerDown, &VehicleCharacter::OnPointerUp>(this);
 }
 
-void VehicleCharacter::StopCharacter() {
+void VehicleCharacter::StopCharacter()
+{
     SplineCharacter::StopCharacter();
     if (incomer_) incomer_->Stop();
     if (vehicle) vehicle->StopVehicle();
     Bus::UnregisterHold<&VehicleCharacter::OnPointerDown, &VehicleCharacter::OnPointerUp>(this);
 }
 
-float VehicleCharacter::SpeedShare() const {
+float VehicleCharacter::SpeedShare() const
+{
     float top = TopSpeed();
     return top == 0.0f ? 0.0f : std::clamp(currentSpeed_ / top, 0.0f, 1.0f);
 }
 
-void VehicleCharacter::UpdateSpeed() {
+void VehicleCharacter::UpdateSpeed()
+{
     if (follower) follower->SetFollowSpeed(std::clamp(currentSpeed_ * SpeedMultiplier(), 0.0f, maxSpeed));
     if (engine::Animator* animator = Anim()) animator->SetFloat("Speed", SpeedShare());
 }
 
-void VehicleCharacter::SetSpeedNow(float speed) {
+void VehicleCharacter::SetSpeedNow(float speed)
+{
     speedTween_.Kill();
     currentSpeed_ = speed;
     UpdateSpeed();
 }
 
-void VehicleCharacter::SetSpeed(float target, float duration, std::function<void()> onComplete) {
+void VehicleCharacter::SetSpeed(float target, float duration, std::function<void()> onComplete)
+{
     speedTween_.Kill();
     speedTween_ = tween::To<float>([this] { return currentSpeed_; },
-                                   [this](float speed) {
-                                       currentSpeed_ = speed;
-                                       UpdateSpeed();
-                                   },
-                                   target, duration);
+        [this](float speed) {
+            currentSpeed_ = speed;
+            UpdateSpeed();
+        },
+        target, duration);
     tween::LinkTo(speedTween_, *this);
     if (onComplete) speedTween_.OnComplete(std::move(onComplete));
 }
 
-void VehicleCharacter::OnPointerDown(KV::Managers::Events::EventArgs*) {
+void VehicleCharacter::OnPointerDown(KV::Managers::Events::EventArgs*)
+{
     if (!characterData_ || characterData_->CurrentStamina() == 0.0f) return;
     isStopped_ = false;
     SetSpeed(TopSpeed(), RampDuration, nullptr);
@@ -134,20 +145,31 @@ void VehicleCharacter::OnPointerDown(KV::Managers::Events::EventArgs*) {
     staminaUser_.EndOnDisable(*this);
 }
 
-void VehicleCharacter::OnPointerUp(KV::Managers::Events::EventArgs*) { SlowDown(); }
+void VehicleCharacter::OnPointerUp(KV::Managers::Events::EventArgs*)
+{
+    SlowDown();
+}
 
-void VehicleCharacter::StaminaEnd() { SlowDown(); }
+void VehicleCharacter::StaminaEnd()
+{
+    SlowDown();
+}
 
-void VehicleCharacter::SlowDown() {
+void VehicleCharacter::SlowDown()
+{
     if (isStopped_) return;
     isStopped_ = true;
     // Stamina is still used while slowing down.
     SetSpeed(0.0f, RampDuration, [this] { staminaUser_.Dispose(); });
 }
 
-void VehicleCharacter::OnSpeedPowerUp(KV::Managers::Events::EventArgs*) { UpdateSpeed(); }
+void VehicleCharacter::OnSpeedPowerUp(KV::Managers::Events::EventArgs*)
+{
+    UpdateSpeed();
+}
 
-void VehicleCharacter::OnRewarded(KV::Managers::Events::EventArgs*) {
+void VehicleCharacter::OnRewarded(KV::Managers::Events::EventArgs*)
+{
     // Nothing of the drive may outlast the video: no finger is down when it closes.
     SetSpeedNow(0.0f);
     staminaUser_.Dispose();

@@ -2,7 +2,8 @@
 
 namespace Game {
 
-void BulldozerStep::Initialize() {
+void BulldozerStep::Initialize()
+{
     auto arguments = std::make_unique<BulldozerStepArgs>();
     arguments->Land = land;
     SetStepArguments(std::move(arguments));

@@ -11,17 +11,21 @@
 
 namespace Game {
 
-void ConstructionManager::GetFloors() {
+void ConstructionManager::GetFloors()
+{
     floors.clear();
-    for (FloorController* floor : GetComponentsInChildren<FloorController>(true)) floors.emplace_back(floor);
+    for (FloorController* floor : GetComponentsInChildren<FloorController>(true))
+        floors.emplace_back(floor);
 }
 
-FloorController* ConstructionManager::CurrentFloor() const {
+FloorController* ConstructionManager::CurrentFloor() const
+{
     if (currentFloor_ < 0 || currentFloor_ >= FloorCount()) return nullptr;
     return floors[static_cast<size_t>(currentFloor_)].Get();
 }
 
-void ConstructionManager::Initialize() {
+void ConstructionManager::Initialize()
+{
     if (floors.empty()) GetFloors();
     if (StepCompletePanel* panel = Hud::StepRewardPanel()) panel->SetReward(stepReward);
     currentFloor_ = std::clamp(engine::Prefs().GetInt(CurrentFloorKey, 0), 0, FloorCount());
@@ -38,7 +42,8 @@ void ConstructionManager::Initialize() {
     if (!StartCurrentFloor()) Bus::Raise(EventTypes::OnFinishConstrucktion);
 }
 
-bool ConstructionManager::StartCurrentFloor() {
+bool ConstructionManager::StartCurrentFloor()
+{
     FloorController* floor = CurrentFloor();
     if (!floor) return false;
     floorComplete_ =
@@ -47,19 +52,22 @@ bool ConstructionManager::StartCurrentFloor() {
     return true;
 }
 
-void ConstructionManager::OnCompleteFloor() {
+void ConstructionManager::OnCompleteFloor()
+{
     currentFloor_ += 1;
     engine::Prefs().SetInt(CurrentFloorKey, currentFloor_);
     engine::Prefs().DeleteKey(FloorController::CurrentStepKey);
     if (!StartCurrentFloor()) Bus::Raise(EventTypes::OnFinishConstrucktion);
 }
 
-void ConstructionManager::CompleteCurrentStep() {
+void ConstructionManager::CompleteCurrentStep()
+{
     FloorController* floor = CurrentFloor();
     if (FloorStep* step = floor ? floor->CurrentStep() : nullptr) step->CompleteStep();
 }
 
-void ConstructionManager::CompleteLevel() {
+void ConstructionManager::CompleteLevel()
+{
     if (FloorController* floor = CurrentFloor()) floor->CompleteStep();
     Bus::Raise(EventTypes::OnFinishConstrucktion);
 }

@@ -5,7 +5,8 @@
 
 namespace Game {
 
-void DestroyZone::Initialize() {
+void DestroyZone::Initialize()
+{
     auto* trigger = GetComponent<engine::Collider>();
     if (!trigger) {
         engine::Console::Error("DestroyZone: no collider on its object", this);

@@ -4,18 +4,20 @@
 
 namespace Game {
 
-void Floor::Awake() {
+void Floor::Awake()
+{
     // Placed by a restore before it was first active: it stays placed.
     if (placed_) return;
     for (const auto& tile : floors)
         if (tile) tile->GetObject().SetActive(false);
 }
 
-int Floor::PlaceFloors() {
+int Floor::PlaceFloors()
+{
     placed_ = true;
     engine::Transform& self = GetTransform();
     glm::vec3 resting = self.LocalPosition();
-    self.SetLocalPosition({resting.x, resting.y + fallHeight, resting.z});
+    self.SetLocalPosition({ resting.x, resting.y + fallHeight, resting.z });
     tween::LocalMoveY(self, resting.y, duration).SetEase(fallEase);
     for (const auto& tile : floors) {
         if (!tile) continue;
@@ -27,9 +29,11 @@ int Floor::PlaceFloors() {
     return static_cast<int>(floors.size());
 }
 
-std::vector<engine::Renderer*> Floor::GetFloorRenderers() const {
+std::vector<engine::Renderer*> Floor::GetFloorRenderers() const
+{
     std::vector<engine::Renderer*> renderers;
-    for (const auto& tile : floors) renderers.push_back(tile ? tile->GetComponent<engine::Renderer>() : nullptr);
+    for (const auto& tile : floors)
+        renderers.push_back(tile ? tile->GetComponent<engine::Renderer>() : nullptr);
     return renderers;
 }
 

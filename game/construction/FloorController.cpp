@@ -13,22 +13,27 @@ namespace Game {
 
 using KV::Managers::Events::StepDataArgs;
 
-void FloorController::GetSteps() {
+void FloorController::GetSteps()
+{
     steps.clear();
-    for (FloorStep* step : GetComponentsInChildren<FloorStep>(true)) steps.emplace_back(step);
+    for (FloorStep* step : GetComponentsInChildren<FloorStep>(true))
+        steps.emplace_back(step);
 }
 
-FloorStep* FloorController::CurrentStep() const {
+FloorStep* FloorController::CurrentStep() const
+{
     if (currentStep_ < 0 || currentStep_ >= StepCount()) return nullptr;
     return steps[static_cast<size_t>(currentStep_)].Get();
 }
 
-bool FloorController::ShownInProgress() const {
+bool FloorController::ShownInProgress() const
+{
     FloorStep* step = CurrentStep();
     return step && step->Step.showInProgress;
 }
 
-void FloorController::Initialize() {
+void FloorController::Initialize()
+{
     if (steps.empty()) GetSteps();
     currentStep_ = std::clamp(engine::Prefs().GetInt(CurrentStepKey, 0), 0, StepCount());
     progressStepIndex_ = 0;
@@ -49,7 +54,8 @@ void FloorController::Initialize() {
         bar->SetStepsCompleted(progressStepIndex_);
     }
     ShowFullStamina();
-    Bus::RegisterForLevel(EventTypes::OnTakeStepReward, Bus::BusCallback::Bind<&FloorController::OnTakeStepReward>(this));
+    Bus::RegisterForLevel(
+        EventTypes::OnTakeStepReward, Bus::BusCallback::Bind<&FloorController::OnTakeStepReward>(this));
     GetObject().SetActive(true);
     LoadFloor();
     if (StartCurrentStep()) return;
@@ -58,18 +64,21 @@ void FloorController::Initialize() {
     UnregisterEvents();
 }
 
-void FloorController::LoadFloor() {
+void FloorController::LoadFloor()
+{
     for (int i = 0; i < currentStep_ && i < StepCount(); ++i)
         if (FloorStep* step = steps[static_cast<size_t>(i)].Get()) step->LoadStep();
 }
 
-void FloorController::LoadFloorCompletely() {
+void FloorController::LoadFloorCompletely()
+{
     if (steps.empty()) GetSteps();
     for (const auto& step : steps)
         if (step) step->LoadStep();
 }
 
-bool FloorController::StartCurrentStep() {
+bool FloorController::StartCurrentStep()
+{
     if (currentStep_ >= StepCount()) return false;
     FloorStep* step = CurrentStep();
     if (!step) return false;
@@ -84,7 +93,8 @@ bool FloorController::StartCurrentStep() {
     return true;
 }
 
-void FloorController::OnStepStarted() {
+void FloorController::OnStepStarted()
+{
     SetupIncrementalControl();
     progressStart_ = stepPercent_ * static_cast<float>(progressStepIndex_);
     progressEnd_ = stepPercent_ * static_cast<float>(progressStepIndex_ + 1);
@@ -96,14 +106,17 @@ void FloorController::OnStepStarted() {
     RaiseStepEvent(EventTypes::OnStepStart);
 }
 
-void FloorController::UpdateProgress() {
+void FloorController::UpdateProgress()
+{
     FloorStep* step = CurrentStep();
     if (!step) return;
     float p = std::clamp(step->Progress(), 0.0f, 1.0f);
-    if (ChapterProgressBar* bar = Hud::ChapterProgress()) bar->SetFill(progressStart_ + (progressEnd_ - progressStart_) * p);
+    if (ChapterProgressBar* bar = Hud::ChapterProgress())
+        bar->SetFill(progressStart_ + (progressEnd_ - progressStart_) * p);
 }
 
-void FloorController::CompleteStep() {
+void FloorController::CompleteStep()
+{
     DisposeIncrementalControl();
     if (KV::PanelManager* panel = Hud::IncPanel()) panel->Disappear();
     progressUpdater.Dispose();
@@ -114,7 +127,8 @@ void FloorController::CompleteStep() {
     engine::Prefs().SetInt(CurrentStepKey, currentStep_ + 1);
 }
 
-void FloorController::FinishStep() {
+void FloorController::FinishStep()
+{
     if (ShownInProgress()) ++progressStepIndex_;
     Bus::Raise(EventTypes::OnLowStaminaEnd);
     ShowFullStamina();
@@ -126,48 +140,60 @@ void FloorController::FinishStep() {
     RaiseStepEvent(EventTypes::OnStepEndedCompletely);
 }
 
-void FloorController::OnTakeStepReward(KV::Managers::Events::EventArgs*) { NextStep(); }
+void FloorController::OnTakeStepReward(KV::Managers::Events::EventArgs*)
+{
+    NextStep();
+}
 
-void FloorController::NextStep() {
+void FloorController::NextStep()
+{
     if (FloorStep* step = CurrentStep()) step->HideStep();
     currentStep_ += 1;
     if (!StartCurrentStep()) CompleteFloor();
 }
 
-void FloorController::CompleteFloor() {
+void FloorController::CompleteFloor()
+{
     OnComplete.Raise();
     UnregisterEvents();
 }
 
-void FloorController::UnregisterEvents() {
+void FloorController::UnregisterEvents()
+{
     Bus::Unregister(EventTypes::OnTakeStepReward, Bus::BusCallback::Bind<&FloorController::OnTakeStepReward>(this));
     DisposeIncrementalControl();
 }
 
-void FloorController::SetupIncrementalControl() {
+void FloorController::SetupIncrementalControl()
+{
     Bus::RegisterHoldForLevel<&FloorController::OnPointerDown, &FloorController::OnPointerUp>(this);
 }
 
-void FloorController::DisposeIncrementalControl() {
+void FloorController::DisposeIncrementalControl()
+{
     Bus::UnregisterHold<&FloorController::OnPointerDown, &FloorController::OnPointerUp>(this);
 }
 
-void FloorController::OnPointerDown(KV::Managers::Events::EventArgs*) {
+void FloorController::OnPointerDown(KV::Managers::Events::EventArgs*)
+{
     if (KV::PanelManager* panel = Hud::IncPanel()) panel->Disappear();
 }
 
-void FloorController::OnPointerUp(KV::Managers::Events::EventArgs*) {
+void FloorController::OnPointerUp(KV::Managers::Events::EventArgs*)
+{
     if (KV::PanelManager* panel = Hud::IncPanel()) panel->Appear(nullptr);
 }
 
-void FloorController::RaiseStepEvent(EventTypes type) {
+void FloorController::RaiseStepEvent(EventTypes type)
+{
     FloorStep* step = CurrentStep();
     StepDataArgs args(currentStep_ + 1, step ? &step->Step : nullptr, step ? step->Step.stepName : std::string(),
-                      step ? step->Step.showInterstitial : true);
+        step ? step->Step.showInterstitial : true);
     Bus::Raise(type, &args);
 }
 
-void FloorController::ShowFullStamina() {
+void FloorController::ShowFullStamina()
+{
     if (KV::FillPanel* bar = Hud::StaminaBar()) bar->SetFill(1.0f);
 }
 

@@ -7,7 +7,8 @@
 
 namespace Game {
 
-void FloorStep::Initialize() {
+void FloorStep::Initialize()
+{
     Step.Init();
     GetObject().SetActive(true);
     if (!manuelPlayerMode) TakePooledCharacter();
@@ -17,12 +18,13 @@ void FloorStep::Initialize() {
         return;
     }
     driver->Initialize(stepArguments_.get());
-    for (StepAnimation* animation : {startAnimation.Get(), endAnimation.Get()})
+    for (StepAnimation* animation : { startAnimation.Get(), endAnimation.Get() })
         if (animation) animation->Initialize(driver->GetAnimationPoint(), driver->Anim());
     state_ = State::Initialized;
 }
 
-void FloorStep::TakePooledCharacter() {
+void FloorStep::TakePooledCharacter()
+{
     engine::Object* taken = KV::MainManager::Instance().PoolingManager().GetObjectById(playerId);
     auto* driver = taken ? taken->GetComponent<SplineCharacter>() : nullptr;
     character = engine::Ref<SplineCharacter>(driver);
@@ -32,7 +34,8 @@ void FloorStep::TakePooledCharacter() {
     driver->SetSpline(path, startPercent);
 }
 
-void FloorStep::PrepareStep() {
+void FloorStep::PrepareStep()
+{
     if (state_ != State::Initialized) return;
     Level* level = Level::Running();
     if (camera::VirtualCamera* camera = level ? level->CameraController() : nullptr)
@@ -46,7 +49,8 @@ void FloorStep::PrepareStep() {
     startAnimation->StartAnimation();
 }
 
-void FloorStep::StartStep() {
+void FloorStep::StartStep()
+{
     if (state_ != State::Initialized) return;
     state_ = State::Started;
     character->StartCharacter();
@@ -54,7 +58,8 @@ void FloorStep::StartStep() {
     if (useSceneEvents) onStart.Invoke();
 }
 
-void FloorStep::CompleteStep() {
+void FloorStep::CompleteStep()
+{
     // A trigger entered twice, a second collider, or a call before the start would save the
     // step twice and skip the next one.
     if (state_ != State::Started) return;
@@ -71,7 +76,8 @@ void FloorStep::CompleteStep() {
     endAnimation->StartAnimation();
 }
 
-void FloorStep::FinishStep() {
+void FloorStep::FinishStep()
+{
     if (state_ != State::Completed) return;
     state_ = State::Finished;
     if (SplineCharacter* driver = character.Get()) driver->GetObject().SetActive(false);
@@ -79,7 +85,8 @@ void FloorStep::FinishStep() {
     if (useSceneEvents) onFinish.Invoke();
 }
 
-void FloorStep::LoadStep() {
+void FloorStep::LoadStep()
+{
     GetObject().SetActive(!hideStepWhenComplete);
     if (loadOperation) loadOperation->LoadStep();
     if (!useSceneEvents) return;
@@ -88,10 +95,14 @@ void FloorStep::LoadStep() {
     onFinish.Invoke();
 }
 
-void FloorStep::HideStep() {
+void FloorStep::HideStep()
+{
     if (hideStepWhenComplete) GetObject().SetActive(false);
 }
 
-float FloorStep::Progress() const { return character ? character->GetProgress() : 0.0f; }
+float FloorStep::Progress() const
+{
+    return character ? character->GetProgress() : 0.0f;
+}
 
 } // namespace Game

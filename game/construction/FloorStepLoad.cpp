@@ -2,12 +2,15 @@
 
 namespace Game {
 
-void FloorStepLoad::FindFloors() {
+void FloorStepLoad::FindFloors()
+{
     floors.clear();
-    for (Floor* floor : GetComponentsInChildren<Floor>(true)) floors.emplace_back(floor);
+    for (Floor* floor : GetComponentsInChildren<Floor>(true))
+        floors.emplace_back(floor);
 }
 
-void FloorStepLoad::LoadStep() {
+void FloorStepLoad::LoadStep()
+{
     // Collected at load when the scene data did not list them.
     if (floors.empty()) FindFloors();
     for (const auto& floor : floors)

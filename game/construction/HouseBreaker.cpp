@@ -6,7 +6,8 @@
 
 namespace Game {
 
-void HouseBreaker::Break(float power) {
+void HouseBreaker::Break(float power)
+{
     size_t count = std::min(brokenParts.size(), brokenPartsRotation.size());
     for (size_t i = 0; i < count; ++i) {
         if (!brokenParts[i]) continue;
@@ -15,8 +16,9 @@ void HouseBreaker::Break(float power) {
     }
 }
 
-void HouseBreaker::ToDefault() {
-    size_t count = std::min({brokenParts.size(), brokenPartsPosition.size(), brokenPartsRotation.size()});
+void HouseBreaker::ToDefault()
+{
+    size_t count = std::min({ brokenParts.size(), brokenPartsPosition.size(), brokenPartsRotation.size() });
     for (size_t i = 0; i < count; ++i) {
         if (!brokenParts[i]) continue;
         brokenParts[i]->SetLocalPosition(brokenPartsPosition[i]);
@@ -24,13 +26,15 @@ void HouseBreaker::ToDefault() {
     }
 }
 
-void HouseBreaker::GetBrokenParts() {
+void HouseBreaker::GetBrokenParts()
+{
     brokenParts.clear();
     for (engine::Transform* part : GetComponentsInChildren<engine::Transform>(true))
         if (part != &GetTransform()) brokenParts.emplace_back(part);
 }
 
-void HouseBreaker::SaveToDefault() {
+void HouseBreaker::SaveToDefault()
+{
     brokenPartsPosition.clear();
     brokenPartsRotation.clear();
     for (const auto& part : brokenParts) {
@@ -39,12 +43,13 @@ void HouseBreaker::SaveToDefault() {
     }
 }
 
-glm::vec3 HouseBreaker::RandomVector(float a, float b) {
+glm::vec3 HouseBreaker::RandomVector(float a, float b)
+{
     base::Random& random = engine::Random();
     float x = random.Range(a, b);
     float y = random.Range(a, b);
     float z = random.Range(a, b);
-    return {x, y, z};
+    return { x, y, z };
 }
 
 } // namespace Game

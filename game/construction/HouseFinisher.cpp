@@ -8,12 +8,14 @@
 
 namespace Game {
 
-void HouseFinisher::Initialize() {
-    Bus::RegisterForLevel(EventTypes::OnFinishConstrucktion,
-                          Bus::BusCallback::Bind<&HouseFinisher::OnFinishConstruction>(this));
+void HouseFinisher::Initialize()
+{
+    Bus::RegisterForLevel(
+        EventTypes::OnFinishConstrucktion, Bus::BusCallback::Bind<&HouseFinisher::OnFinishConstruction>(this));
 }
 
-void HouseFinisher::OnFinishConstruction(KV::Managers::Events::EventArgs*) {
+void HouseFinisher::OnFinishConstruction(KV::Managers::Events::EventArgs*)
+{
     if (finished_) return;
     finished_ = true;
     KV::Managers::Events::EventRunner::LevelSuccess();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/events/EventArgs.h"
 #include "framework/boot/IInitializable.h"
+#include "framework/events/EventArgs.h"
 #include "platform/engine/objects/Behaviour.h"
 
 namespace Game {

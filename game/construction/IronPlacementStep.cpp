@@ -5,15 +5,18 @@
 
 namespace Game {
 
-void IronPlacementStep::GetIronBarCount() {
+void IronPlacementStep::GetIronBarCount()
+{
     ironBarCount = static_cast<int>(GetComponentsInChildren<HiddenObject>(true).size());
 }
 
-void IronPlacementStep::Initialize() {
+void IronPlacementStep::Initialize()
+{
     if (ironBarCount == 0) GetIronBarCount();
     FloorStep::Initialize();
     SplineCharacter* driver = character.Get();
-    if (auto* placer = driver ? driver->GetComponentInChildren<IronPlacer>() : nullptr) placer->SetStackCount(ironBarCount);
+    if (auto* placer = driver ? driver->GetComponentInChildren<IronPlacer>() : nullptr)
+        placer->SetStackCount(ironBarCount);
 }
 
 } // namespace Game

@@ -4,14 +4,16 @@
 
 namespace Game {
 
-void ParquetStep::GetParquets() {
+void ParquetStep::GetParquets()
+{
     parquetMaterials.clear();
     for (Floor* floor : GetComponentsInChildren<Floor>(true))
         for (engine::Renderer* tile : floor->GetFloorRenderers())
             parquetMaterials.emplace_back(tile ? tile->SharedMaterial() : nullptr);
 }
 
-void ParquetStep::Initialize() {
+void ParquetStep::Initialize()
+{
     if (parquetMaterials.empty()) GetParquets();
     auto arguments = std::make_unique<ParquetStepArgs>();
     arguments->Parquets = parquetMaterials;

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-void PoolLadderLoad::LoadStep() {
+void PoolLadderLoad::LoadStep()
+{
     if (character) character->SetActive(false);
     if (engine::TimelinePlayer* timeline = playableDirector.Get()) {
         timeline->Stop();
@@ -13,7 +14,8 @@ void PoolLadderLoad::LoadStep() {
     if (ladder) ladder->ShowDirectly();
 }
 
-void PoolLadderLoad::Describe(engine::ComponentRegistry& registry) {
+void PoolLadderLoad::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<PoolLadderLoad>("PoolLadderLoad")
         .Base<StepLoadOperation>()
         .Field("character", &PoolLadderLoad::character)

@@ -2,12 +2,15 @@
 
 namespace Game {
 
-void PropStepLoadOperation::GetProps() {
+void PropStepLoadOperation::GetProps()
+{
     hiddenObjects.clear();
-    for (HiddenObject* prop : GetComponentsInChildren<HiddenObject>(true)) hiddenObjects.emplace_back(prop);
+    for (HiddenObject* prop : GetComponentsInChildren<HiddenObject>(true))
+        hiddenObjects.emplace_back(prop);
 }
 
-void PropStepLoadOperation::LoadStep() {
+void PropStepLoadOperation::LoadStep()
+{
     // Collected at load when the scene data did not list them.
     if (hiddenObjects.empty()) GetProps();
     for (const auto& prop : hiddenObjects)

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/props/HiddenObject.h"
 #include "game/construction/StepLoadOperation.h"
+#include "game/props/HiddenObject.h"
 
 namespace Game {
 

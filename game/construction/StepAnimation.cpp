@@ -15,31 +15,36 @@ namespace {
 
 constexpr float StillMovement = 1e-5f;
 
-glm::quat LookAlong(glm::vec3 direction) {
+glm::quat LookAlong(glm::vec3 direction)
+{
     if (glm::length(direction) <= StillMovement) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     return glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
 } // namespace
 
-float StepAnimation::SpeedParameter(float distance, float deltaTime, float speed) {
+float StepAnimation::SpeedParameter(float distance, float deltaTime, float speed)
+{
     if (deltaTime <= 0.0f || speed == 0.0f) return 0.0f;
     return distance / deltaTime / speed;
 }
 
-void StepAnimation::Initialize(engine::Transform* point, engine::Animator* characterAnimator) {
+void StepAnimation::Initialize(engine::Transform* point, engine::Animator* characterAnimator)
+{
     if (scaleAnimation && !scaleTarget) scaleTarget = engine::Ref<engine::Transform>(point);
     if (!pathAnimation) return;
     if (!pathFollower) pathFollower = engine::Ref<engine::Transform>(point);
     if (!animator) animator = engine::Ref<engine::Animator>(characterAnimator);
 }
 
-void StepAnimation::StartAnimation() {
+void StepAnimation::StartAnimation()
+{
     if (scaleAnimation) StartScale();
     if (pathAnimation) StartPath();
 }
 
-void StepAnimation::StartScale() {
+void StepAnimation::StartScale()
+{
     scaleTween.Kill();
     if (!scaleTarget) return;
     if (setStartScale) scaleTarget->SetLocalScale(glm::vec3(startScale));
@@ -50,7 +55,8 @@ void StepAnimation::StartScale() {
     });
 }
 
-void StepAnimation::StartPath() {
+void StepAnimation::StartPath()
+{
     if (!pathFollower || !path) return;
     std::vector<glm::vec3> points = path->GetPath().Points();
     if (points.empty()) return;
@@ -60,7 +66,7 @@ void StepAnimation::StartPath() {
         if (points.size() > 1) follower.SetRotation(LookAlong(points[1] - points[0]));
     }
     pathTween.Kill();
-    tween::PathOptions options{spline::PathType::CatmullRom, 10, true};
+    tween::PathOptions options { spline::PathType::CatmullRom, 10, true };
     pathTween = tween::Path(follower, points, speed, options);
     tween::LinkTo(pathTween.SetEase(ease), *this).OnUpdate([this] { FollowMovement(true); });
     pathTween.OnComplete([this, points] {
@@ -78,7 +84,8 @@ void StepAnimation::StartPath() {
     animatorUpdater.EndOnDisable(*this);
 }
 
-void StepAnimation::FollowMovement(bool turn) {
+void StepAnimation::FollowMovement(bool turn)
+{
     engine::Transform* follower = pathFollower.Get();
     if (!follower) return;
     glm::vec3 now = follower->Position();
@@ -88,7 +95,8 @@ void StepAnimation::FollowMovement(bool turn) {
     if (turn) follower->SetRotation(LookAlong(moved));
 }
 
-void StepAnimation::CompletePath() {
+void StepAnimation::CompletePath()
+{
     if (animator) {
         animatorUpdater.Dispose();
         animator->SetFloat("Speed", 0.0f);
@@ -98,13 +106,15 @@ void StepAnimation::CompletePath() {
     CheckForEnd();
 }
 
-void StepAnimation::ApplyLayerWeights(const std::vector<float>& weights) {
+void StepAnimation::ApplyLayerWeights(const std::vector<float>& weights)
+{
     if (!animator) return;
     for (size_t i = 0; i < weights.size() && static_cast<int>(i) < animator->LayerCount(); ++i)
         animator->SetLayerWeight(static_cast<int>(i), weights[i]);
 }
 
-void StepAnimation::CheckForEnd() {
+void StepAnimation::CheckForEnd()
+{
     if (pathAnimation && checkPathAnimationForEnd && !pathCompleted) return;
     if (scaleAnimation && checkScaleAnimationForEnd && !scaleCompleted) return;
     pathTween.Kill();

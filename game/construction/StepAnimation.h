@@ -59,7 +59,7 @@ private:
     bool scaleCompleted = false;
     tween::Tween pathTween;
     tween::Tween scaleTween;
-    glm::vec3 lastPos{0.0f};
+    glm::vec3 lastPos { 0.0f };
     rx::Disposable animatorUpdater;
 };
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/engine/render/Material.h"
 #include "platform/engine/objects/Ref.h"
+#include "platform/engine/render/Material.h"
 #include "platform/spline/SplineMesh.h"
 
 namespace Game {

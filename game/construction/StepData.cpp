@@ -4,7 +4,8 @@
 
 namespace Game {
 
-void StepData::Init() {
+void StepData::Init()
+{
     if (stepNameLocalizeID.empty()) return;
     std::string localized = KV::Localizer::GetString(stepNameLocalizeID);
     if (!localized.empty()) stepName = std::move(localized);

@@ -5,6 +5,6 @@
 namespace Game {
 
 // Marks where a step's path ends.
-class StepFinisher : public engine::Component {};
+class StepFinisher : public engine::Component { };
 
 } // namespace Game

@@ -11,20 +11,23 @@ namespace Game {
 
 namespace {
 
-bool Approximately(float a, float b) {
-    float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                               std::numeric_limits<float>::denorm_min() * 8.0f);
+bool Approximately(float a, float b)
+{
+    float tolerance =
+        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8.0f);
     return std::fabs(b - a) < tolerance;
 }
 
 } // namespace
 
-void StepProgress::SetVisible(bool visible) {
+void StepProgress::SetVisible(bool visible)
+{
     if (lineImage) lineImage->SetEnabled(visible);
     if (stepIcon) stepIcon->SetEnabled(visible);
 }
 
-void StepProgress::SetStepData(const StepData* data) {
+void StepProgress::SetStepData(const StepData* data)
+{
     data_ = data;
     if (data && data->hideProgressIcon) {
         SetVisible(false);
@@ -34,15 +37,20 @@ void StepProgress::SetStepData(const StepData* data) {
     SetVisible(true);
 }
 
-void StepProgress::SetCompleted() {
+void StepProgress::SetCompleted()
+{
     if (data_ && data_->hideProgressIcon) return;
     if (stepIcon) stepIcon->SetSprite(completedIcon);
     PunchIcon();
 }
 
-bool StepProgress::ShowsCompleted() const { return stepIcon && stepIcon->Sprite() == completedIcon; }
+bool StepProgress::ShowsCompleted() const
+{
+    return stepIcon && stepIcon->Sprite() == completedIcon;
+}
 
-void StepProgress::PunchIcon() {
+void StepProgress::PunchIcon()
+{
     punchTween_.Kill();
     if (stepIcon) punchTween_ = tween::PunchScale(stepIcon->GetTransform(), glm::vec3(punch), duration, vibrato, 1.0f);
 }
@@ -53,11 +61,13 @@ void StepProgress::RegisterToProgress(ChapterProgressBar& bar, float percent)
     fillChanged_ = bar.OnSetFill.Connect(base::Event<float>::Handler::Bind<&StepProgress::CheckProgress>(this));
 }
 
-bool StepProgress::Reached(float fill) const {
+bool StepProgress::Reached(float fill) const
+{
     return compareType == CompareType::Bigger ? percent_ < fill : Approximately(percent_, fill);
 }
 
-void StepProgress::CheckProgress(float fill) {
+void StepProgress::CheckProgress(float fill)
+{
     if (!Reached(fill)) return;
     SetCompleted();
     fillChanged_.Disconnect();

@@ -2,7 +2,8 @@
 
 namespace Game {
 
-void StoneFillerStep::Initialize() {
+void StoneFillerStep::Initialize()
+{
     auto arguments = std::make_unique<StoneFillerStepArgs>();
     arguments->Land = land;
     SetStepArguments(std::move(arguments));

@@ -4,16 +4,26 @@
 
 namespace Game {
 
-void LowStaminaEffect::Start() {
-    Bus::RegisterForLevel(EventTypes::OnLowStaminaStart, Bus::BusCallback::Bind<&LowStaminaEffect::OnLowStaminaStart>(this));
-    Bus::RegisterForLevel(EventTypes::OnLowStaminaEnd, Bus::BusCallback::Bind<&LowStaminaEffect::OnLowStaminaEnd>(this));
+void LowStaminaEffect::Start()
+{
+    Bus::RegisterForLevel(
+        EventTypes::OnLowStaminaStart, Bus::BusCallback::Bind<&LowStaminaEffect::OnLowStaminaStart>(this));
+    Bus::RegisterForLevel(
+        EventTypes::OnLowStaminaEnd, Bus::BusCallback::Bind<&LowStaminaEffect::OnLowStaminaEnd>(this));
 }
 
-void LowStaminaEffect::OnLowStaminaStart(KV::Managers::Events::EventArgs*) { SetEmission(true); }
+void LowStaminaEffect::OnLowStaminaStart(KV::Managers::Events::EventArgs*)
+{
+    SetEmission(true);
+}
 
-void LowStaminaEffect::OnLowStaminaEnd(KV::Managers::Events::EventArgs*) { SetEmission(false); }
+void LowStaminaEffect::OnLowStaminaEnd(KV::Managers::Events::EventArgs*)
+{
+    SetEmission(false);
+}
 
-void LowStaminaEffect::SetEmission(bool emit) {
+void LowStaminaEffect::SetEmission(bool emit)
+{
     for (const auto& system : fx)
         if (system) system->SetEmissionEnabled(emit);
 }

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-void ParquetTextureData::Describe(engine::ComponentRegistry& registry) {
+void ParquetTextureData::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddAsset<ParquetTextureData>("ParquetTextureData")
         .Field("parquetColor", &ParquetTextureData::parquetColor)
         .Field("parquet", &ParquetTextureData::parquet)

@@ -17,7 +17,7 @@ class ParquetTextureData : public engine::DataAsset {
 public:
     static void Describe(engine::ComponentRegistry& registry);
 
-    glm::vec4 parquetColor{1.0f};
+    glm::vec4 parquetColor { 1.0f };
     engine::Ref<engine::Texture> parquet;
     engine::Ref<engine::Texture> marble;
 };

@@ -10,15 +10,20 @@ namespace {
 
 constexpr const char* ShownKey = "ShopTutorial";
 
-glm::vec4 WithAlpha(glm::vec4 color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+glm::vec4 WithAlpha(glm::vec4 color, float alpha)
+{
+    return { color.r, color.g, color.b, alpha };
+}
 
-void SetActive(engine::Object* object, bool active) {
+void SetActive(engine::Object* object, bool active)
+{
     if (object) object->SetActive(active);
 }
 
 } // namespace
 
-void ShopTutorial::Initialize() {
+void ShopTutorial::Initialize()
+{
     if (engine::Prefs().HasKey(ShownKey)) {
         Close();
         return;
@@ -28,7 +33,8 @@ void ShopTutorial::Initialize() {
     SetAlpha(1.0f, fadeInDuration, fadeInEase, nullptr);
 }
 
-void ShopTutorial::Open() {
+void ShopTutorial::Open()
+{
     if (panel) panel->SetColor(WithAlpha(panel->Color(), 0.0f));
     if (handTutorial) handTutorial->SetColor(WithAlpha(handTutorial->Color(), 0.0f));
     if (panel) SetActive(&panel->GetObject(), true);
@@ -36,13 +42,15 @@ void ShopTutorial::Open() {
     if (handTutorial) SetActive(&handTutorial->GetObject(), true);
 }
 
-void ShopTutorial::Close() {
+void ShopTutorial::Close()
+{
     if (panel) SetActive(&panel->GetObject(), false);
     SetActive(maskObject.Get(), false);
     if (handTutorial) SetActive(&handTutorial->GetObject(), false);
 }
 
-void ShopTutorial::SetAlpha(float alpha, float duration, tween::Ease ease, std::function<void()> then) {
+void ShopTutorial::SetAlpha(float alpha, float duration, tween::Ease ease, std::function<void()> then)
+{
     fadeSeq_.Kill();
     fadeSeq_ = tween::Sequence::Create();
     if (panel) {
@@ -54,13 +62,15 @@ void ShopTutorial::SetAlpha(float alpha, float duration, tween::Ease ease, std::
     if (then) fadeSeq_.OnComplete(std::move(then));
 }
 
-void ShopTutorial::TryCloseTutorial() {
+void ShopTutorial::TryCloseTutorial()
+{
     if (!isShowed) return;
     SetAlpha(0.0f, fadeOutDuration, fadeOutEase, [this] { Close(); });
     engine::Prefs().SetInt(ShownKey, 1);
 }
 
-void ShopTutorial::Describe(engine::ComponentRegistry& registry) {
+void ShopTutorial::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<ShopTutorial>("ShopTutorial")
         .Field("panel", &ShopTutorial::panel)
         .Field("handTutorial", &ShopTutorial::handTutorial)

@@ -8,36 +8,48 @@
 
 namespace Game {
 
-void VibrateInterval::Initialize() {
+void VibrateInterval::Initialize()
+{
     Bus::RegisterHoldForLevel<&VibrateInterval::OnPointerDown, &VibrateInterval::OnPointerUp>(this);
     vibrateUpdater_.Dispose();
     vibrateUpdater_ = rx::EveryUpdate().Subscribe([this] {
-        if (needInput) TryVibrate();
-        else TryVibrateWithoutInput();
+        if (needInput)
+            TryVibrate();
+        else
+            TryVibrateWithoutInput();
     });
     vibrateUpdater_.EndOnDisable(*this);
 }
 
-void VibrateInterval::UnRegister() {
+void VibrateInterval::UnRegister()
+{
     vibrateUpdater_.Dispose();
     Bus::UnregisterHold<&VibrateInterval::OnPointerDown, &VibrateInterval::OnPointerUp>(this);
     canVibrate_ = false;
     pointerDowned_ = false;
 }
 
-void VibrateInterval::TryVibrate() {
+void VibrateInterval::TryVibrate()
+{
     if (pointerDowned_) TryVibrateWithoutInput();
 }
 
-void VibrateInterval::TryVibrateWithoutInput() {
+void VibrateInterval::TryVibrateWithoutInput()
+{
     double now = engine::Time().GameTime();
     if (!canVibrate_ || now < nextHaptic_) return;
     KV::HapticControllerKV::Instance().Vibrate(engine::HapticPreset::Selection);
     nextHaptic_ = now + hapticInterval;
 }
 
-void VibrateInterval::OnPointerDown(KV::Managers::Events::EventArgs*) { pointerDowned_ = true; }
+void VibrateInterval::OnPointerDown(KV::Managers::Events::EventArgs*)
+{
+    pointerDowned_ = true;
+}
 
-void VibrateInterval::OnPointerUp(KV::Managers::Events::EventArgs*) { pointerDowned_ = false; }
+void VibrateInterval::OnPointerUp(KV::Managers::Events::EventArgs*)
+{
+    pointerDowned_ = false;
+}
 
 } // namespace Game

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-void WallColorData::Describe(engine::ComponentRegistry& registry) {
+void WallColorData::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddAsset<WallColorData>("WallColorData")
         .Field("sprayColor", &WallColorData::sprayColor)
         .Field("wallColor", &WallColorData::wallColor);

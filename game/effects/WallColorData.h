@@ -15,8 +15,8 @@ class WallColorData : public engine::DataAsset {
 public:
     static void Describe(engine::ComponentRegistry& registry);
 
-    glm::vec4 sprayColor{1.0f};
-    glm::vec4 wallColor{1.0f};
+    glm::vec4 sprayColor { 1.0f };
+    glm::vec4 wallColor { 1.0f };
 };
 
 } // namespace Game

@@ -17,14 +17,14 @@ void Unregister(EventTypes type, const BusCallback& callback);
 void Raise(EventTypes type, EventArgs* args = nullptr);
 
 // The press and release of the screen, for the running level.
-template <auto Down, auto Up, class T>
-void RegisterHoldForLevel(T* receiver) {
+template<auto Down, auto Up, class T> void RegisterHoldForLevel(T* receiver)
+{
     RegisterForLevel(EventTypes::OnHoldStart, BusCallback::Bind<Down>(receiver));
     RegisterForLevel(EventTypes::OnHoldFinish, BusCallback::Bind<Up>(receiver));
 }
 
-template <auto Down, auto Up, class T>
-void UnregisterHold(T* receiver) {
+template<auto Down, auto Up, class T> void UnregisterHold(T* receiver)
+{
     Unregister(EventTypes::OnHoldStart, BusCallback::Bind<Down>(receiver));
     Unregister(EventTypes::OnHoldFinish, BusCallback::Bind<Up>(receiver));
 }

@@ -7,7 +7,8 @@
 
 namespace Game {
 
-void ChapterProgressBar::SetSteps(const std::vector<const StepData*>& records, bool punchOnStart) {
+void ChapterProgressBar::SetSteps(const std::vector<const StepData*>& records, bool punchOnStart)
+{
     for (const auto& icon : stepsProgresses)
         if (icon) icon->GetObject().SetActive(false);
     OnSetFill.Clear();
@@ -16,8 +17,8 @@ void ChapterProgressBar::SetSteps(const std::vector<const StepData*>& records, b
         if (record && record->showInProgress) shown.push_back(record);
     if (shown.size() > stepsProgresses.size())
         engine::Console::Error("ChapterProgressBar: " + std::to_string(shown.size()) + " shown steps but only " +
-                                   std::to_string(stepsProgresses.size()) + " icons",
-                               this);
+                std::to_string(stepsProgresses.size()) + " icons",
+            this);
     float share = shown.empty() ? 0.0f : 1.0f / static_cast<float>(shown.size());
     float end = stepPercentEnd ? 1.0f : 0.0f;
     for (size_t k = 0; k < shown.size() && k < stepsProgresses.size(); ++k) {
@@ -30,26 +31,29 @@ void ChapterProgressBar::SetSteps(const std::vector<const StepData*>& records, b
     }
 }
 
-void ChapterProgressBar::SetFill(float fillAmount) {
+void ChapterProgressBar::SetFill(float fillAmount)
+{
     if (progressBar) progressBar->SetValue(fillAmount);
     UpdateColor(fillAmount);
     OnSetFill.Raise(fillAmount);
 }
 
-void ChapterProgressBar::SetFill(float from, float to, std::function<void()> onComplete) {
+void ChapterProgressBar::SetFill(float from, float to, std::function<void()> onComplete)
+{
     fillTween.Kill();
     auto value = std::make_shared<float>(from);
     fillTween = tween::To<float>([value] { return *value; },
-                                 [this, value](float fill) {
-                                     *value = fill;
-                                     SetFill(fill);
-                                 },
-                                 to, 1.0f);
+        [this, value](float fill) {
+            *value = fill;
+            SetFill(fill);
+        },
+        to, 1.0f);
     tween::LinkTo(fillTween, *this);
     if (onComplete) fillTween.OnComplete(std::move(onComplete));
 }
 
-void ChapterProgressBar::SetStepsCompleted(int count) {
+void ChapterProgressBar::SetStepsCompleted(int count)
+{
     for (int i = 0; i < count && i < static_cast<int>(stepsProgresses.size()); ++i)
         if (StepProgress* icon = stepsProgresses[static_cast<size_t>(i)].Get()) icon->SetCompleted();
 }

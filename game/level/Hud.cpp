@@ -12,7 +12,8 @@ namespace Game::Hud {
 namespace {
 
 // Found again only once the one found has gone with its scene.
-KV::UIManager* UI() {
+KV::UIManager* UI()
+{
     static engine::Ref<KV::UIManager> cached;
     if (!cached) cached = engine::Ref<KV::UIManager>(engine::Scenes().FindFirst<KV::UIManager>(true));
     return cached.Get();
@@ -20,27 +21,32 @@ KV::UIManager* UI() {
 
 } // namespace
 
-KV::GamePanel* GamePanel() {
+KV::GamePanel* GamePanel()
+{
     KV::UIManager* ui = UI();
     return ui ? ui->gamePanel.Get() : nullptr;
 }
 
-KV::FillPanel* StaminaBar() {
+KV::FillPanel* StaminaBar()
+{
     KV::GamePanel* panel = GamePanel();
     return panel ? panel->staminaBar.Get() : nullptr;
 }
 
-ChapterProgressBar* ChapterProgress() {
+ChapterProgressBar* ChapterProgress()
+{
     KV::GamePanel* panel = GamePanel();
     return panel ? dynamic_cast<ChapterProgressBar*>(panel->chapterProgress.Get()) : nullptr;
 }
 
-KV::PanelManager* IncPanel() {
+KV::PanelManager* IncPanel()
+{
     KV::UIManager* ui = UI();
     return ui ? ui->incPanel.Get() : nullptr;
 }
 
-StepCompletePanel* StepRewardPanel() {
+StepCompletePanel* StepRewardPanel()
+{
     KV::UIManager* ui = UI();
     return ui ? dynamic_cast<StepCompletePanel*>(ui->stepCompletePanel.Get()) : nullptr;
 }

@@ -5,7 +5,8 @@
 
 namespace Game {
 
-void Initializer::OnSceneLoadComplete() {
+void Initializer::OnSceneLoadComplete()
+{
     if (!runInitializer) return;
     // Collected once: an Initialize that adds components does not change who is started.
     std::vector<engine::Ref<engine::Component>> targets;

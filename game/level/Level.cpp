@@ -5,11 +5,13 @@
 
 namespace Game {
 
-void Level::Initialize() {
+void Level::Initialize()
+{
     KV::MainManager::Instance().GameManager().SetGameController(this);
 }
 
-Level* Level::Running() {
+Level* Level::Running()
+{
     KV::MainManager* hub = KV::MainManager::Existing();
     if (!hub || !hub->HasGameManager()) return nullptr;
     return dynamic_cast<Level*>(hub->GameManager().GameController());

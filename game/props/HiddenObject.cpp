@@ -7,12 +7,14 @@
 
 namespace Game {
 
-engine::Transform& HiddenObject::Target() {
+engine::Transform& HiddenObject::Target()
+{
     if (!hiddenObject) hiddenObject = engine::Ref<engine::Transform>(GetTransform());
     return *hiddenObject;
 }
 
-void HiddenObject::Awake() {
+void HiddenObject::Awake()
+{
     if (loaded_) return;
     created_ = true;
     engine::Transform& target = Target();
@@ -21,16 +23,18 @@ void HiddenObject::Awake() {
     if (fallAnimation) {
         glm::vec3 local = target.LocalPosition();
         currentY = local.y;
-        target.SetLocalPosition({local.x, local.y + height, local.z});
+        target.SetLocalPosition({ local.x, local.y + height, local.z });
     }
     if (setupTrigger) Setup(targetTag);
 }
 
-void HiddenObject::Interact(engine::Collider&) {
+void HiddenObject::Interact(engine::Collider&)
+{
     if (!loaded_) Show();
 }
 
-void HiddenObject::Show() {
+void HiddenObject::Show()
+{
     if (loaded_) return;
     onStart.Invoke();
     engine::Transform& target = Target();
@@ -43,7 +47,8 @@ void HiddenObject::Show() {
     if (haveHaptic) Feedback::Haptic(engine::HapticPreset::LightImpact);
 }
 
-void HiddenObject::SetMeHiddenObject() {
+void HiddenObject::SetMeHiddenObject()
+{
     engine::Object& self = GetObject();
     engine::Transform& transform = GetTransform();
     engine::Object& wrapper = engine::Scenes().CreateObject(self.Name(), transform.Parent());
@@ -60,7 +65,8 @@ void HiddenObject::SetMeHiddenObject() {
     engine::Destroy(*this);
 }
 
-void HiddenObject::ShowDirectly() {
+void HiddenObject::ShowDirectly()
+{
     onStart.Invoke();
     engine::Transform& target = Target();
     // Restored before it was ever created: where it stands now is its resting height.
@@ -68,7 +74,7 @@ void HiddenObject::ShowDirectly() {
     if (scaleAnimation) target.SetLocalScale(scale);
     if (fallAnimation) {
         glm::vec3 local = target.LocalPosition();
-        target.SetLocalPosition({local.x, currentY, local.z});
+        target.SetLocalPosition({ local.x, currentY, local.z });
     }
     if (positionAnimation) target.SetLocalPosition(position);
     if (rotationAnimation) target.SetLocalRotation(engine::RotationFromEuler(rotation));

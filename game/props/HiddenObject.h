@@ -30,15 +30,15 @@ public:
     std::string targetTag;
     engine::Ref<engine::Transform> hiddenObject;
     bool scaleAnimation = true;
-    glm::vec3 scale{1.0f};
+    glm::vec3 scale { 1.0f };
     float scaleDuration = 0.3f;
     bool setStartScale = true;
     float startScale = 0.0f;
     tween::Ease scaleEase = tween::kDefaultEase;
     bool positionAnimation = false;
     bool setStartPosition = false;
-    glm::vec3 startPosition{0.0f};
-    glm::vec3 position{0.0f};
+    glm::vec3 startPosition { 0.0f };
+    glm::vec3 position { 0.0f };
     float positionDuration = 0.3f;
     tween::Ease positionEase = tween::kDefaultEase;
     bool fallAnimation = false;
@@ -46,7 +46,7 @@ public:
     float fallDuration = 0.3f;
     tween::Ease fallEase = tween::kDefaultEase;
     bool rotationAnimation = false;
-    glm::vec3 rotation{0.0f};
+    glm::vec3 rotation { 0.0f };
     float rotationDuration = 0.3f;
     tween::Ease rotationEase = tween::kDefaultEase;
     bool haveSound = false;

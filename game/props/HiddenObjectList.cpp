@@ -2,7 +2,8 @@
 
 namespace Game {
 
-void HiddenObjectList::HideAll() {
+void HiddenObjectList::HideAll()
+{
     for (const auto& object : hiddenObjects)
         if (object) object->Show();
 }

@@ -5,12 +5,13 @@
 
 namespace Game {
 
-void PositionRandomizer::OnEnable() {
+void PositionRandomizer::OnEnable()
+{
     if (!target) return;
     base::Random& random = engine::Random();
     float x = random.Range(-area.x, area.x);
     float z = random.Range(-area.z, area.z);
-    target->SetLocalPosition({x, 0.0f, z});
+    target->SetLocalPosition({ x, 0.0f, z });
 }
 
 } // namespace Game

@@ -10,7 +10,7 @@ namespace Game {
 class PositionRandomizer : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> target;
-    glm::vec3 area{0.0f};
+    glm::vec3 area { 0.0f };
 
 protected:
     void OnEnable() override;

@@ -5,9 +5,13 @@
 
 namespace Game {
 
-void ProgressObject::Awake() { scale_ = GetTransform().LocalScale(); }
+void ProgressObject::Awake()
+{
+    scale_ = GetTransform().LocalScale();
+}
 
-void ProgressObject::SetFallAnimation(engine::Transform* point, float power, int jumpCount) {
+void ProgressObject::SetFallAnimation(engine::Transform* point, float power, int jumpCount)
+{
     fallAnim_ = true;
     fallPoint_ = engine::Ref<engine::Transform>(point);
     jumpPower_ = power;
@@ -15,11 +19,13 @@ void ProgressObject::SetFallAnimation(engine::Transform* point, float power, int
     localPos_ = GetTransform().LocalPosition();
 }
 
-void ProgressObject::Activate() {
+void ProgressObject::Activate()
+{
     if (!GetObject().ActiveSelf()) GetObject().SetActive(true);
 }
 
-void ProgressObject::Show() {
+void ProgressObject::Show()
+{
     scaleTween_.Kill();
     Activate();
     scaleTween_ = tween::Scale(GetTransform(), scale_, 0.5f);
@@ -28,7 +34,8 @@ void ProgressObject::Show() {
     tween::LocalJump(GetTransform(), localPos_, jumpPower_, jumpCount_, 0.5f);
 }
 
-void ProgressObject::Hide() {
+void ProgressObject::Hide()
+{
     scaleTween_.Kill();
     engine::Ref<engine::Object> self(GetObject());
     scaleTween_ = tween::Scale(GetTransform(), glm::vec3(0.0f), 0.5f);
@@ -37,14 +44,16 @@ void ProgressObject::Hide() {
     });
 }
 
-void ProgressObject::ShowDirectly() {
+void ProgressObject::ShowDirectly()
+{
     scaleTween_.Kill();
     GetTransform().SetLocalScale(scale_);
     Activate();
     if (fallAnim_) GetTransform().SetLocalPosition(localPos_);
 }
 
-void ProgressObject::HideDirectly() {
+void ProgressObject::HideDirectly()
+{
     scaleTween_.Kill();
     GetTransform().SetLocalScale(glm::vec3(0.0f));
     GetObject().SetActive(false);

@@ -23,10 +23,10 @@ private:
     void Activate();
 
     tween::Tween scaleTween_;
-    glm::vec3 scale_{1.0f};
+    glm::vec3 scale_ { 1.0f };
     bool fallAnim_ = false;
     engine::Ref<engine::Transform> fallPoint_;
-    glm::vec3 localPos_{0.0f};
+    glm::vec3 localPos_ { 0.0f };
     float jumpPower_ = 0.0f;
     int jumpCount_ = 0;
 };

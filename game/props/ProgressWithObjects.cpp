@@ -4,23 +4,27 @@
 
 namespace Game {
 
-void ProgressWithObjects::Awake() {
+void ProgressWithObjects::Awake()
+{
     if (!fallAnimation) return;
     for (const auto& object : objects)
         if (object) object->SetFallAnimation(fallPoint.Get(), jumpPower, jumpCount);
 }
 
-void ProgressWithObjects::SetMax(float max) {
+void ProgressWithObjects::SetMax(float max)
+{
     maxValue = max;
     UpdateObjects();
 }
 
-void ProgressWithObjects::SetProgress(float progress) {
+void ProgressWithObjects::SetProgress(float progress)
+{
     currentProgress = progress;
     UpdateObjects();
 }
 
-void ProgressWithObjects::UpdateObjects() {
+void ProgressWithObjects::UpdateObjects()
+{
     int count = static_cast<int>(objects.size());
     int target = 0;
     if (maxValue != 0.0f) target = static_cast<int>(count * std::clamp(currentProgress / maxValue, 0.0f, 1.0f));
@@ -34,31 +38,36 @@ void ProgressWithObjects::UpdateObjects() {
     objectCount = target;
 }
 
-void ProgressWithObjects::FullProgress() {
+void ProgressWithObjects::FullProgress()
+{
     for (const auto& object : objects)
         if (object) object->ShowDirectly();
     currentProgress = maxValue;
     objectCount = static_cast<int>(objects.size());
 }
 
-void ProgressWithObjects::ResetProgress() {
+void ProgressWithObjects::ResetProgress()
+{
     for (const auto& object : objects)
         if (object) object->HideDirectly();
     currentProgress = 0.0f;
     objectCount = 0;
 }
 
-void ProgressWithObjects::GetProgressObjects() {
+void ProgressWithObjects::GetProgressObjects()
+{
     objects.clear();
-    for (ProgressObject* object : GetObject().GetComponentsInChildren<ProgressObject>()) objects.emplace_back(object);
+    for (ProgressObject* object : GetObject().GetComponentsInChildren<ProgressObject>())
+        objects.emplace_back(object);
 }
 
-void ProgressWithObjects::SortByHeight() {
+void ProgressWithObjects::SortByHeight()
+{
     auto height = [](const engine::Ref<ProgressObject>& object) {
         return object ? object->GetTransform().Position().y : 0.0f;
     };
-    std::stable_sort(objects.begin(), objects.end(),
-                     [&](const auto& a, const auto& b) { return height(a) < height(b); });
+    std::stable_sort(
+        objects.begin(), objects.end(), [&](const auto& a, const auto& b) { return height(a) < height(b); });
 }
 
 } // namespace Game

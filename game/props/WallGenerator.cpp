@@ -11,7 +11,8 @@
 namespace Game {
 namespace {
 
-void CollectBelow(engine::Transform& parent, std::vector<engine::Ref<engine::Transform>>& into) {
+void CollectBelow(engine::Transform& parent, std::vector<engine::Ref<engine::Transform>>& into)
+{
     for (size_t i = 0; i < parent.ChildCount(); ++i) {
         engine::Transform& child = parent.GetChild(i);
         into.emplace_back(child);
@@ -21,7 +22,8 @@ void CollectBelow(engine::Transform& parent, std::vector<engine::Ref<engine::Tra
 
 } // namespace
 
-void WallGenerator::GenerateWall() {
+void WallGenerator::GenerateWall()
+{
     std::vector<engine::Ref<engine::Transform>> pieces;
     CollectBelow(GetTransform(), pieces);
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -45,7 +47,8 @@ void WallGenerator::GenerateWall() {
     }
 }
 
-void WallGenerator::Describe(engine::ComponentRegistry& registry) {
+void WallGenerator::Describe(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<WallGenerator>("WallGenerator").Method<&WallGenerator::GenerateWall>("GenerateWall");
 }
 

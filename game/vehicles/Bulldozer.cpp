@@ -9,7 +9,8 @@
 
 namespace Game {
 
-void Bulldozer::Initialize(StepArgs* args) {
+void Bulldozer::Initialize(StepArgs* args)
+{
     ConstructionVehicle::Initialize(args);
     if (roll) {
         roll->SetLocalPosition(minPosition);
@@ -21,7 +22,8 @@ void Bulldozer::Initialize(StepArgs* args) {
     ResetHoldSound(sound.Get());
 }
 
-void Bulldozer::StartVehicle() {
+void Bulldozer::StartVehicle()
+{
     if (!land_) return;
     StartHoldSound(sound.Get());
     StartVibration(vibrate.Get());
@@ -30,7 +32,8 @@ void Bulldozer::StartVehicle() {
     digger_.EndOnDisable(*this);
 }
 
-void Bulldozer::Dig() {
+void Bulldozer::Dig()
+{
     spline::SplineMesh* land = land_.Get();
     if (!land || !digPoint) return;
     double p = ProjectOnLand(*land, *digPoint);
@@ -41,7 +44,8 @@ void Bulldozer::Dig() {
     roll->SetLocalScale(glm::mix(minSize, maxSize, a));
 }
 
-void Bulldozer::StopVehicle() {
+void Bulldozer::StopVehicle()
+{
     ConstructionVehicle::StopVehicle();
     digger_.Dispose();
     StopVibration(vibrate.Get());

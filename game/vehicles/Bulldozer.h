@@ -19,10 +19,10 @@ public:
     engine::Ref<engine::Transform> digPoint;
     engine::Ref<engine::Transform> roll;
     engine::AnimationCurve rollSizeCurve;
-    glm::vec3 minSize{1.0f};
-    glm::vec3 maxSize{1.0f};
-    glm::vec3 minPosition{0.0f};
-    glm::vec3 maxPosition{0.0f};
+    glm::vec3 minSize { 1.0f };
+    glm::vec3 maxSize { 1.0f };
+    glm::vec3 minPosition { 0.0f };
+    glm::vec3 maxPosition { 0.0f };
     engine::Ref<VibrateInterval> vibrate;
     engine::Ref<engine::AudioSource> sound;
 

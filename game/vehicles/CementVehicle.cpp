@@ -10,14 +10,16 @@ namespace Game {
 
 namespace {
 
-const spline::Path* PathOf(const spline::SplineFollower* follower) {
+const spline::Path* PathOf(const spline::SplineFollower* follower)
+{
     const spline::SplinePath* path = follower ? follower->Spline().Get() : nullptr;
     return path ? &path->GetPath() : nullptr;
 }
 
 } // namespace
 
-void CementVehicle::Initialize(StepArgs* args) {
+void CementVehicle::Initialize(StepArgs* args)
+{
     ConstructionVehicle::Initialize(args);
     follower_ = engine::Ref<spline::SplineFollower>(GetComponentInParent<spline::SplineFollower>());
     percentDis_ = 0.0;
@@ -29,7 +31,8 @@ void CementVehicle::Initialize(StepArgs* args) {
     ResetHoldSound(sound.Get());
 }
 
-void CementVehicle::StartVehicle() {
+void CementVehicle::StartVehicle()
+{
     StartHoldSound(sound.Get());
     SetCement(true);
     cementUpdater_.Dispose();
@@ -37,19 +40,22 @@ void CementVehicle::StartVehicle() {
     cementUpdater_.EndOnDisable(*this);
 }
 
-void CementVehicle::PlaceJet() {
+void CementVehicle::PlaceJet()
+{
     const spline::Path* path = PathOf(follower_.Get());
     if (!path || !cementPoint) return;
     double at = std::clamp(follower_->Percent() - percentDis_, 0.0, 1.0);
     cementPoint->SetPosition(path->Evaluate(at) + offset);
 }
 
-void CementVehicle::SetCement(bool emit) {
+void CementVehicle::SetCement(bool emit)
+{
     if (cement) cement->SetEmissionEnabled(emit);
     if (vibrate) vibrate->SetVibrate(emit);
 }
 
-void CementVehicle::StopVehicle() {
+void CementVehicle::StopVehicle()
+{
     ConstructionVehicle::StopVehicle();
     SetCement(false);
     cementUpdater_.Dispose();

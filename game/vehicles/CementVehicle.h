@@ -17,7 +17,7 @@ public:
 
     engine::Ref<engine::ParticleSystem> cement;
     engine::Ref<engine::Transform> cementPoint;
-    glm::vec3 offset{0.0f};
+    glm::vec3 offset { 0.0f };
     engine::Ref<VibrateInterval> vibrate;
     engine::Ref<engine::AudioSource> sound;
 

@@ -5,7 +5,8 @@
 
 namespace Game {
 
-void ConcreteSmoothing::Initialize(StepArgs* args) {
+void ConcreteSmoothing::Initialize(StepArgs* args)
+{
     ConstructionVehicle::Initialize(args);
     auto* land = dynamic_cast<StoneFillerStepArgs*>(args);
     land_ = land ? land->Land : engine::Ref<spline::SplineMesh>();
@@ -13,7 +14,8 @@ void ConcreteSmoothing::Initialize(StepArgs* args) {
     ResetHoldSound(sound.Get());
 }
 
-void ConcreteSmoothing::StartVehicle() {
+void ConcreteSmoothing::StartVehicle()
+{
     StartHoldSound(sound.Get());
     StartVibration(vibrate.Get());
     digger_.Dispose();
@@ -24,7 +26,8 @@ void ConcreteSmoothing::StartVehicle() {
     digger_.EndOnDisable(*this);
 }
 
-void ConcreteSmoothing::StopVehicle() {
+void ConcreteSmoothing::StopVehicle()
+{
     ConstructionVehicle::StopVehicle();
     digger_.Dispose();
     StopVibration(vibrate.Get());

@@ -7,18 +7,21 @@ namespace Game {
 
 namespace {
 
-void SetEmission(engine::ParticleSystem* fx, bool emit) {
+void SetEmission(engine::ParticleSystem* fx, bool emit)
+{
     if (fx) fx->SetEmissionEnabled(emit);
 }
 
 } // namespace
 
-PlayerDataController* ConstructionVehicle::PlayerData() {
+PlayerDataController* ConstructionVehicle::PlayerData()
+{
     Level* level = Level::Running();
     return level ? level->PlayerData() : nullptr;
 }
 
-void ConstructionVehicle::Initialize(StepArgs*) {
+void ConstructionVehicle::Initialize(StepArgs*)
+{
     PlayerDataController* data = PlayerData();
     if (!data) return;
     using Handler = base::Event<>::Handler;
@@ -35,20 +38,29 @@ void ConstructionVehicle::Initialize(StepArgs*) {
 
 // Once per vehicle and player data, however many steps it serves.
 
-void ConstructionVehicle::StopVehicle() {
+void ConstructionVehicle::StopVehicle()
+{
     SetSpeedFx(false);
     SetStaminaFx(false);
 }
 
-void ConstructionVehicle::SetSpeedFx(bool emit) { SetEmission(speedFx.Get(), emit); }
+void ConstructionVehicle::SetSpeedFx(bool emit)
+{
+    SetEmission(speedFx.Get(), emit);
+}
 
-void ConstructionVehicle::SetStaminaFx(bool emit) { SetEmission(staminaFx.Get(), emit); }
+void ConstructionVehicle::SetStaminaFx(bool emit)
+{
+    SetEmission(staminaFx.Get(), emit);
+}
 
-void ConstructionVehicle::ResetHoldSound(engine::AudioSource* sound) {
+void ConstructionVehicle::ResetHoldSound(engine::AudioSource* sound)
+{
     if (sound && sound->IsPlaying()) sound->Stop();
 }
 
-void ConstructionVehicle::StartHoldSound(engine::AudioSource* sound) {
+void ConstructionVehicle::StartHoldSound(engine::AudioSource* sound)
+{
     holdSound_ = engine::Ref<engine::AudioSource>(sound);
     if (sound) {
         sound->Play();
@@ -57,28 +69,34 @@ void ConstructionVehicle::StartHoldSound(engine::AudioSource* sound) {
     Bus::RegisterHoldForLevel<&ConstructionVehicle::HoldSoundOn, &ConstructionVehicle::HoldSoundOff>(this);
 }
 
-void ConstructionVehicle::StopHoldSound() {
+void ConstructionVehicle::StopHoldSound()
+{
     Bus::UnregisterHold<&ConstructionVehicle::HoldSoundOn, &ConstructionVehicle::HoldSoundOff>(this);
     if (engine::AudioSource* sound = holdSound_.Get()) sound->Stop();
 }
 
-void ConstructionVehicle::HoldSoundOn(KV::Managers::Events::EventArgs*) {
+void ConstructionVehicle::HoldSoundOn(KV::Managers::Events::EventArgs*)
+{
     if (engine::AudioSource* sound = holdSound_.Get()) sound->UnPause();
 }
 
-void ConstructionVehicle::HoldSoundOff(KV::Managers::Events::EventArgs*) {
+void ConstructionVehicle::HoldSoundOff(KV::Managers::Events::EventArgs*)
+{
     if (engine::AudioSource* sound = holdSound_.Get()) sound->Pause();
 }
 
-void ConstructionVehicle::InitializeVibration(VibrateInterval* vibrate) {
+void ConstructionVehicle::InitializeVibration(VibrateInterval* vibrate)
+{
     if (vibrate) vibrate->Initialize();
 }
 
-void ConstructionVehicle::StartVibration(VibrateInterval* vibrate) {
+void ConstructionVehicle::StartVibration(VibrateInterval* vibrate)
+{
     if (vibrate) vibrate->SetVibrate(true);
 }
 
-void ConstructionVehicle::StopVibration(VibrateInterval* vibrate) {
+void ConstructionVehicle::StopVibration(VibrateInterval* vibrate)
+{
     if (vibrate) vibrate->UnRegister();
 }
 

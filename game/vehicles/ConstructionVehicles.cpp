@@ -39,7 +39,8 @@ std::optional<std::string_view> VehicleName(ConstructionVehicles vehicle)
     return Names.Name(vehicle);
 }
 
-std::optional<KV::PoolID> VehicleTypeToPoolID(ConstructionVehicles vehicle) {
+std::optional<KV::PoolID> VehicleTypeToPoolID(ConstructionVehicles vehicle)
+{
     auto name = VehicleName(vehicle);
     if (!name || vehicle == ConstructionVehicles::None) return std::nullopt;
     return KV::PoolIdOfName(*name);

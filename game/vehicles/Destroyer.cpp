@@ -9,37 +9,44 @@
 
 namespace Game {
 
-void Destroyer::StartVehicle() {
+void Destroyer::StartVehicle()
+{
     SetupTrigger();
     if (anim && playRollerAnimation) anim->Play("Roller");
     StartVibration(vibrate.Get());
 }
 
-void Destroyer::StopVehicle() {
+void Destroyer::StopVehicle()
+{
     ConstructionVehicle::StopVehicle();
     triggerEnterDisposable_.Dispose();
 }
 
-void Destroyer::SetupTrigger() {
+void Destroyer::SetupTrigger()
+{
     triggerEnterDisposable_.Dispose();
     engine::Collider* collider = myCollider.Get();
     if (!collider) return;
     collider->SetEnabled(false);
-    triggerEnterDisposable_ = rx::OnTriggerEnter(*collider).Where(rx::HasTag(targetTag)).Subscribe(
-        [this](engine::Collider* piece) { Hit(*piece); });
+    triggerEnterDisposable_ =
+        rx::OnTriggerEnter(*collider).Where(rx::HasTag(targetTag)).Subscribe([this](engine::Collider* piece) {
+            Hit(*piece);
+        });
     triggerEnterDisposable_.EndOnDisable(*this);
     // Pieces already touching it are reported anew.
     collider->SetEnabled(true);
 }
 
-void Destroyer::Hit(engine::Collider& piece) {
+void Destroyer::Hit(engine::Collider& piece)
+{
     piece.SetTrigger(false);
     if (engine::Rigidbody* body = piece.AttachedRigidbody()) body->SetKinematic(false);
     if (vibrate) vibrate->TryVibrateWithoutInput();
     PlaySfx();
 }
 
-void Destroyer::PlaySfx() {
+void Destroyer::PlaySfx()
+{
     double now = engine::Time().GameTime();
     if (now < nextSfxTime_ || destroySounds.empty()) return;
     nextSfxTime_ = now + soundRate;

@@ -7,7 +7,7 @@ namespace Game {
 // Carried for show: it does no work.
 class DysfunctionalVehicle : public ConstructionVehicle {
 public:
-    void StartVehicle() override {}
+    void StartVehicle() override { }
 };
 
 } // namespace Game

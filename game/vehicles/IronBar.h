@@ -3,4 +3,4 @@
 #include "platform/engine/objects/Component.h"
 
 // Marks the iron bar objects.
-class IronBar : public engine::Component {};
+class IronBar : public engine::Component { };

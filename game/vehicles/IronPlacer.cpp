@@ -9,12 +9,14 @@
 
 namespace Game {
 
-void IronPlacer::Initialize(StepArgs* args) {
+void IronPlacer::Initialize(StepArgs* args)
+{
     ConstructionVehicle::Initialize(args);
     ReleaseStack();
 }
 
-void IronPlacer::ReleaseStack() {
+void IronPlacer::ReleaseStack()
+{
     // Only bars still on this stack go back: one the pool took back may serve someone else now.
     for (const auto& bar : stacks) {
         engine::Object* object = bar.Get();
@@ -24,7 +26,8 @@ void IronPlacer::ReleaseStack() {
     stacks.clear();
 }
 
-void IronPlacer::SetStackCount(int ironBarCount) {
+void IronPlacer::SetStackCount(int ironBarCount)
+{
     auto& pools = KV::MainManager::Instance().PoolingManager();
     for (int i = 0; i < ironBarCount; ++i) {
         engine::Object* bar = pools.GetObjectById(ironBarStackID);
@@ -37,8 +40,10 @@ void IronPlacer::SetStackCount(int ironBarCount) {
     }
 }
 
-void IronPlacer::RemoveIronFromStack() {
-    while (!stacks.empty() && !stacks.back()) stacks.pop_back();
+void IronPlacer::RemoveIronFromStack()
+{
+    while (!stacks.empty() && !stacks.back())
+        stacks.pop_back();
     if (stacks.empty()) return;
     engine::Ref<engine::Object> top = stacks.back();
     stacks.pop_back();
@@ -47,7 +52,8 @@ void IronPlacer::RemoveIronFromStack() {
     });
 }
 
-void IronPlacer::StartVehicle() {
+void IronPlacer::StartVehicle()
+{
     ironTrigger_.Dispose();
     if (!trigger) return;
     ironTrigger_ = rx::OnTriggerEnter(*trigger).Where(rx::HasTag(ironTag)).Subscribe([this](engine::Collider* other) {
@@ -61,7 +67,8 @@ void IronPlacer::StartVehicle() {
     ironTrigger_.EndOnDisable(*this);
 }
 
-void IronPlacer::StopVehicle() {
+void IronPlacer::StopVehicle()
+{
     ConstructionVehicle::StopVehicle();
     ironTrigger_.Dispose();
 }

@@ -26,7 +26,7 @@ public:
     std::string ironTag;
     KV::PoolID ironBarStackID = KV::PoolID::IronBarStack;
     engine::Ref<engine::Transform> stackPoint;
-    glm::vec3 stackOffset{0.0f, 0.1f, 0.0f};
+    glm::vec3 stackOffset { 0.0f, 0.1f, 0.0f };
     KV::AudioID ironPlaceSound = KV::AudioID::IronbarPlacement;
     // Bottom first.
     std::vector<engine::Ref<engine::Object>> stacks;

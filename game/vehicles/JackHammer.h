@@ -10,7 +10,7 @@ namespace Game {
 // Hammers for show: its target settings are scene data no operation reads yet.
 class JackHammer : public ConstructionVehicle {
 public:
-    void StartVehicle() override {}
+    void StartVehicle() override { }
 
     std::string targetTag;
     engine::Ref<engine::Collider> myCollider;

@@ -6,7 +6,8 @@
 
 namespace Game {
 
-void PaintVehicle::Initialize(StepArgs* args) {
+void PaintVehicle::Initialize(StepArgs* args)
+{
     ConstructionVehicle::Initialize(args);
     SetSpray(false);
     if (sprayFx) sprayFx->SetStartColor(KV::DataBase::SprayColor);
@@ -15,7 +16,8 @@ void PaintVehicle::Initialize(StepArgs* args) {
     ResetHoldSound(sound.Get());
 }
 
-void PaintVehicle::StartVehicle() {
+void PaintVehicle::StartVehicle()
+{
     if (sound) {
         sound->Play();
         sound->Pause();
@@ -23,27 +25,31 @@ void PaintVehicle::StartVehicle() {
     Bus::RegisterHoldForLevel<&PaintVehicle::OnPointerDown, &PaintVehicle::OnPointerUp>(this);
 }
 
-void PaintVehicle::StopVehicle() {
+void PaintVehicle::StopVehicle()
+{
     ConstructionVehicle::StopVehicle();
     Bus::UnregisterHold<&PaintVehicle::OnPointerDown, &PaintVehicle::OnPointerUp>(this);
     if (sound) sound->Stop();
     StopVibration(vibrate.Get());
 }
 
-void PaintVehicle::OnPointerDown(KV::Managers::Events::EventArgs*) {
+void PaintVehicle::OnPointerDown(KV::Managers::Events::EventArgs*)
+{
     sprayDisposable_.Dispose();
     SetSpray(true);
     if (sound) sound->UnPause();
 }
 
-void PaintVehicle::OnPointerUp(KV::Managers::Events::EventArgs*) {
+void PaintVehicle::OnPointerUp(KV::Managers::Events::EventArgs*)
+{
     sprayDisposable_.Dispose();
     sprayDisposable_ = rx::Timer(SprayAfterRelease).Subscribe([this] { SetSpray(false); });
     sprayDisposable_.EndOnDisable(*this);
     if (sound) sound->Pause();
 }
 
-void PaintVehicle::SetSpray(bool emit) {
+void PaintVehicle::SetSpray(bool emit)
+{
     if (sprayFx) sprayFx->SetEmissionEnabled(emit);
     if (vibrate) vibrate->SetVibrate(emit);
 }

@@ -2,14 +2,15 @@
 
 #include "framework/boot/MainManager.h"
 #include "framework/pools/PoolingManager.h"
-#include "game/effects/Feedback.h"
 #include "game/construction/Floor.h"
+#include "game/effects/Feedback.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/rx/TriggerStreams.h"
 
 namespace Game {
 
-void ParquetVehicle::Initialize(StepArgs* args) {
+void ParquetVehicle::Initialize(StepArgs* args)
+{
     ConstructionVehicle::Initialize(args);
     if (!initialized_ && stackPoint) {
         initialized_ = true;
@@ -19,7 +20,8 @@ void ParquetVehicle::Initialize(StepArgs* args) {
     StartVibration(vibrate.Get());
 }
 
-void ParquetVehicle::SetParquets(const std::vector<engine::Ref<engine::Material>>& materials) {
+void ParquetVehicle::SetParquets(const std::vector<engine::Ref<engine::Material>>& materials)
+{
     if (!stackPoint) return;
     stackPoint->SetLocalPosition(stackPointPos_);
     parquets_.clear();
@@ -32,20 +34,25 @@ void ParquetVehicle::SetParquets(const std::vector<engine::Ref<engine::Material>
         transform.SetLocalPosition(glm::vec3(0.0f, stackOffset * static_cast<float>(i), 0.0f));
         transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         transform.SetLocalScale(glm::vec3(1.0f));
-        if (auto* renderer = piece->GetComponentInChildren<engine::Renderer>()) renderer->SetSharedMaterial(materials[i].Get());
+        if (auto* renderer = piece->GetComponentInChildren<engine::Renderer>())
+            renderer->SetSharedMaterial(materials[i].Get());
         parquets_.emplace_back(transform);
     }
 }
 
-void ParquetVehicle::StartVehicle() {
+void ParquetVehicle::StartVehicle()
+{
     parquetPlacer_.Dispose();
     if (!parquetTrigger) return;
-    parquetPlacer_ = rx::OnTriggerEnter(*parquetTrigger).Where(rx::HasTag("Floor")).Subscribe(
-        [this](engine::Collider* other) { Lay(*other); });
+    parquetPlacer_ =
+        rx::OnTriggerEnter(*parquetTrigger).Where(rx::HasTag("Floor")).Subscribe([this](engine::Collider* other) {
+            Lay(*other);
+        });
     parquetPlacer_.EndOnDisable(*this);
 }
 
-void ParquetVehicle::Lay(engine::Collider& other) {
+void ParquetVehicle::Lay(engine::Collider& other)
+{
     auto* floor = other.GetComponent<Floor>();
     if (!floor) return;
     if (vfx) vfx->Play();
@@ -60,7 +67,8 @@ void ParquetVehicle::Lay(engine::Collider& other) {
     if (vibrate) vibrate->TryVibrateWithoutInput();
 }
 
-void ParquetVehicle::StopVehicle() {
+void ParquetVehicle::StopVehicle()
+{
     ConstructionVehicle::StopVehicle();
     parquetPlacer_.Dispose();
 }

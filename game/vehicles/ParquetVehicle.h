@@ -35,7 +35,7 @@ private:
     void Lay(engine::Collider& other);
 
     bool initialized_ = false;
-    glm::vec3 stackPointPos_{0.0f};
+    glm::vec3 stackPointPos_ { 0.0f };
     rx::Disposable parquetPlacer_;
     // Bottom first.
     std::vector<engine::Ref<engine::Transform>> parquets_;

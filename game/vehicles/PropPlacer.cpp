@@ -2,16 +2,19 @@
 
 namespace Game {
 
-void PropPlacer::Initialize(StepArgs* args) {
+void PropPlacer::Initialize(StepArgs* args)
+{
     ConstructionVehicle::Initialize(args);
     if (trigger) trigger->SetEnabled(false);
 }
 
-void PropPlacer::StartVehicle() {
+void PropPlacer::StartVehicle()
+{
     if (trigger) trigger->SetEnabled(true);
 }
 
-void PropPlacer::StopVehicle() {
+void PropPlacer::StopVehicle()
+{
     ConstructionVehicle::StopVehicle();
     if (trigger) trigger->SetEnabled(false);
 }

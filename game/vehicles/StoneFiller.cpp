@@ -1,13 +1,14 @@
 #include "game/vehicles/StoneFiller.h"
 
-#include "game/level/Bus.h"
 #include "game/construction/LandClip.h"
+#include "game/level/Bus.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/rx/Observable.h"
 
 namespace Game {
 
-void StoneFiller::Initialize(StepArgs* args) {
+void StoneFiller::Initialize(StepArgs* args)
+{
     ConstructionVehicle::Initialize(args);
     if (stonesStorage) stonesStorage->FullProgress();
     auto* land = dynamic_cast<StoneFillerStepArgs*>(args);
@@ -17,7 +18,8 @@ void StoneFiller::Initialize(StepArgs* args) {
     ResetHoldSound(sound.Get());
 }
 
-void StoneFiller::StartVehicle() {
+void StoneFiller::StartVehicle()
+{
     if (!follower || !land_) return;
     if (engine::AudioSource* playing = sound.Get()) {
         playing->Play();
@@ -29,7 +31,8 @@ void StoneFiller::StartVehicle() {
     raycaster_.EndOnDisable(*this);
 }
 
-void StoneFiller::Fill() {
+void StoneFiller::Fill()
+{
     spline::SplineMesh* land = land_.Get();
     spline::SplineFollower* driver = follower.Get();
     if (!land || !driver) return;
@@ -37,23 +40,27 @@ void StoneFiller::Fill() {
     bool overGround = false;
     if (stoneFallPoint) {
         engine::RaycastHit hit;
-        overGround = engine::Physics::Raycast({stoneFallPoint->Position(), {0, -1, 0}}, hit, 10.0f, groundLayer);
+        overGround = engine::Physics::Raycast({ stoneFallPoint->Position(), { 0, -1, 0 } }, hit, 10.0f, groundLayer);
     }
     bool emitting = stones && stones->EmissionEnabled();
     if (overGround != emitting) SetStones(overGround);
     if (engine::AudioSource* playing = sound.Get()) {
-        if (isDown_ && overGround) playing->UnPause();
-        else playing->Pause();
+        if (isDown_ && overGround)
+            playing->UnPause();
+        else
+            playing->Pause();
     }
     if (stonesStorage) stonesStorage->SetProgress(1.0f - static_cast<float>(driver->Percent()));
 }
 
-void StoneFiller::SetStones(bool emit) {
+void StoneFiller::SetStones(bool emit)
+{
     if (stones) stones->SetEmissionEnabled(emit);
     if (vibrate) vibrate->SetVibrate(emit);
 }
 
-void StoneFiller::StopVehicle() {
+void StoneFiller::StopVehicle()
+{
     ConstructionVehicle::StopVehicle();
     raycaster_.Dispose();
     StopVibration(vibrate.Get());
@@ -61,8 +68,14 @@ void StoneFiller::StopVehicle() {
     if (sound) sound->Stop();
 }
 
-void StoneFiller::OnPointerDown(KV::Managers::Events::EventArgs*) { isDown_ = true; }
+void StoneFiller::OnPointerDown(KV::Managers::Events::EventArgs*)
+{
+    isDown_ = true;
+}
 
-void StoneFiller::OnPointerUp(KV::Managers::Events::EventArgs*) { isDown_ = false; }
+void StoneFiller::OnPointerUp(KV::Managers::Events::EventArgs*)
+{
+    isDown_ = false;
+}
 
 } // namespace Game

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "framework/events/EventArgs.h"
-#include "game/vehicles/ConstructionVehicle.h"
 #include "game/props/ProgressWithObjects.h"
+#include "game/vehicles/ConstructionVehicle.h"
 #include "platform/rx/Disposable.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplineMesh.h"

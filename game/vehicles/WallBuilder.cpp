@@ -8,19 +8,22 @@
 
 namespace Game {
 
-void WallBuilder::Initialize(StepArgs* args) {
+void WallBuilder::Initialize(StepArgs* args)
+{
     ConstructionVehicle::Initialize(args);
     InitializeVibration(vibrateInterval.Get());
 }
 
-void WallBuilder::StartVehicle() {
+void WallBuilder::StartVehicle()
+{
     if (wallBuildTrigger) wallBuildTrigger->SetEnabled(true);
     StartVibration(vibrateInterval.Get());
     if (!haveSound) return;
     Bus::RegisterHoldForLevel<&WallBuilder::OnPointerDown, &WallBuilder::OnPointerUp>(this);
 }
 
-void WallBuilder::StopVehicle() {
+void WallBuilder::StopVehicle()
+{
     ConstructionVehicle::StopVehicle();
     if (wallBuildTrigger) wallBuildTrigger->SetEnabled(false);
     StopVibration(vibrateInterval.Get());
@@ -28,16 +31,21 @@ void WallBuilder::StopVehicle() {
     Bus::UnregisterHold<&WallBuilder::OnPointerDown, &WallBuilder::OnPointerUp>(this);
 }
 
-void WallBuilder::OnPointerDown(KV::Managers::Events::EventArgs*) {
+void WallBuilder::OnPointerDown(KV::Managers::Events::EventArgs*)
+{
     if (engine::Time().GameTime() >= nextTime_) PlayBuildSound();
     soundInterval_.Dispose();
     soundInterval_ = rx::Interval(soundRate).Subscribe([this] { PlayBuildSound(); });
     soundInterval_.EndOnDisable(*this);
 }
 
-void WallBuilder::OnPointerUp(KV::Managers::Events::EventArgs*) { soundInterval_.Dispose(); }
+void WallBuilder::OnPointerUp(KV::Managers::Events::EventArgs*)
+{
+    soundInterval_.Dispose();
+}
 
-void WallBuilder::PlayBuildSound() {
+void WallBuilder::PlayBuildSound()
+{
     nextTime_ = engine::Time().GameTime() + soundRate;
     Feedback::PlayAudio(soundId);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/core/container/AsyncCoreService.h"
-#include "kit/core/json/SmartProperty.h"
 #include "kit/core/container/ILocalizationService.h"
+#include "kit/core/json/SmartProperty.h"
 #include "kit/localization/BidiText.h"
 #include "kit/localization/LocalizationConfigNodeController.h"
 

@@ -18,8 +18,7 @@ void ConsentListeners::Remove(const Handler& handler)
 {
     std::lock_guard lock(mutex);
     auto found = std::find(handlers->rbegin(), handlers->rend(), handler);
-    if (found == handlers->rend())
-        return;
+    if (found == handlers->rend()) return;
     auto next = std::make_shared<std::vector<Handler>>(*handlers);
     next->erase(next->begin() + (std::distance(found, handlers->rend()) - 1));
     handlers = std::move(next);
@@ -36,8 +35,8 @@ void ConsentListeners::Raise(ConsentType type, ConsentStatus status) const
         try {
             handler(type, status);
         } catch (const std::exception& error) {
-            Logging::Log::ErrorFormat("ConsentService a ConsentStatusChanged listener failed for '{0}': {1}", ToString(type),
-                error.what());
+            Logging::Log::ErrorFormat(
+                "ConsentService a ConsentStatusChanged listener failed for '{0}': {1}", ToString(type), error.what());
         }
     }
 }

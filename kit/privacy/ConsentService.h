@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/core/container/CoreService.h"
 #include "kit/core/consent/IConsentService.h"
+#include "kit/core/container/CoreService.h"
 #include "kit/core/reflection/TypeRegistry.h"
 #include "kit/privacy/ConsentConfigNode.h"
 #include "kit/privacy/ConsentListeners.h"
@@ -27,7 +27,10 @@ public:
     ConsentService();
 
     void AddConsentStatusChanged(const StatusChangedHandler& handler) override { consentStatusChanged.Add(handler); }
-    void RemoveConsentStatusChanged(const StatusChangedHandler& handler) override { consentStatusChanged.Remove(handler); }
+    void RemoveConsentStatusChanged(const StatusChangedHandler& handler) override
+    {
+        consentStatusChanged.Remove(handler);
+    }
     ConsentStatus GetConsentStatus(ConsentType type) override;
     void SetConsentStatus(ConsentType types, ConsentStatus status) override;
     base::Task<ConsentViewResult> AskForConsentAsync(ConsentType types) override;

@@ -13,8 +13,8 @@ ConsentStatus PrefsConsentStatusData::GetConsentStatus(ConsentType type)
     auto key = ConsentStatusDataUtility::GetConsentStatusPrefKey(type);
     int stored = engine::Prefs().GetInt(key);
     if (stored < static_cast<int>(ConsentStatus::Unknown) || stored > static_cast<int>(ConsentStatus::Denied)) {
-        Logging::Log::ErrorFormat("PrefsConsentStatusData '{0}' holds {1}, which is no consent status; reading it as Unknown.",
-            key, stored);
+        Logging::Log::ErrorFormat(
+            "PrefsConsentStatusData '{0}' holds {1}, which is no consent status; reading it as Unknown.", key, stored);
         return ConsentStatus::Unknown;
     }
     return static_cast<ConsentStatus>(stored);

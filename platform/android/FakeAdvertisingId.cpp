@@ -2,7 +2,9 @@
 
 namespace android {
 
-FakeAdvertisingId::FakeAdvertisingId() : FakeJavaClass(JavaClassName, { "fetchAdvertisingIdInfo" }) {}
+FakeAdvertisingId::FakeAdvertisingId() : FakeJavaClass(JavaClassName, { "fetchAdvertisingIdInfo" })
+{
+}
 
 void FakeAdvertisingId::SetAnswer(bool limited, std::string identifier, std::string error)
 {

@@ -16,8 +16,7 @@ void FakeAnalytics::SetAppInstanceId(std::string id)
 std::optional<bool> FakeAnalytics::Consent() const
 {
     auto consents = calls.Of("setConsent");
-    if (consents.empty())
-        return std::nullopt;
+    if (consents.empty()) return std::nullopt;
     return consents.back().args.at(0).As<bool>();
 }
 
@@ -31,8 +30,7 @@ std::vector<std::string> FakeAnalytics::LoggedEvents() const
 
 JavaValue FakeAnalytics::OnStatic(const std::string& method, const JavaArgs&)
 {
-    if (method == "getInstance")
-        return Client(&FakeAnalytics::OnClient);
+    if (method == "getInstance") return Client(&FakeAnalytics::OnClient);
     return {};
 }
 
@@ -53,8 +51,7 @@ std::optional<JavaValue> FakeAnalytics::OnClient(const std::string& method, cons
             target = listener;
             id = JavaValue::Masked(appInstanceId);
         }
-        if (target)
-            responder.Answer([target, id] { target->Call("AppInstanceIdReceived", { id }); });
+        if (target) responder.Answer([target, id] { target->Call("AppInstanceIdReceived", { id }); });
         return JavaValue {};
     }
     return std::nullopt;

@@ -11,8 +11,7 @@ FakeCrashlytics::FakeCrashlytics()
 std::optional<bool> FakeCrashlytics::CollectionEnabled() const
 {
     auto switches = calls.Of("setCrashlyticsCollectionEnabled");
-    if (switches.empty())
-        return std::nullopt;
+    if (switches.empty()) return std::nullopt;
     return switches.back().args.at(0).As<bool>();
 }
 

@@ -9,8 +9,7 @@ FakeJavaClass::FakeJavaClass(std::string name, std::set<std::string> methods)
 
 JavaValue FakeJavaClass::CallStatic(const std::string& name, const std::string& method, const JavaArgs& args)
 {
-    if (!staticMethods.contains(method))
-        return JavaClassDefinition::CallStatic(name, method, args);
+    if (!staticMethods.contains(method)) return JavaClassDefinition::CallStatic(name, method, args);
     calls.Record(method, args);
     return OnStatic(method, args);
 }
@@ -28,8 +27,7 @@ FakeJavaObject::FakeJavaObject(std::string className, Handler handler, std::map<
 JavaValue FakeJavaObject::Call(const std::string& method, const JavaArgs& args)
 {
     if (handler) {
-        if (auto result = handler(method, args))
-            return *result;
+        if (auto result = handler(method, args)) return *result;
     }
     return JavaObject::Call(method, args);
 }

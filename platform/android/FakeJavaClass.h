@@ -58,8 +58,7 @@ protected:
             client = std::make_shared<FakeJavaObject>(className,
                 [weak, onClient](const std::string& method, const JavaArgs& args) -> std::optional<JavaValue> {
                     auto self = weak.lock();
-                    if (!self)
-                        throw JavaException("java.lang.IllegalStateException", "the Java class is gone");
+                    if (!self) throw JavaException("java.lang.IllegalStateException", "the Java class is gone");
                     return (static_cast<F&>(*self).*onClient)(method, args);
                 });
         }
@@ -72,6 +71,5 @@ private:
     std::mutex clientMutex;
     std::shared_ptr<JavaObject> client;
 };
-
 
 } // namespace android

@@ -2,7 +2,9 @@
 
 namespace android {
 
-FakeLocale::FakeLocale() : FakeJavaClass(JavaClassName, { "getDefault" }) {}
+FakeLocale::FakeLocale() : FakeJavaClass(JavaClassName, { "getDefault" })
+{
+}
 
 void FakeLocale::SetDefault(std::string languageCode, std::string countryCode)
 {
@@ -13,15 +15,13 @@ void FakeLocale::SetDefault(std::string languageCode, std::string countryCode)
 
 JavaValue FakeLocale::OnStatic(const std::string&, const JavaArgs&)
 {
-    if (responder.Mode() == AnswerMode::Error)
-        throw JavaException("java.lang.RuntimeException", "scripted failure");
+    if (responder.Mode() == AnswerMode::Error) throw JavaException("java.lang.RuntimeException", "scripted failure");
     std::lock_guard lock(mutex);
     return std::make_shared<FakeJavaObject>(JavaClassName,
-        [language = language, country = country](const std::string& method, const JavaArgs&) -> std::optional<JavaValue> {
-            if (method == "getLanguage")
-                return JavaValue(language);
-            if (method == "getCountry")
-                return JavaValue(country);
+        [language = language, country = country](
+            const std::string& method, const JavaArgs&) -> std::optional<JavaValue> {
+            if (method == "getLanguage") return JavaValue(language);
+            if (method == "getCountry") return JavaValue(country);
             return std::nullopt;
         });
 }

@@ -69,8 +69,7 @@ void FakeRemoteConfig::AnswerListener(const std::string& method)
         std::lock_guard lock(mutex);
         target = listener;
     }
-    if (target)
-        responder.Answer([target, method] { target->Call(method, {}); });
+    if (target) responder.Answer([target, method] { target->Call(method, {}); });
 }
 
 std::shared_ptr<JavaObject> FakeRemoteConfig::EntryList() const
@@ -79,14 +78,13 @@ std::shared_ptr<JavaObject> FakeRemoteConfig::EntryList() const
     {
         std::lock_guard lock(mutex);
         for (const auto& [key, value] : entries) {
-            list->push_back(std::make_shared<FakeJavaObject>(EntryClass, nullptr,
-                std::map<std::string, JavaValue> { { "key", key }, { "value", value } }));
+            list->push_back(std::make_shared<FakeJavaObject>(
+                EntryClass, nullptr, std::map<std::string, JavaValue> { { "key", key }, { "value", value } }));
         }
     }
-    return std::make_shared<FakeJavaObject>(ListClass,
-        [list](const std::string& method, const JavaArgs& args) -> std::optional<JavaValue> {
-            if (method == "size")
-                return JavaValue(static_cast<int32_t>(list->size()));
+    return std::make_shared<FakeJavaObject>(
+        ListClass, [list](const std::string& method, const JavaArgs& args) -> std::optional<JavaValue> {
+            if (method == "size") return JavaValue(static_cast<int32_t>(list->size()));
             if (method == "get") {
                 auto index = args.at(0).As<int32_t>();
                 if (index < 0 || static_cast<size_t>(index) >= list->size())

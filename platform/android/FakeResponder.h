@@ -9,10 +9,10 @@ namespace android {
 
 // How a fake answers a call that reports back through a listener.
 enum class AnswerMode {
-    Now,         // inside the call, on the calling thread
-    Later,       // when the test calls DeliverPending
+    Now, // inside the call, on the calling thread
+    Later, // when the test calls DeliverPending
     OtherThread, // from a thread of the fake's own
-    Error,       // the call throws a Java exception
+    Error, // the call throws a Java exception
     Never,
 };
 

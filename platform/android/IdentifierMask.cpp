@@ -5,10 +5,8 @@ namespace android {
 std::string MaskIdentifier(std::string_view identifier)
 {
     constexpr size_t Shown = 4;
-    if (identifier.empty())
-        return {};
-    if (identifier.size() <= Shown)
-        return "****";
+    if (identifier.empty()) return {};
+    if (identifier.size() <= Shown) return "****";
     return std::string(identifier.substr(0, Shown)) + "****";
 }
 

@@ -17,8 +17,7 @@ JavaValue JavaBundle::Call(const std::string& method, const JavaArgs& args)
     bool known = false;
     for (auto put : PutMethods)
         known = known || put == method;
-    if (!known || args.size() != 2)
-        return JavaObject::Call(method, args);
+    if (!known || args.size() != 2) return JavaObject::Call(method, args);
     std::lock_guard lock(mutex);
     entries.push_back({ method, args[0].As<std::string>(), args[1] });
     return {};

@@ -19,7 +19,7 @@ public:
         JavaValue value;
     };
 
-    JavaBundle() : JavaObject(JavaClassName) {}
+    JavaBundle() : JavaObject(JavaClassName) { }
 
     JavaValue Call(const std::string& method, const JavaArgs& args) override;
     std::vector<Entry> Entries() const;

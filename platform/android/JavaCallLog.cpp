@@ -18,8 +18,7 @@ std::vector<JavaCall> JavaCallLog::Of(std::string_view method) const
 {
     std::vector<JavaCall> matching;
     for (auto& call : Calls()) {
-        if (call.method == method)
-            matching.push_back(std::move(call));
+        if (call.method == method) matching.push_back(std::move(call));
     }
     return matching;
 }

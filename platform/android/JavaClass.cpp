@@ -13,8 +13,7 @@ JavaValue Traced(const std::string& className, const std::string& method, const 
     nlohmann::json fields { { "class", className }, { "method", method }, { "args", ToTrace(args) } };
     try {
         JavaValue result = call();
-        if (!result.IsNull())
-            fields["result"] = result.ToTrace();
+        if (!result.IsNull()) fields["result"] = result.ToTrace();
         engine::Trace::Emit("java.call", fields);
         return result;
     } catch (const JavaException& error) {
@@ -28,8 +27,7 @@ JavaValue Traced(const std::string& className, const std::string& method, const 
 
 JavaClass::JavaClass(std::string name) : className(std::move(name)), definition(JavaRuntime::Find(className))
 {
-    if (!definition)
-        throw JavaException("java.lang.ClassNotFoundException", className);
+    if (!definition) throw JavaException("java.lang.ClassNotFoundException", className);
     JavaRuntime::Retain();
 }
 
@@ -71,8 +69,7 @@ void JavaClass::Dispose()
 
 JavaObjectRef::JavaObjectRef(std::shared_ptr<JavaObject> held) : object(std::move(held))
 {
-    if (object)
-        JavaRuntime::Retain();
+    if (object) JavaRuntime::Retain();
 }
 
 JavaObjectRef::~JavaObjectRef()
@@ -80,7 +77,9 @@ JavaObjectRef::~JavaObjectRef()
     Dispose();
 }
 
-JavaObjectRef::JavaObjectRef(JavaObjectRef&& other) noexcept : object(std::exchange(other.object, nullptr)) {}
+JavaObjectRef::JavaObjectRef(JavaObjectRef&& other) noexcept : object(std::exchange(other.object, nullptr))
+{
+}
 
 JavaObjectRef& JavaObjectRef::operator=(JavaObjectRef&& other) noexcept
 {
@@ -94,8 +93,7 @@ JavaObjectRef& JavaObjectRef::operator=(JavaObjectRef&& other) noexcept
 JavaObjectRef JavaObjectRef::New(const std::string& className, const JavaArgs& args)
 {
     auto definition = JavaRuntime::Find(className);
-    if (!definition)
-        throw JavaException("java.lang.ClassNotFoundException", className);
+    if (!definition) throw JavaException("java.lang.ClassNotFoundException", className);
     std::shared_ptr<JavaObject> made;
     Traced(className, "<init>", args, [&] {
         made = definition->New(className, args);
@@ -125,8 +123,7 @@ void JavaObjectRef::Dispose()
 
 const JavaObject& JavaObjectRef::Checked() const
 {
-    if (!object)
-        throw JavaException("java.lang.NullPointerException", "object handle is empty or released");
+    if (!object) throw JavaException("java.lang.NullPointerException", "object handle is empty or released");
     return *object;
 }
 

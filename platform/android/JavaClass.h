@@ -20,8 +20,7 @@ public:
     JavaClass(const JavaClass&) = delete;
     JavaClass& operator=(const JavaClass&) = delete;
 
-    template<class... A>
-    JavaValue CallStatic(const std::string& method, A&&... args)
+    template<class... A> JavaValue CallStatic(const std::string& method, A&&... args)
     {
         return CallStaticWith(method, JavaArgs { JavaValue(std::forward<A>(args))... });
     }
@@ -50,8 +49,7 @@ public:
     // Constructs a Java object of that class.
     static JavaObjectRef New(const std::string& className, const JavaArgs& args = {});
 
-    template<class... A>
-    JavaValue Call(const std::string& method, A&&... args)
+    template<class... A> JavaValue Call(const std::string& method, A&&... args)
     {
         return CallWith(method, JavaArgs { JavaValue(std::forward<A>(args))... });
     }

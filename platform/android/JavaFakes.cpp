@@ -8,8 +8,7 @@ namespace android {
 
 namespace {
 
-template<class F>
-std::shared_ptr<F> Define()
+template<class F> std::shared_ptr<F> Define()
 {
     auto fake = std::make_shared<F>();
     JavaRuntime::Define(F::JavaClassName, fake);
@@ -21,21 +20,20 @@ std::shared_ptr<F> Define()
 JavaFakes JavaFakes::Install()
 {
     JavaRuntime::Clear();
-    return { Define<FakeAdvertisingId>(), Define<FakeAnalytics>(), Define<FakeRemoteConfig>(), Define<FakeCrashlytics>(),
-        Define<FakeLocale>(), Define<FakeConsentScreen>(), Define<FakePrivacyPopup>() };
+    return { Define<FakeAdvertisingId>(), Define<FakeAnalytics>(), Define<FakeRemoteConfig>(),
+        Define<FakeCrashlytics>(), Define<FakeLocale>(), Define<FakeConsentScreen>(), Define<FakePrivacyPopup>() };
 }
 
 std::vector<FakeJavaClass*> JavaFakes::All() const
 {
-    return { advertisingId.get(), analytics.get(), remoteConfig.get(), crashlytics.get(), locale.get(), consentScreen.get(),
-        privacyPopup.get() };
+    return { advertisingId.get(), analytics.get(), remoteConfig.get(), crashlytics.get(), locale.get(),
+        consentScreen.get(), privacyPopup.get() };
 }
 
 void JavaFakes::JoinAnswers() const
 {
     for (FakeJavaClass* fake : All()) {
-        if (fake)
-            fake->responder.Join();
+        if (fake) fake->responder.Join();
     }
 }
 
@@ -45,12 +43,10 @@ void JavaFakes::DeliverPendingOnJavaThread() const
     bool pending = false;
     for (FakeJavaClass* fake : fakes)
         pending = pending || (fake && fake->responder.PendingCount() > 0);
-    if (!pending)
-        return;
+    if (!pending) return;
     std::thread([&fakes] {
         for (FakeJavaClass* fake : fakes) {
-            if (fake)
-                fake->responder.DeliverPending();
+            if (fake) fake->responder.DeliverPending();
         }
     }).join();
 }

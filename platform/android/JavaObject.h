@@ -10,7 +10,7 @@ namespace android {
 // it does not have is a NoSuchMethodError or NoSuchFieldError, as through the real bridge.
 class JavaObject {
 public:
-    explicit JavaObject(std::string className) : className(std::move(className)) {}
+    explicit JavaObject(std::string className) : className(std::move(className)) { }
     virtual ~JavaObject() = default;
     JavaObject(const JavaObject&) = delete;
     JavaObject& operator=(const JavaObject&) = delete;

@@ -13,9 +13,9 @@ JavaProxy& JavaProxy::On(std::string method, Method handler)
 JavaValue JavaProxy::Call(const std::string& method, const JavaArgs& args)
 {
     auto found = methods.find(method);
-    if (found == methods.end())
-        return JavaObject::Call(method, args);
-    engine::Trace::Emit("java.callback", { { "interface", ClassName() }, { "method", method }, { "args", ToTrace(args) } });
+    if (found == methods.end()) return JavaObject::Call(method, args);
+    engine::Trace::Emit(
+        "java.callback", { { "interface", ClassName() }, { "method", method }, { "args", ToTrace(args) } });
     found->second(args);
     return {};
 }

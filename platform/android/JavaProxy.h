@@ -15,7 +15,7 @@ class JavaProxy : public JavaObject {
 public:
     using Method = std::function<void(const JavaArgs&)>;
 
-    explicit JavaProxy(std::string interfaceName) : JavaObject(std::move(interfaceName)) {}
+    explicit JavaProxy(std::string interfaceName) : JavaObject(std::move(interfaceName)) { }
 
     JavaProxy& On(std::string method, Method handler);
 

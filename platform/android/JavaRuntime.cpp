@@ -12,7 +12,10 @@ namespace {
 
 class BundleClass : public JavaClassDefinition {
 public:
-    std::shared_ptr<JavaObject> New(const std::string&, const JavaArgs&) override { return std::make_shared<JavaBundle>(); }
+    std::shared_ptr<JavaObject> New(const std::string&, const JavaArgs&) override
+    {
+        return std::make_shared<JavaBundle>();
+    }
 };
 
 struct RuntimeState {
@@ -44,8 +47,7 @@ void JavaRuntime::Undefine(std::string_view className)
 {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    if (auto found = state.classes.find(className); found != state.classes.end())
-        state.classes.erase(found);
+    if (auto found = state.classes.find(className); found != state.classes.end()) state.classes.erase(found);
 }
 
 void JavaRuntime::Clear()

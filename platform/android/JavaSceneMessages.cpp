@@ -1,7 +1,7 @@
 #include "platform/android/JavaSceneMessages.h"
 
-#include "platform/engine/objects/Messages.h"
 #include "platform/engine/loop/Trace.h"
+#include "platform/engine/objects/Messages.h"
 
 namespace android {
 

@@ -19,23 +19,21 @@ class JavaObject;
 // is marked masked, so traces never show it in the clear.
 class JavaValue {
 public:
-    using Variant = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string,
-        std::shared_ptr<JavaObject>>;
+    using Variant =
+        std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, std::shared_ptr<JavaObject>>;
 
     JavaValue() = default;
-    JavaValue(bool value) : value(value) {}
-    JavaValue(int32_t value) : value(value) {}
-    JavaValue(int64_t value) : value(value) {}
-    JavaValue(float value) : value(value) {}
-    JavaValue(double value) : value(value) {}
-    JavaValue(std::string value) : value(std::move(value)) {}
-    JavaValue(const char* value) : value(std::string(value)) {}
+    JavaValue(bool value) : value(value) { }
+    JavaValue(int32_t value) : value(value) { }
+    JavaValue(int64_t value) : value(value) { }
+    JavaValue(float value) : value(value) { }
+    JavaValue(double value) : value(value) { }
+    JavaValue(std::string value) : value(std::move(value)) { }
+    JavaValue(const char* value) : value(std::string(value)) { }
     template<class T>
-        requires std::is_base_of_v<JavaObject, T>
-    JavaValue(std::shared_ptr<T> object)
+    requires std::is_base_of_v<JavaObject, T> JavaValue(std::shared_ptr<T> object)
     {
-        if (object)
-            value = std::shared_ptr<JavaObject>(std::move(object));
+        if (object) value = std::shared_ptr<JavaObject>(std::move(object));
     }
 
     static JavaValue Masked(std::string identifier)
@@ -50,15 +48,12 @@ public:
     const Variant& Raw() const { return value; }
 
     // The value as T; a value of another kind is a ClassCastException, as in Java.
-    template<class T>
-    T As() const
+    template<class T> T As() const
     {
         if constexpr (std::is_same_v<T, std::shared_ptr<JavaObject>>) {
-            if (IsNull())
-                return nullptr;
+            if (IsNull()) return nullptr;
         }
-        if (const T* held = std::get_if<T>(&value))
-            return *held;
+        if (const T* held = std::get_if<T>(&value)) return *held;
         throw JavaException("java.lang.ClassCastException", TypeName() + " is not the requested type");
     }
 

@@ -5,7 +5,8 @@
 
 namespace camera {
 
-void CameraBrain::LateUpdate() {
+void CameraBrain::LateUpdate()
+{
     VirtualCamera* live = VirtualCamera::Live();
     if (!live) return;
     live->UpdatePose();

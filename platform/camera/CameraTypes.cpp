@@ -8,7 +8,8 @@
 
 namespace camera {
 
-void RegisterTypes(engine::ComponentRegistry& registry) {
+void RegisterTypes(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<VirtualCamera>("VirtualCamera")
         .Field("priority", &VirtualCamera::priority_)
         .Field("follow", &VirtualCamera::follow_)

@@ -19,7 +19,7 @@ public:
 private:
     friend void RegisterTypes(engine::ComponentRegistry& registry);
 
-    glm::vec3 trackedObjectOffset_{0.0f};
+    glm::vec3 trackedObjectOffset_ { 0.0f };
     float cameraDistance_ = 10.0f;
 };
 

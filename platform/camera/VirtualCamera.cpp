@@ -15,9 +15,13 @@ struct Cameras {
 };
 } // namespace
 
-void VirtualCamera::OnEnable() { enabledOrder_ = ++enableCount; }
+void VirtualCamera::OnEnable()
+{
+    enabledOrder_ = ++enableCount;
+}
 
-VirtualCamera* VirtualCamera::Live() {
+VirtualCamera* VirtualCamera::Live()
+{
     VirtualCamera* live = nullptr;
     for (VirtualCamera* candidate : engine::PerEngine<Cameras>::Get().search.Found()) {
         if (!candidate->IsActiveAndEnabled()) continue;
@@ -28,13 +32,14 @@ VirtualCamera* VirtualCamera::Live() {
     return live;
 }
 
-void VirtualCamera::UpdatePose() {
+void VirtualCamera::UpdatePose()
+{
     engine::Transform& transform = GetTransform();
     engine::Transform* follow = follow_.Get();
     FramingTransposer* framing = GetComponent<FramingTransposer>();
     if (follow && framing)
-        transform.SetPosition(follow->Position() + framing->TrackedObjectOffset() -
-                              transform.Forward() * framing->CameraDistance());
+        transform.SetPosition(
+            follow->Position() + framing->TrackedObjectOffset() - transform.Forward() * framing->CameraDistance());
     if (engine::Transform* target = lookAt_.Get(); target && target->Position() != transform.Position())
         transform.LookAt(target->Position());
 }

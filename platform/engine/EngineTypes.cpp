@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void RegisterEngineTypes(ComponentRegistry& registry) {
+void RegisterEngineTypes(ComponentRegistry& registry)
+{
     registry.AddObjectType<Object>("Object").Method<&Object::SetActive>("SetActive");
     registry.AddComponent<Behaviour>("Behaviour").Method<&Behaviour::SetEnabled>("SetEnabled");
     registry.AddComponent<Transform>("Transform");

@@ -46,7 +46,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> queue_;
-    std::atomic<bool> stopping_{false};
+    std::atomic<bool> stopping_ { false };
     std::vector<std::thread> workers_;
 };
 

@@ -15,8 +15,8 @@ char LowerAscii(char c)
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 void HttpHeaders::Add(std::string name, std::string value)
@@ -38,8 +38,7 @@ void HttpHeaders::Remove(std::string_view name)
 std::optional<std::string> HttpHeaders::Get(std::string_view name) const
 {
     for (const auto& [fieldName, value] : fields_) {
-        if (EqualsIgnoreCase(fieldName, name))
-            return value;
+        if (EqualsIgnoreCase(fieldName, name)) return value;
     }
     return std::nullopt;
 }
@@ -48,8 +47,7 @@ std::vector<std::string> HttpHeaders::GetAll(std::string_view name) const
 {
     std::vector<std::string> values;
     for (const auto& [fieldName, value] : fields_) {
-        if (EqualsIgnoreCase(fieldName, name))
-            values.push_back(value);
+        if (EqualsIgnoreCase(fieldName, name)) values.push_back(value);
     }
     return values;
 }

@@ -26,8 +26,7 @@ bool IsFollowedStatus(long status)
 std::string_view Trim(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
 }
@@ -66,8 +65,12 @@ TransportError MapCurlCode(CURLcode code)
 } // namespace
 
 HttpTransfer::HttpTransfer(CURLM* multi, CURL* easy, const HttpClientSettings& settings, HttpRequest request,
-                           const std::atomic<bool>& clientStopping)
-    : multi_(multi), easy_(easy), settings_(settings), request_(std::move(request)), clientStopping_(clientStopping),
+    const std::atomic<bool>& clientStopping)
+    : multi_(multi),
+      easy_(easy),
+      settings_(settings),
+      request_(std::move(request)),
+      clientStopping_(clientStopping),
       follow_(request_.followRedirects.value_or(settings.followRedirects)),
       maxRedirects_(request_.maxRedirects.value_or(settings.maxRedirects)),
       inactivityLimit_(request_.inactivityTimeout.value_or(settings.inactivityTimeout))
@@ -76,8 +79,7 @@ HttpTransfer::HttpTransfer(CURLM* multi, CURL* easy, const HttpClientSettings& s
 
 HttpTransfer::~HttpTransfer()
 {
-    if (file_)
-        std::fclose(file_);
+    if (file_) std::fclose(file_);
 }
 
 HttpResponse HttpTransfer::Run()
@@ -99,8 +101,7 @@ HttpResponse HttpTransfer::Run()
         PrepareNextHop(url, next);
         url = std::move(next);
     }
-    if (response_.error != TransportError::None)
-        DiscardBodyFile();
+    if (response_.error != TransportError::None) DiscardBodyFile();
     return std::move(response_);
 }
 
@@ -152,8 +153,7 @@ HttpTransfer::HeaderList HttpTransfer::Configure(const std::string& url)
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings_.caFile.empty())
-        curl_easy_setopt(easy_, CURLOPT_CAINFO, settings_.caFile.c_str());
+    if (!settings_.caFile.empty()) curl_easy_setopt(easy_, CURLOPT_CAINFO, settings_.caFile.c_str());
     curl_easy_setopt(easy_, CURLOPT_NOPROXY, kNoProxyHosts);
 
     const milliseconds connect = request_.connectTimeout.value_or(settings_.connectTimeout);
@@ -168,8 +168,7 @@ HttpTransfer::HeaderList HttpTransfer::Configure(const std::string& url)
     curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::TransferInfoCallback);
     curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
-    if (request_.acceptCompressed)
-        curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
+    if (request_.acceptCompressed) curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
 
     ConfigureMethod();
     HeaderList headers = BuildHeaderList();
@@ -180,14 +179,12 @@ HttpTransfer::HeaderList HttpTransfer::Configure(const std::string& url)
 void HttpTransfer::ConfigureMethod()
 {
     const std::string& method = request_.method;
-    if (method == "GET")
-        return;
+    if (method == "GET") return;
     if (method == "HEAD") {
         curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
         return;
     }
-    if (method != "POST")
-        curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
+    if (method != "POST") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
     if (method == "POST" || !request_.body.empty()) {
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
@@ -200,8 +197,7 @@ HttpTransfer::HeaderList HttpTransfer::BuildHeaderList() const
     for (const auto& [name, value] : request_.headers.Fields()) {
         // curl drops "Name:" but sends "Name;" as a header with an empty value.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        if (curl_slist* grown = curl_slist_append(list, line.c_str()))
-            list = grown;
+        if (curl_slist* grown = curl_slist_append(list, line.c_str())) list = grown;
     }
     return HeaderList(list);
 }
@@ -223,14 +219,14 @@ CURLcode HttpTransfer::Drive()
                 done = true;
             }
         }
-        if (done)
-            break;
+        if (done) break;
         if (Stopped()) {
             Abort(TransportError::Cancelled, "Request cancelled");
             break;
         }
         if (IdleTooLong()) {
-            Abort(TransportError::Inactivity, "No data received for " + std::to_string(inactivityLimit_.count()) + " ms");
+            Abort(
+                TransportError::Inactivity, "No data received for " + std::to_string(inactivityLimit_.count()) + " ms");
             break;
         }
         curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
@@ -242,16 +238,15 @@ CURLcode HttpTransfer::Drive()
 void HttpTransfer::ReadAnswer()
 {
     response_.status = static_cast<int>(ResponseCode());
-    if (response_.status / 100 == 3)
-        response_.redirectLocation = RedirectUrl();
+    if (response_.status / 100 == 3) response_.redirectLocation = RedirectUrl();
 }
 
 void HttpTransfer::PrepareNextHop(const std::string& from, const std::string& to)
 {
     // As browsers do: 303 turns into GET, and so do 301 and 302 after a POST.
     const int status = response_.status;
-    const bool toGet = (status == 303 && request_.method != "HEAD") ||
-                       ((status == 301 || status == 302) && request_.method == "POST");
+    const bool toGet =
+        (status == 303 && request_.method != "HEAD") || ((status == 301 || status == 302) && request_.method == "POST");
     if (toGet) {
         request_.method = "GET";
         request_.body.clear();
@@ -259,7 +254,7 @@ void HttpTransfer::PrepareNextHop(const std::string& from, const std::string& to
         request_.headers.Remove("Content-Length");
     }
     if (!IsSameOrigin(from, to)) {
-        for (const char* name : {"Authorization", "Proxy-Authorization", "Cookie"})
+        for (const char* name : { "Authorization", "Proxy-Authorization", "Cookie" })
             request_.headers.Remove(name);
     }
 }
@@ -276,8 +271,7 @@ bool HttpTransfer::IdleTooLong() const
 
 std::optional<milliseconds> HttpTransfer::RemainingTime() const
 {
-    if (!deadline_)
-        return std::nullopt;
+    if (!deadline_) return std::nullopt;
     return std::chrono::ceil<milliseconds>(*deadline_ - Clock::now());
 }
 
@@ -317,12 +311,12 @@ size_t HttpTransfer::ReceiveBody(const char* data, size_t size)
 {
     lastActivity_ = Clock::now();
     if (sink_ == BodySink::Undecided) {
-        sink_ = WillFollow(ResponseCode(), RedirectUrl()) ? BodySink::Discard : request_.bodyFile.empty() ? BodySink::Memory : BodySink::File;
+        sink_ = WillFollow(ResponseCode(), RedirectUrl()) ? BodySink::Discard
+            : request_.bodyFile.empty()                   ? BodySink::Memory
+                                                          : BodySink::File;
     }
-    if (sink_ == BodySink::Discard)
-        return size;
-    if (!WriteToSink(data, size))
-        return 0;
+    if (sink_ == BodySink::Discard) return size;
+    if (!WriteToSink(data, size)) return 0;
     received_ += size;
     try {
         ReportProgress();
@@ -352,13 +346,11 @@ bool HttpTransfer::WriteToSink(const char* data, size_t size)
 
 void HttpTransfer::ReportProgress()
 {
-    if (!request_.onProgress)
-        return;
+    if (!request_.onProgress) return;
     curl_off_t length = -1;
     curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     std::optional<uint64_t> total;
-    if (length >= 0)
-        total = static_cast<uint64_t>(length);
+    if (length >= 0) total = static_cast<uint64_t>(length);
     request_.onProgress(received_, total);
 }
 
@@ -391,8 +383,7 @@ void HttpTransfer::FailFromCurl(CURLcode code)
 bool HttpTransfer::OpenBodyFile()
 {
     file_ = std::fopen(request_.bodyFile.c_str(), "wb");
-    if (!file_)
-        return false;
+    if (!file_) return false;
     fileOpened_ = true;
     std::setvbuf(file_, nullptr, _IOFBF, kFileBufferSize);
     return true;
@@ -400,8 +391,7 @@ bool HttpTransfer::OpenBodyFile()
 
 void HttpTransfer::FinishBodyFile()
 {
-    if (request_.bodyFile.empty())
-        return;
+    if (request_.bodyFile.empty()) return;
     if (!file_ && !OpenBodyFile()) {
         Fail(TransportError::WriteFailed, "Cannot open " + request_.bodyFile + ": " + std::strerror(errno));
         return;
@@ -418,8 +408,7 @@ void HttpTransfer::DiscardBodyFile()
         std::fclose(file_);
         file_ = nullptr;
     }
-    if (fileOpened_)
-        std::remove(request_.bodyFile.c_str());
+    if (fileOpened_) std::remove(request_.bodyFile.c_str());
 }
 
 size_t HttpTransfer::HeaderCallback(char* data, size_t size, size_t count, void* self)

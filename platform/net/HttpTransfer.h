@@ -22,7 +22,7 @@ namespace net {
 class HttpTransfer {
 public:
     HttpTransfer(CURLM* multi, CURL* easy, const HttpClientSettings& settings, HttpRequest request,
-                 const std::atomic<bool>& clientStopping);
+        const std::atomic<bool>& clientStopping);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;

@@ -31,8 +31,7 @@ public:
     std::string Part(CURLUPart part, unsigned flags = 0) const
     {
         char* raw = nullptr;
-        if (!valid_ || curl_url_get(handle_.get(), part, &raw, flags) != CURLUE_OK)
-            return {};
+        if (!valid_ || curl_url_get(handle_.get(), part, &raw, flags) != CURLUE_OK) return {};
         std::unique_ptr<char, CurlTextDeleter> text(raw);
         return text.get();
     }
@@ -46,14 +45,13 @@ private:
 
 bool IsLoopbackHost(std::string_view host)
 {
-    if (EqualsIgnoreCase(host, "localhost"))
-        return true;
+    if (EqualsIgnoreCase(host, "localhost")) return true;
     if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
-        in6_addr address{};
+        in6_addr address {};
         std::string inner(host.substr(1, host.size() - 2));
         return inet_pton(AF_INET6, inner.c_str(), &address) == 1 && IN6_IS_ADDR_LOOPBACK(&address);
     }
-    in_addr address{};
+    in_addr address {};
     std::string text(host);
     return inet_pton(AF_INET, text.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
@@ -61,19 +59,15 @@ bool IsLoopbackHost(std::string_view host)
 UrlVerdict CheckUrl(const std::string& url, bool allowPlainHttp)
 {
     ParsedUrl parsed(url);
-    if (!parsed.Valid())
-        return {TransportError::InvalidUrl, "Malformed URL: " + url};
+    if (!parsed.Valid()) return { TransportError::InvalidUrl, "Malformed URL: " + url };
     const std::string scheme = parsed.Part(CURLUPART_SCHEME);
     const std::string host = parsed.Part(CURLUPART_HOST);
-    if (host.empty())
-        return {TransportError::InvalidUrl, "URL without a host: " + url};
-    if (EqualsIgnoreCase(scheme, "https"))
-        return {};
+    if (host.empty()) return { TransportError::InvalidUrl, "URL without a host: " + url };
+    if (EqualsIgnoreCase(scheme, "https")) return {};
     if (!EqualsIgnoreCase(scheme, "http"))
-        return {TransportError::InvalidUrl, "Unsupported URL scheme '" + scheme + "': " + url};
-    if (allowPlainHttp || IsLoopbackHost(host))
-        return {};
-    return {TransportError::InsecureUrl, "Plain http is refused for a host that is not loopback: " + url};
+        return { TransportError::InvalidUrl, "Unsupported URL scheme '" + scheme + "': " + url };
+    if (allowPlainHttp || IsLoopbackHost(host)) return {};
+    return { TransportError::InsecureUrl, "Plain http is refused for a host that is not loopback: " + url };
 }
 
 bool IsSameOrigin(const std::string& a, const std::string& b)
@@ -82,7 +76,7 @@ bool IsSameOrigin(const std::string& a, const std::string& b)
     ParsedUrl second(b);
     auto origin = [](const ParsedUrl& url) {
         return url.Part(CURLUPART_SCHEME) + "://" + url.Part(CURLUPART_HOST) + ":" +
-               url.Part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+            url.Part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
     };
     return first.Valid() && second.Valid() && EqualsIgnoreCase(origin(first), origin(second));
 }

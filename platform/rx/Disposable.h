@@ -1,8 +1,8 @@
 #pragma once
 
 // Object.h first: it brings in Behaviour.h in the order the engine headers need.
-#include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/Ref.h"
 
 #include <memory>
@@ -39,7 +39,7 @@ private:
 class Disposable {
 public:
     Disposable() = default;
-    explicit Disposable(std::shared_ptr<SubscriptionState> state) : state_(std::move(state)) {}
+    explicit Disposable(std::shared_ptr<SubscriptionState> state) : state_(std::move(state)) { }
 
     void Dispose();
     bool IsDisposed() const { return !state_ || !state_->Live(); }
@@ -56,4 +56,4 @@ private:
     std::shared_ptr<SubscriptionState> state_;
 };
 
-}  // namespace rx
+} // namespace rx

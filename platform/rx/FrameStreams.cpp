@@ -10,8 +10,8 @@ namespace rx {
 namespace {
 
 // Stable compaction without the scratch buffer a stable partition would allocate.
-template<class Item>
-void Sweep(std::vector<Item>& items) {
+template<class Item> void Sweep(std::vector<Item>& items)
+{
     std::size_t kept = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!items[i].state->Live()) continue;
@@ -21,31 +21,37 @@ void Sweep(std::vector<Item>& items) {
     items.resize(kept);
 }
 
-template<class Item>
-void Append(std::vector<Item>& to, std::vector<Item>& from) {
+template<class Item> void Append(std::vector<Item>& to, std::vector<Item>& from)
+{
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
     from.clear();
 }
 
-}  // namespace
+} // namespace
 
-void Guard(const std::function<void()>& call) { engine::Guarded(nullptr, "a stream subscriber", call); }
-
-void FrameStreams::Add(Phase phase, std::shared_ptr<SubscriptionState> state, Tick tick) {
-    std::vector<Entry>& list = phase == Phase::Update ? (delivering_ ? addedUpdate_ : update_)
-                                                      : (delivering_ ? addedLate_ : late_);
-    list.push_back(Entry{std::move(state), std::move(tick)});
+void Guard(const std::function<void()>& call)
+{
+    engine::Guarded(nullptr, "a stream subscriber", call);
 }
 
-void FrameStreams::AddTimer(std::shared_ptr<SubscriptionState> state, double seconds, double period, bool repeat,
-                            TimeKind kind, Tick tick) {
+void FrameStreams::Add(Phase phase, std::shared_ptr<SubscriptionState> state, Tick tick)
+{
+    std::vector<Entry>& list =
+        phase == Phase::Update ? (delivering_ ? addedUpdate_ : update_) : (delivering_ ? addedLate_ : late_);
+    list.push_back(Entry { std::move(state), std::move(tick) });
+}
+
+void FrameStreams::AddTimer(
+    std::shared_ptr<SubscriptionState> state, double seconds, double period, bool repeat, TimeKind kind, Tick tick)
+{
     double delay = seconds > 0.0 ? seconds : 0.0;
     double every = period > 0.0 ? period : 0.0;
     (delivering_ ? addedTimers_ : timers_)
-        .push_back(Timer{std::move(state), std::move(tick), Now(kind) + delay, every, repeat, kind});
+        .push_back(Timer { std::move(state), std::move(tick), Now(kind) + delay, every, repeat, kind });
 }
 
-void FrameStreams::Update(double gameTime, double realTime) {
+void FrameStreams::Update(double gameTime, double realTime)
+{
     gameTime_ = gameTime;
     realTime_ = realTime;
     delivering_ = true;
@@ -55,20 +61,23 @@ void FrameStreams::Update(double gameTime, double realTime) {
     Merge();
 }
 
-void FrameStreams::LateUpdate() {
+void FrameStreams::LateUpdate()
+{
     delivering_ = true;
     Deliver(late_);
     delivering_ = false;
     Merge();
 }
 
-void FrameStreams::Deliver(std::vector<Entry>& entries) {
+void FrameStreams::Deliver(std::vector<Entry>& entries)
+{
     for (Entry& entry : entries) {
         if (entry.state->Live()) Guard(entry.tick);
     }
 }
 
-void FrameStreams::FireTimers() {
+void FrameStreams::FireTimers()
+{
     for (Timer& timer : timers_) {
         // A timer made late in a long frame still waits its whole time from when it was made.
         while (timer.state->Live() && Now(timer.kind) >= timer.due) {
@@ -86,7 +95,8 @@ void FrameStreams::FireTimers() {
     }
 }
 
-void FrameStreams::Merge() {
+void FrameStreams::Merge()
+{
     Sweep(update_);
     Sweep(late_);
     Sweep(timers_);
@@ -95,40 +105,53 @@ void FrameStreams::Merge() {
     Append(timers_, addedTimers_);
 }
 
-std::size_t FrameStreams::Count() const {
+std::size_t FrameStreams::Count() const
+{
     return update_.size() + late_.size() + timers_.size() + addedUpdate_.size() + addedLate_.size() +
-           addedTimers_.size();
+        addedTimers_.size();
 }
 
-void FrameStreams::Clear() {
-    for (auto* list : {&update_, &late_, &addedUpdate_, &addedLate_}) {
-        for (Entry& entry : *list) entry.state->Dispose();
+void FrameStreams::Clear()
+{
+    for (auto* list : { &update_, &late_, &addedUpdate_, &addedLate_ }) {
+        for (Entry& entry : *list)
+            entry.state->Dispose();
     }
-    for (auto* list : {&timers_, &addedTimers_}) {
-        for (Timer& timer : *list) timer.state->Dispose();
+    for (auto* list : { &timers_, &addedTimers_ }) {
+        for (Timer& timer : *list)
+            timer.state->Dispose();
     }
     if (!delivering_) Merge();
 }
 
 namespace {
 
-std::unique_ptr<FrameStreams>& Installed() {
+std::unique_ptr<FrameStreams>& Installed()
+{
     static std::unique_ptr<FrameStreams> streams = std::make_unique<FrameStreams>();
     return streams;
 }
 
-void StepUpdate() {
+void StepUpdate()
+{
     const engine::Clock& clock = engine::Engine::Current().GetClock();
     Streams().Update(clock.GameTime(), clock.RealTime());
 }
 
-void StepLateUpdate() { Streams().LateUpdate(); }
+void StepLateUpdate()
+{
+    Streams().LateUpdate();
+}
 
-}  // namespace
+} // namespace
 
-FrameStreams& Streams() { return *Installed(); }
+FrameStreams& Streams()
+{
+    return *Installed();
+}
 
-void Install(engine::Engine& engine) {
+void Install(engine::Engine& engine)
+{
     Installed() = std::make_unique<FrameStreams>();
     const engine::Clock& clock = engine.GetClock();
     Installed()->Update(clock.GameTime(), clock.RealTime());
@@ -137,4 +160,4 @@ void Install(engine::Engine& engine) {
     engine.GetFrameLoop().AddStepper(engine::FramePhase::Late, Stepper::Bind<&StepLateUpdate>());
 }
 
-}  // namespace rx
+} // namespace rx

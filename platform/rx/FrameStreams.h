@@ -25,8 +25,8 @@ public:
     void Add(Phase phase, std::shared_ptr<SubscriptionState> state, Tick tick);
     // Fires once `seconds` have passed on `kind`'s clock, then every `period` seconds when
     // it is positive; a repeating timer with a period of 0 fires once a frame.
-    void AddTimer(std::shared_ptr<SubscriptionState> state, double seconds, double period, bool repeat, TimeKind kind,
-                  Tick tick);
+    void AddTimer(
+        std::shared_ptr<SubscriptionState> state, double seconds, double period, bool repeat, TimeKind kind, Tick tick);
 
     void Update(double gameTime, double realTime);
     void LateUpdate();
@@ -71,4 +71,4 @@ void Install(engine::Engine& engine);
 // Runs a subscriber's callback; an exception is logged and the other subscribers go on.
 void Guard(const std::function<void()>& call);
 
-}  // namespace rx
+} // namespace rx

@@ -12,20 +12,19 @@
 namespace rx {
 
 // The value of streams that only say "now": frames and timers.
-struct Unit {};
+struct Unit { };
 
 // A stream description: nothing runs until Subscribe, and each subscription runs on its own.
-template<class T>
-class Observable {
+template<class T> class Observable {
 public:
     using Observer = std::function<void(const T&)>;
     using Subscriber = std::function<Disposable(Observer)>;
 
-    explicit Observable(Subscriber subscribe) : subscribe_(std::move(subscribe)) {}
+    explicit Observable(Subscriber subscribe) : subscribe_(std::move(subscribe)) { }
 
     // `onNext` takes the value, or nothing.
-    template<class F>
-    Disposable Subscribe(F onNext) const {
+    template<class F> Disposable Subscribe(F onNext) const
+    {
         if constexpr (std::is_invocable_v<F&, const T&>) {
             return subscribe_(Observer(std::move(onNext)));
         } else {
@@ -33,8 +32,8 @@ public:
         }
     }
 
-    template<class P>
-    Observable Where(P predicate) const {
+    template<class P> Observable Where(P predicate) const
+    {
         Subscriber source = subscribe_;
         return Observable([source, predicate](Observer next) {
             return source([predicate, next = std::move(next)](const T& value) {
@@ -44,7 +43,8 @@ public:
     }
 
     // Each value arrives `seconds` of game time later; disposing drops the pending ones.
-    Observable Delay(float seconds) const {
+    Observable Delay(float seconds) const
+    {
         Subscriber source = subscribe_;
         return Observable([source, seconds](Observer next) {
             auto outer = std::make_shared<SubscriptionState>();
@@ -77,4 +77,4 @@ Observable<Unit> EveryLateUpdate();
 Observable<Unit> Timer(float seconds, TimeKind kind = TimeKind::Game);
 Observable<Unit> Interval(float seconds, TimeKind kind = TimeKind::Game);
 
-}  // namespace rx
+} // namespace rx

@@ -6,7 +6,8 @@ namespace {
 
 using Handler = base::Event<engine::Collider&>::Handler;
 
-TriggerObserver& ObserverOf(engine::Collider& trigger) {
+TriggerObserver& ObserverOf(engine::Collider& trigger)
+{
     engine::Object& object = trigger.GetObject();
     for (TriggerObserver* observer : object.GetComponents<TriggerObserver>()) {
         if (observer->Watched().Get() == &trigger) return *observer;
@@ -16,9 +17,10 @@ TriggerObserver& ObserverOf(engine::Collider& trigger) {
     return observer;
 }
 
-}  // namespace
+} // namespace
 
-TriggerObserver::~TriggerObserver() {
+TriggerObserver::~TriggerObserver()
+{
     // The collider may outlive its observer (or go first, when the handle reads empty).
     if (engine::Collider* collider = collider_.Get()) {
         collider->TriggerEntered() -= Handler::Bind<&TriggerObserver::Enter>(this);
@@ -26,14 +28,21 @@ TriggerObserver::~TriggerObserver() {
     }
 }
 
-void TriggerObserver::Watch(engine::Collider& collider) {
+void TriggerObserver::Watch(engine::Collider& collider)
+{
     collider_ = engine::Ref<engine::Collider>(collider);
     collider.TriggerEntered() += Handler::Bind<&TriggerObserver::Enter>(this);
     collider.TriggerExited() += Handler::Bind<&TriggerObserver::Exit>(this);
 }
 
-Observable<engine::Collider*> OnTriggerEnter(engine::Collider& trigger) { return ObserverOf(trigger).Entered(); }
+Observable<engine::Collider*> OnTriggerEnter(engine::Collider& trigger)
+{
+    return ObserverOf(trigger).Entered();
+}
 
-Observable<engine::Collider*> OnTriggerExit(engine::Collider& trigger) { return ObserverOf(trigger).Exited(); }
+Observable<engine::Collider*> OnTriggerExit(engine::Collider& trigger)
+{
+    return ObserverOf(trigger).Exited();
+}
 
-}  // namespace rx
+} // namespace rx

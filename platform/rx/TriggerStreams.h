@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/physics/Collider.h"
 #include "platform/engine/objects/Object.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/rx/Subject.h"
 
 #include <string>
@@ -32,15 +32,17 @@ Observable<engine::Collider*> OnTriggerEnter(engine::Collider& trigger);
 Observable<engine::Collider*> OnTriggerExit(engine::Collider& trigger);
 
 // Filters for those streams: the other collider's object has the tag, or a layer in the mask.
-inline auto HasTag(std::string tag) {
+inline auto HasTag(std::string tag)
+{
     return [tag = std::move(tag)](engine::Collider* other) { return other->GetObject().CompareTag(tag); };
 }
 
-inline auto InLayers(unsigned mask) {
+inline auto InLayers(unsigned mask)
+{
     return [mask](engine::Collider* other) {
         int layer = other->GetObject().Layer();
         return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
     };
 }
 
-}  // namespace rx
+} // namespace rx

@@ -10,23 +10,30 @@ namespace spline {
 namespace {
 
 // Uniform Catmull-Rom between p1 and p2.
-glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float t) {
+glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float t)
+{
     float t2 = t * t;
     float t3 = t2 * t;
-    return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
-                   (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3);
+    return 0.5f *
+        (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+            (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3);
 }
 
-}  // namespace
+} // namespace
 
-double ClampPercent(double percent) { return percent > 0.0 ? std::min(percent, 1.0) : 0.0; }
+double ClampPercent(double percent)
+{
+    return percent > 0.0 ? std::min(percent, 1.0) : 0.0;
+}
 
 Path::Path(std::vector<glm::vec3> points, PathType type, int samplesPerSegment)
-    : points_(std::move(points)), type_(type) {
+    : points_(std::move(points)), type_(type)
+{
     Sample(type_ == PathType::Linear ? 1 : std::max(samplesPerSegment, 1));
 }
 
-void Path::Sample(int samplesPerSegment) {
+void Path::Sample(int samplesPerSegment)
+{
     samples_.clear();
     distances_.clear();
     if (points_.empty()) return;
@@ -38,9 +45,8 @@ void Path::Sample(int samplesPerSegment) {
         glm::vec3 after = i + 2 < n ? points_[i + 2] : 2.0f * points_[n - 1] - points_[n - 2];
         for (int s = 1; s <= samplesPerSegment; ++s) {
             float t = static_cast<float>(s) / static_cast<float>(samplesPerSegment);
-            samples_.push_back(type_ == PathType::Linear
-                                   ? points_[i + 1]
-                                   : CatmullRom(before, points_[i], points_[i + 1], after, t));
+            samples_.push_back(
+                type_ == PathType::Linear ? points_[i + 1] : CatmullRom(before, points_[i], points_[i + 1], after, t));
         }
     }
     distances_.reserve(samples_.size());
@@ -50,13 +56,15 @@ void Path::Sample(int samplesPerSegment) {
     }
 }
 
-std::size_t Path::PieceAt(double distance) const {
+std::size_t Path::PieceAt(double distance) const
+{
     auto it = std::upper_bound(distances_.begin(), distances_.end(), distance);
     std::size_t i = static_cast<std::size_t>(it - distances_.begin());
     return std::clamp<std::size_t>(i, 1, samples_.size() - 1) - 1;
 }
 
-glm::vec3 Path::Evaluate(double percent) const {
+glm::vec3 Path::Evaluate(double percent) const
+{
     if (samples_.size() < 2) return samples_.empty() ? glm::vec3(0.0f) : samples_.front();
     double distance = ClampPercent(percent) * distances_.back();
     std::size_t i = PieceAt(distance);
@@ -65,7 +73,8 @@ glm::vec3 Path::Evaluate(double percent) const {
     return samples_[i] + (samples_[i + 1] - samples_[i]) * t;
 }
 
-glm::vec3 Path::Direction(double percent) const {
+glm::vec3 Path::Direction(double percent) const
+{
     if (samples_.size() < 2 || distances_.back() <= 0.0) return glm::vec3(0.0f);
     std::size_t i = PieceAt(ClampPercent(percent) * distances_.back());
     // Pieces of zero length (repeated points) have no direction of their own: use the next
@@ -79,15 +88,16 @@ glm::vec3 Path::Direction(double percent) const {
     return glm::vec3(0.0f);
 }
 
-double Path::Project(const glm::vec3& point) const {
+double Path::Project(const glm::vec3& point) const
+{
     if (samples_.size() < 2 || distances_.back() <= 0.0) return 0.0;
     double best = 0.0;
     float bestSquared = -1.0f;
     for (std::size_t i = 0; i + 1 < samples_.size(); ++i) {
         glm::vec3 piece = samples_[i + 1] - samples_[i];
         float lengthSquared = glm::dot(piece, piece);
-        float t = lengthSquared > 0.0f ? std::clamp(glm::dot(point - samples_[i], piece) / lengthSquared, 0.0f, 1.0f)
-                                       : 0.0f;
+        float t =
+            lengthSquared > 0.0f ? std::clamp(glm::dot(point - samples_[i], piece) / lengthSquared, 0.0f, 1.0f) : 0.0f;
         glm::vec3 offset = point - (samples_[i] + piece * t);
         float squared = glm::dot(offset, offset);
         if (bestSquared < 0.0f || squared < bestSquared) {
@@ -98,9 +108,10 @@ double Path::Project(const glm::vec3& point) const {
     return best / distances_.back();
 }
 
-double Path::Length(double fromPercent, double toPercent) const {
+double Path::Length(double fromPercent, double toPercent) const
+{
     if (distances_.empty()) return 0.0;
     return std::abs(ClampPercent(toPercent) - ClampPercent(fromPercent)) * distances_.back();
 }
 
-}  // namespace spline
+} // namespace spline

@@ -36,7 +36,7 @@ private:
     std::vector<glm::vec3> points_;
     PathType type_ = PathType::Linear;
     std::vector<glm::vec3> samples_;
-    std::vector<double> distances_;  // along the polyline up to each sample
+    std::vector<double> distances_; // along the polyline up to each sample
 };
 
-}  // namespace spline
+} // namespace spline

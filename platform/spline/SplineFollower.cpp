@@ -9,26 +9,33 @@
 
 namespace spline {
 
-void SplineFollower::SetSpline(engine::Ref<SplinePath> spline) {
+void SplineFollower::SetSpline(engine::Ref<SplinePath> spline)
+{
     spline_ = std::move(spline);
     Place();
 }
 
-void SplineFollower::Rebuild() {
+void SplineFollower::Rebuild()
+{
     if (SplinePath* path = spline_.Get()) path->Rebuild();
     Place();
 }
 
-void SplineFollower::Restart(double percent) {
+void SplineFollower::Restart(double percent)
+{
     percent_ = ClampPercent(percent);
     startPercent_ = percent_;
     atEnd_ = false;
     Place();
 }
 
-void SplineFollower::Update() { Advance(engine::Engine::Current().GetClock().DeltaTime()); }
+void SplineFollower::Update()
+{
+    Advance(engine::Engine::Current().GetClock().DeltaTime());
+}
 
-void SplineFollower::Advance(float deltaTime) {
+void SplineFollower::Advance(float deltaTime)
+{
     if (!follow_ || atEnd_) return;
     SplinePath* spline = spline_.Get();
     if (!spline) return;
@@ -42,7 +49,8 @@ void SplineFollower::Advance(float deltaTime) {
     }
 }
 
-void SplineFollower::Place() {
+void SplineFollower::Place()
+{
     SplinePath* spline = spline_.Get();
     if (!spline || spline->GetPath().Points().empty()) return;
     const Path& path = spline->GetPath();
@@ -55,4 +63,4 @@ void SplineFollower::Place() {
     if (glm::length(glm::cross(direction, up)) > 1e-5f) transform.LookAt(position + direction, up);
 }
 
-}  // namespace spline
+} // namespace spline

@@ -49,4 +49,4 @@ private:
     base::Event<> endReached_;
 };
 
-}  // namespace spline
+} // namespace spline

@@ -2,9 +2,10 @@
 
 namespace spline {
 
-void SplineMesh::SetClipRange(double from, double to) {
+void SplineMesh::SetClipRange(double from, double to)
+{
     clipFrom_ = ClampPercent(from);
     clipTo_ = ClampPercent(to);
 }
 
-}  // namespace spline
+} // namespace spline

@@ -25,4 +25,4 @@ private:
     double clipTo_ = 1.0;
 };
 
-}  // namespace spline
+} // namespace spline

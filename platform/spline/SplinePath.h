@@ -35,4 +35,4 @@ private:
     mutable bool built_ = false;
 };
 
-}  // namespace spline
+} // namespace spline

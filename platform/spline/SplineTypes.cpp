@@ -6,7 +6,8 @@
 
 namespace spline {
 
-void RegisterTypes(engine::ComponentRegistry& registry) {
+void RegisterTypes(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<SplinePath>("SplinePath")
         .Field("points", &SplinePath::localPoints_)
         .Field("type", &SplinePath::type_)
@@ -22,4 +23,4 @@ void RegisterTypes(engine::ComponentRegistry& registry) {
         .Field("clipTo", &SplineMesh::clipTo_);
 }
 
-}  // namespace spline
+} // namespace spline

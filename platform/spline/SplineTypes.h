@@ -8,4 +8,4 @@ namespace spline {
 // (spline, follow, followSpeed, startPercent) and "SplineMesh" (spline, clipFrom, clipTo).
 void RegisterTypes(engine::ComponentRegistry& registry);
 
-}  // namespace spline
+} // namespace spline

@@ -40,11 +40,10 @@ float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot);
 // The ease named as in the enumeration ("OutBack"), or nothing.
 std::optional<Ease> ParseEase(std::string_view name);
 
-}  // namespace tween
+} // namespace tween
 
 // Scene data names an ease by its name or by its number in the enumeration.
-template <>
-struct engine::FieldCodec<tween::Ease> {
+template<> struct engine::FieldCodec<tween::Ease> {
     static void Read(tween::Ease& out, const nlohmann::json& value, LoadContext& context);
-    static void Remap(tween::Ease&, const RefRemap&) {}
+    static void Remap(tween::Ease&, const RefRemap&) { }
 };

@@ -8,14 +8,14 @@ namespace tween {
 
 struct PathOptions {
     spline::PathType type = spline::PathType::Linear;
-    int resolution = 10;      // straight pieces per span of a Catmull-Rom path
-    bool speedBased = false;  // the duration given is a speed in units per second
+    int resolution = 10; // straight pieces per span of a Catmull-Rom path
+    bool speedBased = false; // the duration given is a speed in units per second
 };
 
 // Moves along a path at constant speed; progress is the share of the path's length.
 class PathTween final : public TweenNode {
 public:
-    PathTween(spline::Path path, Setter<glm::vec3> setter) : path_(std::move(path)), setter_(std::move(setter)) {}
+    PathTween(spline::Path path, Setter<glm::vec3> setter) : path_(std::move(path)), setter_(std::move(setter)) { }
 
     const spline::Path& Shape() const { return path_; }
 
@@ -26,4 +26,4 @@ private:
     Setter<glm::vec3> setter_;
 };
 
-}  // namespace tween
+} // namespace tween

@@ -29,4 +29,4 @@ private:
     bool CanAdopt(const Tween& tween) const;
 };
 
-}  // namespace tween
+} // namespace tween

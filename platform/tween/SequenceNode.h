@@ -37,4 +37,4 @@ private:
     float lastStart_ = 0.0f;
 };
 
-}  // namespace tween
+} // namespace tween

@@ -35,4 +35,4 @@ Tween LocalJump(engine::Transform& target, glm::vec3 position, float power, int 
 // Through world `points`, starting from where the transform is now.
 Tween Path(engine::Transform& target, std::vector<glm::vec3> points, float duration, PathOptions options = {});
 
-}  // namespace tween
+} // namespace tween

@@ -13,7 +13,7 @@ namespace tween {
 class Tween {
 public:
     Tween() = default;
-    explicit Tween(std::shared_ptr<TweenNode> node) : node_(std::move(node)) {}
+    explicit Tween(std::shared_ptr<TweenNode> node) : node_(std::move(node)) { }
 
     bool IsActive() const { return node_ && node_->IsActive(); }
     // Stops where it is, or first jumps to the end (completion callback included).
@@ -42,4 +42,4 @@ private:
 // Hands a configured node to the runner and returns its handle.
 Tween Start(std::shared_ptr<TweenNode> node, float duration);
 
-}  // namespace tween
+} // namespace tween

@@ -7,12 +7,14 @@
 
 namespace tween {
 
-float TweenNode::FullDuration() const {
+float TweenNode::FullDuration() const
+{
     if (loops < 0) return std::numeric_limits<float>::infinity();
     return delay + duration * static_cast<float>(loops > 0 ? loops : 1);
 }
 
-bool TweenNode::Step(float deltaTime) {
+bool TweenNode::Step(float deltaTime)
+{
     if (!IsActive()) return false;
     if (!TargetsAlive()) {
         Kill();
@@ -23,7 +25,8 @@ bool TweenNode::Step(float deltaTime) {
     return IsActive();
 }
 
-void TweenNode::Complete() {
+void TweenNode::Complete()
+{
     if (!IsActive() || nested_) return;
     if (!TargetsAlive()) {
         Kill();
@@ -42,7 +45,8 @@ void TweenNode::Complete() {
     Finish();
 }
 
-void TweenNode::Goto(float time) {
+void TweenNode::Goto(float time)
+{
     if (!IsActive() || time < delay) return;
     if (!begun_) {
         begun_ = true;
@@ -65,7 +69,8 @@ void TweenNode::Goto(float time) {
     if (finished) Finish();
 }
 
-void TweenNode::Rewind() {
+void TweenNode::Rewind()
+{
     if (!begun_ || state_ == State::Killed) return;
     state_ = State::Running;
     loop_ = 0;
@@ -73,16 +78,18 @@ void TweenNode::Rewind() {
     Render(easing(0.0f));
 }
 
-void TweenNode::Finish() {
-    if (!IsActive()) return;  // completed from its own update callback
+void TweenNode::Finish()
+{
+    if (!IsActive()) return; // completed from its own update callback
     state_ = State::Completed;
     if (onComplete) engine::Guarded(nullptr, "a tween's completion callback", onComplete);
 }
 
-void TweenNode::Release() {
+void TweenNode::Release()
+{
     onUpdate = nullptr;
     onComplete = nullptr;
     alive = nullptr;
 }
 
-}  // namespace tween
+} // namespace tween

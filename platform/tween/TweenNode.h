@@ -17,14 +17,14 @@ public:
     TweenNode(const TweenNode&) = delete;
     TweenNode& operator=(const TweenNode&) = delete;
 
-    float duration = 0.0f;  // of one loop, without the delay
+    float duration = 0.0f; // of one loop, without the delay
     float delay = 0.0f;
-    int loops = 1;          // plays; -1 restarts for ever
+    int loops = 1; // plays; -1 restarts for ever
     Easing easing;
     TimeMode timeMode = TimeMode::Scaled;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
-    std::function<bool()> alive;  // the tween dies silently once this reads false
+    std::function<bool()> alive; // the tween dies silently once this reads false
 
     bool IsActive() const { return state_ != State::Completed && state_ != State::Killed; }
     bool IsKilled() const { return state_ == State::Killed; }
@@ -53,10 +53,10 @@ protected:
     TweenNode() = default;
 
     // Called once, when the delay has passed: start values are read here.
-    virtual void Begin() {}
+    virtual void Begin() { }
     // Shows the tween at eased progress (0 start, 1 end; may overshoot).
     virtual void Render(float progress) = 0;
-    virtual void OnLoopRestart() {}
+    virtual void OnLoopRestart() { }
 
 private:
     enum class State { Waiting, Running, Completed, Killed };
@@ -70,4 +70,4 @@ private:
     double elapsed_ = 0.0;
 };
 
-}  // namespace tween
+} // namespace tween

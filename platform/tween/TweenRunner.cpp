@@ -6,11 +6,13 @@
 
 namespace tween {
 
-void TweenRunner::Add(std::shared_ptr<TweenNode> node) {
+void TweenRunner::Add(std::shared_ptr<TweenNode> node)
+{
     (stepping_ ? added_ : running_).push_back(std::move(node));
 }
 
-void TweenRunner::Step(float scaledDeltaTime, float unscaledDeltaTime) {
+void TweenRunner::Step(float scaledDeltaTime, float unscaledDeltaTime)
+{
     stepping_ = true;
     for (const std::shared_ptr<TweenNode>& node : running_) {
         if (node->IsNested()) continue;
@@ -22,14 +24,18 @@ void TweenRunner::Step(float scaledDeltaTime, float unscaledDeltaTime) {
     added_.clear();
 }
 
-void TweenRunner::KillAll() {
-    for (auto& node : running_) node->Kill();
-    for (auto& node : added_) node->Kill();
+void TweenRunner::KillAll()
+{
+    for (auto& node : running_)
+        node->Kill();
+    for (auto& node : added_)
+        node->Kill();
     if (!stepping_) Sweep();
 }
 
 // Keeps order without the scratch buffer a stable partition would allocate.
-void TweenRunner::Sweep() {
+void TweenRunner::Sweep()
+{
     std::size_t kept = 0;
     for (std::size_t i = 0; i < running_.size(); ++i) {
         std::shared_ptr<TweenNode>& node = running_[i];
@@ -45,23 +51,29 @@ void TweenRunner::Sweep() {
 
 namespace {
 
-std::unique_ptr<TweenRunner>& Installed() {
+std::unique_ptr<TweenRunner>& Installed()
+{
     static std::unique_ptr<TweenRunner> runner = std::make_unique<TweenRunner>();
     return runner;
 }
 
-void StepFrame() {
+void StepFrame()
+{
     const engine::Clock& clock = engine::Engine::Current().GetClock();
     Runner().Step(clock.DeltaTime(), clock.UnscaledDeltaTime());
 }
 
-}  // namespace
+} // namespace
 
-TweenRunner& Runner() { return *Installed(); }
+TweenRunner& Runner()
+{
+    return *Installed();
+}
 
-void Install(engine::Engine& engine) {
+void Install(engine::Engine& engine)
+{
     Installed() = std::make_unique<TweenRunner>();
     engine.GetFrameLoop().AddStepper(engine::FramePhase::Animation, engine::FrameLoop::Stepper::Bind<&StepFrame>());
 }
 
-}  // namespace tween
+} // namespace tween

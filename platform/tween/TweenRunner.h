@@ -37,4 +37,4 @@ TweenRunner& Runner();
 // dropped without callbacks.
 void Install(engine::Engine& engine);
 
-}  // namespace tween
+} // namespace tween

@@ -2,12 +2,14 @@
 
 namespace tween {
 
-Tween Jump(Getter<glm::vec3> getter, Setter<glm::vec3> setter, glm::vec3 end, float power, int count, float duration) {
+Tween Jump(Getter<glm::vec3> getter, Setter<glm::vec3> setter, glm::vec3 end, float power, int count, float duration)
+{
     return Start(std::make_shared<JumpTween>(std::move(getter), std::move(setter), end, power, count), duration);
 }
 
 Tween PathTo(Getter<glm::vec3> getter, Setter<glm::vec3> setter, std::vector<glm::vec3> points, float duration,
-             PathOptions options) {
+    PathOptions options)
+{
     points.insert(points.begin(), getter());
     spline::Path path(std::move(points), options.type, options.resolution);
     float seconds = duration;
@@ -15,4 +17,4 @@ Tween PathTo(Getter<glm::vec3> getter, Setter<glm::vec3> setter, std::vector<glm
     return Start(std::make_shared<PathTween>(std::move(path), std::move(setter)), seconds);
 }
 
-}  // namespace tween
+} // namespace tween

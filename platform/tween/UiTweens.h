@@ -17,4 +17,4 @@ Tween Fill(engine::Image& image, float amount, float duration);
 Tween Colour(engine::Graphic& graphic, glm::vec4 colour, float duration);
 Tween AnchorPosition(engine::RectTransform& rect, glm::vec2 position, float duration);
 
-}  // namespace tween
+} // namespace tween

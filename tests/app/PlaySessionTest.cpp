@@ -13,14 +13,16 @@
 
 namespace {
 
-std::filesystem::path ShippedContent() {
+std::filesystem::path ShippedContent()
+{
     const char* content = std::getenv("LARK_CONTENT_DIR");
     return content ? content : "content";
 }
 
 // One run of the command over `dataDir`; what it printed.
-std::string Play(const std::filesystem::path& dataDir, int levels, int frames = 0, bool trace = false,
-                 std::string language = {}) {
+std::string Play(
+    const std::filesystem::path& dataDir, int levels, int frames = 0, bool trace = false, std::string language = {})
+{
     app::PlayOptions options;
     options.language = std::move(language);
     options.contentDir = ShippedContent();
@@ -35,13 +37,15 @@ std::string Play(const std::filesystem::path& dataDir, int levels, int frames = 
 }
 
 // The totals of the summary line, without the run's own clock.
-std::string Totals(const std::string& output) {
+std::string Totals(const std::string& output)
+{
     size_t start = output.find("summary: money");
     size_t end = output.find(", virtual time", start);
     return start == std::string::npos ? "<no summary>" : output.substr(start, end - start);
 }
 
-TEST(PlaySessionTest, ThreeHousesInARowThroughTheCityMapWithRewardsUpgradesAndSales) {
+TEST(PlaySessionTest, ThreeHousesInARowThroughTheCityMapWithRewardsUpgradesAndSales)
+{
     base::TemporaryFolder data;
     std::string run = Play(data.Path(), 3);
     EXPECT_NE(run.find("houses 3, "), std::string::npos) << run;
@@ -50,11 +54,13 @@ TEST(PlaySessionTest, ThreeHousesInARowThroughTheCityMapWithRewardsUpgradesAndSa
     EXPECT_NE(run.find("plain for step"), std::string::npos) << run;
     EXPECT_NE(run.find("upgrade Speed to level 1 for 100"), std::string::npos) << run;
     int sales = 0;
-    for (size_t at = run.find("house sold for "); at != std::string::npos; at = run.find("house sold for ", at + 1)) ++sales;
+    for (size_t at = run.find("house sold for "); at != std::string::npos; at = run.find("house sold for ", at + 1))
+        ++sales;
     EXPECT_EQ(sales, 3);
 }
 
-TEST(PlaySessionTest, AStoppedRunResumesAndEndsWithTheTotalsOfAnUninterruptedOne) {
+TEST(PlaySessionTest, AStoppedRunResumesAndEndsWithTheTotalsOfAnUninterruptedOne)
+{
     base::TemporaryFolder whole;
     std::string uninterrupted = Totals(Play(whole.Path(), 3));
 
@@ -62,11 +68,13 @@ TEST(PlaySessionTest, AStoppedRunResumesAndEndsWithTheTotalsOfAnUninterruptedOne
     std::string first = Play(split.Path(), 3, 2000);
     EXPECT_EQ(first.find("houses 3"), std::string::npos) << first;
     std::string resumed = Play(split.Path(), 3);
-    EXPECT_EQ(resumed.find("step 1.1 \"Clear the ground\" built at 0"), std::string::npos) << "started over: " << resumed;
+    EXPECT_EQ(resumed.find("step 1.1 \"Clear the ground\" built at 0"), std::string::npos)
+        << "started over: " << resumed;
     EXPECT_EQ(Totals(resumed), uninterrupted);
 }
 
-TEST(PlaySessionTest, TheTraceIsOnlyJsonLinesAndShowsEverySaveAndTouchesAfterTheLoadingScreen) {
+TEST(PlaySessionTest, TheTraceIsOnlyJsonLinesAndShowsEverySaveAndTouchesAfterTheLoadingScreen)
+{
     base::TemporaryFolder data;
     std::istringstream out(Play(data.Path(), 1, 1000, true));
     std::vector<nlohmann::json> lines;
@@ -93,17 +101,18 @@ TEST(PlaySessionTest, TheTraceIsOnlyJsonLinesAndShowsEverySaveAndTouchesAfterThe
     EXPECT_GT(stepSaved, firstPress) << "a built step is written while the game runs";
 }
 
-TEST(PlaySessionTest, StepLinesAreShownInTheDeviceLanguage) {
+TEST(PlaySessionTest, StepLinesAreShownInTheDeviceLanguage)
+{
     struct Case {
         std::string language;
         std::string firstStep;
     };
     // Arabic in display order: shaped letters right to left, the leading direction mark last.
     const std::vector<Case> cases = {
-        {"English", "\"Clear the ground\""},
-        {"ChineseSimplified", "\"清理地面\""},
-        {"Arabic", "\"\uFEBD\uFEAD\uFEF7\uFE8D \uFEAA\uFEF4\uFEEC\uFEE4\uFE97\u200F\""},
-        {"Klingon", "\"Clear the ground\""},
+        { "English", "\"Clear the ground\"" },
+        { "ChineseSimplified", "\"清理地面\"" },
+        { "Arabic", "\"\uFEBD\uFEAD\uFEF7\uFE8D \uFEAA\uFEF4\uFEEC\uFEE4\uFE97\u200F\"" },
+        { "Klingon", "\"Clear the ground\"" },
     };
     for (const auto& c : cases) {
         base::TemporaryFolder data;
@@ -113,8 +122,9 @@ TEST(PlaySessionTest, StepLinesAreShownInTheDeviceLanguage) {
 }
 
 // The consent screen is the Java one, answering from its own thread as the command was told.
-TEST(PlaySessionTest, ConsentIsAnsweredThroughTheJavaScreenAndTheTraceRepeats) {
-    for (bool grant : {true, false}) {
+TEST(PlaySessionTest, ConsentIsAnsweredThroughTheJavaScreenAndTheTraceRepeats)
+{
+    for (bool grant : { true, false }) {
         SCOPED_TRACE(grant);
         std::string traces[2];
         for (auto& trace : traces) {
@@ -137,16 +147,19 @@ TEST(PlaySessionTest, ConsentIsAnsweredThroughTheJavaScreenAndTheTraceRepeats) {
         EXPECT_EQ(traces[0], traces[1]);
         EXPECT_NE(traces[0].find(R"("method":"requestDisplay")"), std::string::npos);
         std::string status = grant ? "Granted" : "Denied";
-        EXPECT_NE(traces[0].find(R"("kind":"consent.answer","states":[{"status":")" + status + R"(","type":"PrivacyPolicy"})"),
-                  std::string::npos)
+        EXPECT_NE(traces[0].find(
+                      R"("kind":"consent.answer","states":[{"status":")" + status + R"(","type":"PrivacyPolicy"})"),
+            std::string::npos)
             << traces[0];
-        EXPECT_EQ(traces[0].find(grant ? R"("status":"Denied")" : R"("status":"Granted","type":"Analytics")"), std::string::npos);
+        EXPECT_EQ(traces[0].find(grant ? R"("status":"Denied")" : R"("status":"Granted","type":"Analytics")"),
+            std::string::npos);
     }
 }
 
 // The ads start in their order: the consent answer, attribution, then mediation, whose stand-in
 // fills on its own; the demo's collector is started in-process.
-TEST(PlaySessionTest, AttributionStartsAfterConsentAndMediationAfterIt) {
+TEST(PlaySessionTest, AttributionStartsAfterConsentAndMediationAfterIt)
+{
     Tavelund::Core::ResetFacade();
     base::TemporaryFolder data;
     app::PlayOptions options;

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "app/KitStart.h"
+#include "base/TemporaryFolder.h"
 #include "framework/upgrades/UpgradeItemData.h"
 #include "framework/widgets/Localizer.h"
 #include "game/GameInstall.h"
 #include "kit/core/container/Core.h"
 #include "platform/engine/loop/Engine.h"
-#include "base/TemporaryFolder.h"
 
 namespace {
 

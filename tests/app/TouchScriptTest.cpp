@@ -7,7 +7,8 @@ namespace {
 
 using Kind = app::TouchScript::Touch::Kind;
 
-TEST(TouchScriptTest, ReadsTimedTouchesSkippingCommentsAndBlankLines) {
+TEST(TouchScriptTest, ReadsTimedTouchesSkippingCommentsAndBlankLines)
+{
     std::string error;
     auto script = app::TouchScript::Parse("# warm up\n\n1.5 press\n4 release\n5 tap 100 200\n", error);
     ASSERT_TRUE(script) << error;
@@ -22,15 +23,17 @@ TEST(TouchScriptTest, ReadsTimedTouchesSkippingCommentsAndBlankLines) {
     EXPECT_EQ(*touches[2].point, glm::vec2(100, 200));
 }
 
-TEST(TouchScriptTest, NamesTheLineItCannotRead) {
-    for (const char* text : {"1 jump\n", "soon press\n", "-1 press\n", "1 tap 5\n"}) {
+TEST(TouchScriptTest, NamesTheLineItCannotRead)
+{
+    for (const char* text : { "1 jump\n", "soon press\n", "-1 press\n", "1 tap 5\n" }) {
         std::string error;
         EXPECT_FALSE(app::TouchScript::Parse(text, error)) << text;
         EXPECT_NE(error.find("line"), std::string::npos) << error;
     }
 }
 
-TEST(TouchScriptTest, AFolderIsNoScript) {
+TEST(TouchScriptTest, AFolderIsNoScript)
+{
     base::TemporaryFolder dir;
     std::string error;
     EXPECT_FALSE(app::TouchScript::Load(dir.Path(), error));

@@ -16,8 +16,13 @@ struct Counter {
 };
 
 int calls = 0;
-void Bump(int n) { calls += n; }
-void Other(int) {}
+void Bump(int n)
+{
+    calls += n;
+}
+void Other(int)
+{
+}
 
 using IntHandler = base::Delegate<void(int)>;
 
@@ -31,13 +36,13 @@ TEST(DelegateTest, MemberBindingsCompareByObjectAndMethod)
     EXPECT_EQ(aAdd.Target(), &a);
 
     aAdd(5);
-    IntHandler::Bind<&Counter::Sub>(&a)(2);
+    IntHandler::Bind<&Counter::Sub> (&a)(2);
     EXPECT_EQ(a.total, 3);
     EXPECT_EQ(b.total, 0);
 }
 
 struct Derived : Counter {
-    void Add(int) {} // hides the base member: a different method
+    void Add(int) { } // hides the base member: a different method
 };
 
 TEST(DelegateTest, BaseAndDerivedPointersToOneObjectBindEqually)
@@ -50,7 +55,7 @@ TEST(DelegateTest, BaseAndDerivedPointersToOneObjectBindEqually)
 
 TEST(DelegateTest, ConstMemberReturnsValue)
 {
-    const Counter c{7};
+    const Counter c { 7 };
     auto get = base::Delegate<int()>::Bind<&Counter::Get>(&c);
     EXPECT_EQ(get(), 7);
     EXPECT_EQ(get.Target(), &c);

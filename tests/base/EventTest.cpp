@@ -17,8 +17,7 @@ struct Recorder {
     void On(int value) { log->push_back(name + std::to_string(value)); }
 };
 
-template<class E>
-class EventSemanticsTest : public ::testing::Test {
+template<class E> class EventSemanticsTest : public ::testing::Test {
 protected:
     using Handler = typename E::Handler;
 
@@ -26,7 +25,7 @@ protected:
 
     E event;
     std::vector<std::string> log;
-    Recorder a{&log, "a"}, b{&log, "b"}, c{&log, "c"};
+    Recorder a { &log, "a" }, b { &log, "b" }, c { &log, "c" };
 };
 
 using EventTypes = ::testing::Types<base::Event<int>, base::ThreadSafeEvent<int>>;
@@ -38,7 +37,7 @@ TYPED_TEST(EventSemanticsTest, RaisesInOrderOfAdding)
     this->event += this->Record(this->b);
     this->event.Add(this->Record(this->a));
     this->event.Raise(1);
-    EXPECT_EQ(this->log, (std::vector<std::string>{"a1", "b1", "a1"}));
+    EXPECT_EQ(this->log, (std::vector<std::string> { "a1", "b1", "a1" }));
     EXPECT_EQ(this->event.Count(), 3u);
 }
 
@@ -50,13 +49,13 @@ TYPED_TEST(EventSemanticsTest, RemoveTakesTheLastAddedEqualHandler)
     this->event += this->Record(this->c);
     this->event -= this->Record(this->a);
     this->event.Raise(0);
-    EXPECT_EQ(this->log, (std::vector<std::string>{"a0", "b0", "c0"}));
+    EXPECT_EQ(this->log, (std::vector<std::string> { "a0", "b0", "c0" }));
 
     this->event.Remove(this->Record(this->a));
     this->event.Remove(this->Record(this->a)); // no longer there: no change
     this->log.clear();
     this->event.Raise(0);
-    EXPECT_EQ(this->log, (std::vector<std::string>{"b0", "c0"}));
+    EXPECT_EQ(this->log, (std::vector<std::string> { "b0", "c0" }));
 }
 
 TYPED_TEST(EventSemanticsTest, RaiseRunsOverTheListAsItWasWhenItBegan)
@@ -72,10 +71,10 @@ TYPED_TEST(EventSemanticsTest, RaiseRunsOverTheListAsItWasWhenItBegan)
     event += removeB;
 
     event.Raise(1);
-    EXPECT_EQ(this->log, (std::vector<std::string>{"b1"})); // removed in the raise, still ran; c did not
+    EXPECT_EQ(this->log, (std::vector<std::string> { "b1" })); // removed in the raise, still ran; c did not
     this->log.clear();
     event.Raise(2);
-    EXPECT_EQ(this->log, (std::vector<std::string>{"c2"}));
+    EXPECT_EQ(this->log, (std::vector<std::string> { "c2" }));
 }
 
 TYPED_TEST(EventSemanticsTest, EmptyCountAndClear)

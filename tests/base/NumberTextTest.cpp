@@ -16,13 +16,13 @@ TEST(NumberTextTest, DoublesRoundTripThroughShortestText)
         const char* text;
     };
     const Case cases[] = {
-        {0.1, "0.1"},
-        {1e-7, "1e-07"},
-        {1e21, "1e+21"},
-        {-2.5, "-2.5"},
-        {123456.789, "123456.789"},
-        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
-        {std::numeric_limits<double>::denorm_min(), "5e-324"},
+        { 0.1, "0.1" },
+        { 1e-7, "1e-07" },
+        { 1e21, "1e+21" },
+        { -2.5, "-2.5" },
+        { 123456.789, "123456.789" },
+        { std::numeric_limits<double>::max(), "1.7976931348623157e+308" },
+        { std::numeric_limits<double>::denorm_min(), "5e-324" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToText(c.value), c.text);
@@ -51,13 +51,13 @@ TEST(NumberTextTest, NonFiniteValuesPrintButNeverParse)
     EXPECT_EQ(ToText(std::numeric_limits<double>::infinity()), "inf");
     EXPECT_EQ(ToText(-std::numeric_limits<double>::infinity()), "-inf");
     EXPECT_EQ(ToText(std::numeric_limits<double>::quiet_NaN()), "nan");
-    for (const char* text : {"inf", "-inf", "nan", "infinity", "NaN", "1e400"})
+    for (const char* text : { "inf", "-inf", "nan", "infinity", "NaN", "1e400" })
         EXPECT_EQ(ParseDouble(text), std::nullopt) << text;
 }
 
 TEST(NumberTextTest, RejectsAnythingButTheWholeNumber)
 {
-    for (const char* text : {"", " 1", "1 ", "+1", "1,5", "1.5x", "0x10", "--1", "."}) {
+    for (const char* text : { "", " 1", "1 ", "+1", "1,5", "1.5x", "0x10", "--1", "." }) {
         EXPECT_EQ(ParseDouble(text), std::nullopt) << '"' << text << '"';
         EXPECT_EQ(ParseInt64(text), std::nullopt) << '"' << text << '"';
     }

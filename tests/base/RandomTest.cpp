@@ -23,7 +23,7 @@ TEST(RandomTest, SequenceIsFixedForASeed)
     std::vector<int> ints;
     for (int i = 0; i < 8; ++i)
         ints.push_back(seeded.NextInt(-5, 5));
-    EXPECT_EQ(ints, (std::vector<int>{-2, 3, 1, 0, -1, 1, 4, -5}));
+    EXPECT_EQ(ints, (std::vector<int> { -2, 3, 1, 0, -1, 1, 4, -5 }));
 
     Random floats(12345);
     EXPECT_EQ(floats.NextFloat(), 12479030 * 0x1p-24f);

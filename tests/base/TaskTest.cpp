@@ -13,8 +13,7 @@ using base::Task;
 using base::TaskCanceled;
 using base::TaskCompletionSource;
 
-template<class T>
-Task<T> Forward(Task<T> inner)
+template<class T> Task<T> Forward(Task<T> inner)
 {
     co_return co_await inner;
 }
@@ -133,7 +132,7 @@ TEST(TaskTest, DroppedTaskKeepsRunningAndFreesItsFrame)
     bool finished = false;
     bool frameFreed = false;
     [](Task<int> inner, bool& finishedFlag, bool& freedFlag) -> Task<> {
-        FrameProbe probe{&freedFlag};
+        FrameProbe probe { &freedFlag };
         co_await inner;
         finishedFlag = true;
     }(source.GetTask(), finished, frameFreed);
@@ -152,7 +151,7 @@ TEST(TaskTest, FramesWaitingOnAnAbandonedSourceUnwind)
     {
         TaskCompletionSource<> source;
         [](Task<> inner, bool& freedFlag, bool& canceledFlag) -> Task<> {
-            FrameProbe probe{&freedFlag};
+            FrameProbe probe { &freedFlag };
             try {
                 co_await inner;
             } catch (const TaskCanceled&) {

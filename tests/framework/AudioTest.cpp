@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/audio/AudioManager.h"
-#include "framework/events/EventRunner.h"
 #include "framework/boot/SettingsManager.h"
+#include "framework/events/EventRunner.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace frameworktest {
@@ -13,15 +13,18 @@ using KV::AudioID;
 // An audio manager on its own mixer, with `sounds` records of which the first rises in pitch.
 class AudioTest : public FrameworkFixture {
 protected:
-    KV::AudioManager& Start(size_t sounds = KV::AudioIDCount) {
+    KV::AudioManager& Start(size_t sounds = KV::AudioIDCount)
+    {
         auto& assets = Engine().GetAssets();
-        mixer = static_cast<engine::AudioMixer*>(&assets.Add(
-            "TestMixer", std::make_unique<engine::AudioMixer>(std::vector<engine::ExposedParameter>{
-                             {"SoundVolume", 0}, {"MusicVolume", 0}, {"MusicLowpass", 5000}})));
+        mixer = static_cast<engine::AudioMixer*>(&assets.Add("TestMixer",
+            std::make_unique<engine::AudioMixer>(std::vector<engine::ExposedParameter> {
+                { "SoundVolume", 0 }, { "MusicVolume", 0 }, { "MusicLowpass", 5000 } })));
         auto* group = &assets.Add("TestGroup", std::make_unique<engine::AudioMixerGroup>(*mixer));
-        auto& list = static_cast<KV::ScriptableAudio&>(assets.Add("TestSounds", std::make_unique<KV::ScriptableAudio>()));
+        auto& list =
+            static_cast<KV::ScriptableAudio&>(assets.Add("TestSounds", std::make_unique<KV::ScriptableAudio>()));
         list.audioData.resize(sounds);
-        for (auto& record : list.audioData) record.clip = "Clip";
+        for (auto& record : list.audioData)
+            record.clip = "Clip";
         if (sounds > 0) {
             KV::AudioData& rising = list.audioData[0];
             rising.picthIncreaseMode = true;
@@ -42,7 +45,8 @@ protected:
         return audio;
     }
 
-    float Parameter(const char* name) const {
+    float Parameter(const char* name) const
+    {
         float value = 0.0f;
         mixer->GetFloat(name, value);
         return value;
@@ -51,7 +55,8 @@ protected:
     engine::AudioMixer* mixer = nullptr;
 };
 
-TEST_F(AudioTest, QuickRepeatsRisePitchWithinTheWindowAndAPauseStartsOver) {
+TEST_F(AudioTest, QuickRepeatsRisePitchWithinTheWindowAndAPauseStartsOver)
+{
     auto& audio = Start();
     RunSeconds(1.0);
     std::vector<float> pitches;
@@ -61,7 +66,7 @@ TEST_F(AudioTest, QuickRepeatsRisePitchWithinTheWindowAndAPauseStartsOver) {
         RunSeconds(0.1);
     }
     // The first play comes more than the window after start-up.
-    EXPECT_EQ(pitches, (std::vector<float>{1.0f, 1.25f, 1.5f, 1.75f, 2.0f}));
+    EXPECT_EQ(pitches, (std::vector<float> { 1.0f, 1.25f, 1.5f, 1.75f, 2.0f }));
     RunSeconds(0.6);
     audio.PlayAudio(AudioID::RockSmash1);
     EXPECT_FLOAT_EQ(audio.Find(AudioID::RockSmash1)->source->Pitch(), 1.0f);
@@ -73,7 +78,8 @@ TEST_F(AudioTest, QuickRepeatsRisePitchWithinTheWindowAndAPauseStartsOver) {
     EXPECT_FLOAT_EQ(audio.Find(AudioID::RockSmash1)->source->Pitch(), 1.25f);
 }
 
-TEST_F(AudioTest, TheFilterFollowsPlayAndPauseOnlyWhileALevelIsPlayed) {
+TEST_F(AudioTest, TheFilterFollowsPlayAndPauseOnlyWhileALevelIsPlayed)
+{
     Start();
     auto& bus = KV::MainManager::Instance().EventManager();
     EXPECT_FLOAT_EQ(Parameter("MusicLowpass"), 100.0f);
@@ -98,7 +104,8 @@ TEST_F(AudioTest, TheFilterFollowsPlayAndPauseOnlyWhileALevelIsPlayed) {
     EXPECT_FLOAT_EQ(Parameter("MusicLowpass"), 5000.0f);
 }
 
-TEST_F(AudioTest, AnImmediateSetEndsAFadeAtItsValue) {
+TEST_F(AudioTest, AnImmediateSetEndsAFadeAtItsValue)
+{
     auto& audio = Start();
     audio.SetSoundVolume(-80.0f, 1.0f);
     RunSeconds(0.3);
@@ -107,7 +114,8 @@ TEST_F(AudioTest, AnImmediateSetEndsAFadeAtItsValue) {
     EXPECT_FLOAT_EQ(Parameter("SoundVolume"), -10.0f);
 }
 
-TEST_F(AudioTest, MusicSwitchedOffKeepsItsVolumeDownThroughAnAdsMuteAndUnmute) {
+TEST_F(AudioTest, MusicSwitchedOffKeepsItsVolumeDownThroughAnAdsMuteAndUnmute)
+{
     engine::Prefs().SetInt("MusicState", 0);
     Start();
     EXPECT_FLOAT_EQ(Parameter("MusicVolume"), -80.0f);
@@ -120,7 +128,8 @@ TEST_F(AudioTest, MusicSwitchedOffKeepsItsVolumeDownThroughAnAdsMuteAndUnmute) {
     EXPECT_FLOAT_EQ(Parameter("SoundVolume"), 0.0f);
 }
 
-TEST_F(AudioTest, ASecondInitializeRegistersNothingMoreAndAShortListIsADataError) {
+TEST_F(AudioTest, ASecondInitializeRegistersNothingMoreAndAShortListIsADataError)
+{
     auto& audio = Start(3);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "3 of 14"));
     EXPECT_NE(audio.Find(AudioID::RockSmash3), nullptr);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "framework/boot/GameManager.h"
 #include "framework/currencies/CurrencyDropElementController.h"
 #include "framework/currencies/CurrencyDropManager.h"
 #include "framework/currencies/CurrencyDropText.h"
 #include "framework/currencies/CurrencyManager.h"
 #include "framework/events/EventRunner.h"
-#include "framework/boot/GameManager.h"
 #include "framework/panels/GamePanel.h"
 #include "framework/pools/PoolElement.h"
 #include "framework/pools/PoolingManager.h"
@@ -21,7 +21,8 @@ using KV::PoolID;
 // counter: what a level offers the coin drops.
 class CoinDropTest : public FrameworkFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         FrameworkFixture::SetUp();
         store = Engine().GetAssets().Get<KV::CurrencyManager>("Currencies");
         engine::Object& managers = Engine().GetScenes().CreateObject("Managers");
@@ -39,7 +40,7 @@ protected:
         engine::Object& camera = Engine().GetScenes().CreateObject("Camera");
         camera.SetTag(engine::Camera::MainCameraTag);
         camera.AddComponent<engine::Camera>();
-        camera.GetTransform().SetPosition({0, 0, -10});
+        camera.GetTransform().SetPosition({ 0, 0, -10 });
 
         engine::Object& control = Engine().GetScenes().CreateObject("GameControl");
         engine::Object& panelObject = Engine().GetScenes().CreateObject("GamePanel", &control.GetTransform());
@@ -50,7 +51,7 @@ protected:
         counter = &counterObject.AddComponent<KV::CurrencyUI>();
         counter->currencyAmountText = label;
         counter->flyCurrencyTargetTransform = &counterObject.GetTransform();
-        panel.currencyPanels = {counter};
+        panel.currencyPanels = { counter };
         auto& ui = control.AddComponent<KV::UIManager>();
         ui.gamePanel = &panel;
         auto& game = control.AddComponent<KV::GameManager>();
@@ -66,8 +67,9 @@ protected:
     engine::Text* label = nullptr;
 };
 
-TEST_F(CoinDropTest, AFlyingIconCreditsOnlyOnArrivalAndTheCounterJumps) {
-    drops->FlyCurrency({0, 0, 0}, 10.0f, 0);
+TEST_F(CoinDropTest, AFlyingIconCreditsOnlyOnArrivalAndTheCounterJumps)
+{
+    drops->FlyCurrency({ 0, 0, 0 }, 10.0f, 0);
     RunSeconds(0.9);
     EXPECT_FLOAT_EQ(store->Balance(0), 0.0f);
     RunSeconds(0.2);
@@ -76,7 +78,8 @@ TEST_F(CoinDropTest, AFlyingIconCreditsOnlyOnArrivalAndTheCounterJumps) {
     EXPECT_EQ(pools->QueuedCount(PoolID::Currency), 10u);
 }
 
-TEST_F(CoinDropTest, AnIconOrTextTakenBackInFlightNeitherCreditsNorMovesAgain) {
+TEST_F(CoinDropTest, AnIconOrTextTakenBackInFlightNeitherCreditsNorMovesAgain)
+{
     drops->FlyCurrency({ 0, 0, 0 }, 10.0f, 0);
     drops->CurrencyText({ 0, 0, 0 }, 2.5f, 0, 0.75f);
     engine::Object& icon = counter->GetTransform().GetChild(0).GetObject();
@@ -91,8 +94,9 @@ TEST_F(CoinDropTest, AnIconOrTextTakenBackInFlightNeitherCreditsNorMovesAgain) {
     EXPECT_EQ(icon.GetTransform().LocalPosition(), stopped);
 }
 
-TEST_F(CoinDropTest, TheTextCreditsWhenItHasGrownBeforeItShrinks) {
-    drops->CurrencyText({0, 0, 0}, 2.5f, 0, 0.75f);
+TEST_F(CoinDropTest, TheTextCreditsWhenItHasGrownBeforeItShrinks)
+{
+    drops->CurrencyText({ 0, 0, 0 }, 2.5f, 0, 0.75f);
     engine::Object& text = counter->GetTransform().GetChild(0).GetObject();
     EXPECT_EQ(text.GetComponent<KV::CurrencyDropText>()->TargetText->GetText(), "+2.5");
     RunSeconds(0.45);
@@ -104,9 +108,10 @@ TEST_F(CoinDropTest, TheTextCreditsWhenItHasGrownBeforeItShrinks) {
     EXPECT_FALSE(text.ActiveSelf());
 }
 
-TEST_F(CoinDropTest, ACoinCreditsAfterItsJumpAndDelayButNeverWhenTakenBackFirst) {
-    drops->CurrencyDropElement(KV::CurrencyDropElement::Diamond, {0, 2, 0}, 1.0f, 5.0f, 0, false, 0.5f, 1.0f, 0.5f);
-    drops->CurrencyDropElement(KV::CurrencyDropElement::Coin, {0, 2, 0}, 1.0f, 7.0f, 0, false, 0.5f, 1.0f, 0.5f);
+TEST_F(CoinDropTest, ACoinCreditsAfterItsJumpAndDelayButNeverWhenTakenBackFirst)
+{
+    drops->CurrencyDropElement(KV::CurrencyDropElement::Diamond, { 0, 2, 0 }, 1.0f, 5.0f, 0, false, 0.5f, 1.0f, 0.5f);
+    drops->CurrencyDropElement(KV::CurrencyDropElement::Coin, { 0, 2, 0 }, 1.0f, 7.0f, 0, false, 0.5f, 1.0f, 0.5f);
     auto active = pools->PoolParent()->GetObject().GetComponentsInChildren<KV::CurrencyDropElementController>();
     ASSERT_EQ(active.size(), 2u);
     engine::Object& first = active[0]->GetObject();

@@ -17,7 +17,8 @@ using KV::Managers::Events::EventRunner;
 // A store of two currencies (the second per level) and a counter for currency 0.
 class CurrencyTest : public FrameworkFixture {
 protected:
-    void Start() {
+    void Start()
+    {
         store = static_cast<KV::CurrencyManager*>(
             &Engine().GetAssets().Add("TestCurrencies", std::make_unique<KV::CurrencyManager>()));
         store->currencies.resize(2);
@@ -37,7 +38,8 @@ protected:
     engine::Text* label = nullptr;
 };
 
-TEST_F(CurrencyTest, EarningAndSpendingThroughTheBusSaveTheBalanceAndTheCounterShowsIt) {
+TEST_F(CurrencyTest, EarningAndSpendingThroughTheBusSaveTheBalanceAndTheCounterShowsIt)
+{
     Start();
     EXPECT_FLOAT_EQ(store->Balance(0), 0.0f);
     EventRunner::EarnCurrency(0, 12.5f, false);
@@ -51,7 +53,8 @@ TEST_F(CurrencyTest, EarningAndSpendingThroughTheBusSaveTheBalanceAndTheCounterS
     EXPECT_EQ(label->GetText(), "0$");
 }
 
-TEST_F(CurrencyTest, TheSavedBalanceIsReadBackOnTheNextRunButNotForAPerLevelCurrency) {
+TEST_F(CurrencyTest, TheSavedBalanceIsReadBackOnTheNextRunButNotForAPerLevelCurrency)
+{
     engine::Prefs().SetFloat("Currency0", 30.0f);
     engine::Prefs().SetFloat("Currency1", 40.0f);
     Start();
@@ -63,7 +66,8 @@ TEST_F(CurrencyTest, TheSavedBalanceIsReadBackOnTheNextRunButNotForAPerLevelCurr
     EXPECT_FLOAT_EQ(store->Balance(1), 0.0f);
 }
 
-TEST_F(CurrencyTest, EarnedMoneyIsTracedAndSurvivesARestart) {
+TEST_F(CurrencyTest, EarnedMoneyIsTracedAndSurvivesARestart)
+{
     Start();
     EventRunner::EarnCurrency(0, 25.0f, false);
     auto lines = TraceLines("bus");
@@ -77,7 +81,8 @@ TEST_F(CurrencyTest, EarnedMoneyIsTracedAndSurvivesARestart) {
     EXPECT_EQ(label->GetText(), "25$");
 }
 
-TEST_F(CurrencyTest, ACounterIgnoresOtherCurrenciesAndBadRecords) {
+TEST_F(CurrencyTest, ACounterIgnoresOtherCurrenciesAndBadRecords)
+{
     Start();
     EventRunner::EarnCurrency(1, 7.0f, false);
     EXPECT_EQ(label->GetText(), "0$");
@@ -86,7 +91,8 @@ TEST_F(CurrencyTest, ACounterIgnoresOtherCurrenciesAndBadRecords) {
     EXPECT_EQ(label->GetText(), "0$");
 }
 
-TEST_F(CurrencyTest, TheCountUpStandsStillAtTimeScaleZeroAndRestartsFromTheShownAmount) {
+TEST_F(CurrencyTest, TheCountUpStandsStillAtTimeScaleZeroAndRestartsFromTheShownAmount)
+{
     Start();
     EventRunner::EarnCurrency(0, 100.0f, true);
     EXPECT_FLOAT_EQ(store->Balance(0), 100.0f);
@@ -109,15 +115,21 @@ TEST_F(CurrencyTest, TheCountUpStandsStillAtTimeScaleZeroAndRestartsFromTheShown
     EXPECT_EQ(label->GetText(), "200$");
 }
 
-TEST(WholeNumberTextTest, TruncatesTowardZeroAndGuardsWhatNoIntegerHolds) {
+TEST(WholeNumberTextTest, TruncatesTowardZeroAndGuardsWhatNoIntegerHolds)
+{
     struct Case {
         double value;
         const char* text;
     } cases[] = {
-        {12.9, "12"}, {-2.5, "-2"}, {-0.4, "0"}, {3e10, "30000000000"},
-        {std::numeric_limits<double>::quiet_NaN(), "0"}, {std::numeric_limits<double>::infinity(), "0"},
+        { 12.9, "12" },
+        { -2.5, "-2" },
+        { -0.4, "0" },
+        { 3e10, "30000000000" },
+        { std::numeric_limits<double>::quiet_NaN(), "0" },
+        { std::numeric_limits<double>::infinity(), "0" },
     };
-    for (const Case& c : cases) EXPECT_EQ(KV::WholeNumberText(c.value), c.text) << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(KV::WholeNumberText(c.value), c.text) << c.value;
 }
 
 } // namespace

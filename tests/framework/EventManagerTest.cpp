@@ -22,8 +22,9 @@ class EventManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { bus.Initialize(); }
 
-    Listener Make(std::string name) { return Listener{&log, std::move(name)}; }
-    BusCallback Logging(std::string name) {
+    Listener Make(std::string name) { return Listener { &log, std::move(name) }; }
+    BusCallback Logging(std::string name)
+    {
         return BusCallback::From([this, name](EventArgs*) { log.push_back(name); });
     }
 
@@ -31,18 +32,24 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(EventManagerTest, CallbacksRunInRegistrationOrderWithTheRaisersRecord) {
+TEST_F(EventManagerTest, CallbacksRunInRegistrationOrderWithTheRaisersRecord)
+{
     std::vector<int> seen;
     auto record = [&](EventArgs* args) { seen.push_back(dynamic_cast<IntArgs*>(args)->value); };
-    bus.Register(EventTypes::LevelStart, BusCallback::From([&](EventArgs* a) { record(a); log.push_back("a"); }), false);
+    bus.Register(EventTypes::LevelStart, BusCallback::From([&](EventArgs* a) {
+        record(a);
+        log.push_back("a");
+    }),
+        false);
     bus.Register(EventTypes::LevelStart, Logging("b"), false);
     IntArgs args(7);
     bus.InvokeEvent(EventTypes::LevelStart, &args);
-    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(seen, std::vector<int>{7});
+    EXPECT_EQ(log, (std::vector<std::string> { "a", "b" }));
+    EXPECT_EQ(seen, std::vector<int> { 7 });
 }
 
-TEST_F(EventManagerTest, DuplicateRegistrationRunsTwiceAndOneUnregisterRemovesOne) {
+TEST_F(EventManagerTest, DuplicateRegistrationRunsTwiceAndOneUnregisterRemovesOne)
+{
     Listener a = Make("a");
     bus.Register(EventTypes::ShopOpen, a.Callback(), false);
     bus.Register(EventTypes::ShopOpen, a.Callback(), false);
@@ -55,37 +62,42 @@ TEST_F(EventManagerTest, DuplicateRegistrationRunsTwiceAndOneUnregisterRemovesOn
     EXPECT_EQ(log.size(), 1u);
 }
 
-TEST_F(EventManagerTest, ChangesDuringADispatchApplyToLaterDispatchesOnly) {
+TEST_F(EventManagerTest, ChangesDuringADispatchApplyToLaterDispatchesOnly)
+{
     Listener removed = Make("removed");
     Listener added = Make("added");
     bus.Register(EventTypes::ShopOpen, BusCallback::From([&](EventArgs*) {
         log.push_back("first");
         bus.Unregister(EventTypes::ShopOpen, removed.Callback());
         bus.Register(EventTypes::ShopOpen, added.Callback(), false);
-    }), false);
+    }),
+        false);
     bus.Register(EventTypes::ShopOpen, removed.Callback(), false);
 
     bus.InvokeEvent(EventTypes::ShopOpen, nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "removed"}));
+    EXPECT_EQ(log, (std::vector<std::string> { "first", "removed" }));
 
     log.clear();
     bus.InvokeEvent(EventTypes::ShopOpen, nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "added"}));
+    EXPECT_EQ(log, (std::vector<std::string> { "first", "added" }));
 }
 
-TEST_F(EventManagerTest, NestedRaisesCompleteBeforeTheOuterDispatchGoesOn) {
+TEST_F(EventManagerTest, NestedRaisesCompleteBeforeTheOuterDispatchGoesOn)
+{
     bus.Register(EventTypes::ShopOpen, BusCallback::From([&](EventArgs*) {
         log.push_back("outer1");
         bus.InvokeEvent(EventTypes::ShopClose, nullptr);
-    }), false);
+    }),
+        false);
     bus.Register(EventTypes::ShopOpen, Logging("outer2"), false);
     bus.Register(EventTypes::ShopClose, Logging("inner"), false);
     bus.InvokeEvent(EventTypes::ShopOpen, nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"outer1", "inner", "outer2"}));
+    EXPECT_EQ(log, (std::vector<std::string> { "outer1", "inner", "outer2" }));
 }
 
 // The inner raise sees the edit; the outer one goes on over the list it began with.
-TEST_F(EventManagerTest, EditsInsideANestedRaiseOfTheSameEventKeepTheOuterList) {
+TEST_F(EventManagerTest, EditsInsideANestedRaiseOfTheSameEventKeepTheOuterList)
+{
     Listener second = Make("second");
     Listener added = Make("added");
     bool nested = false;
@@ -99,21 +111,24 @@ TEST_F(EventManagerTest, EditsInsideANestedRaiseOfTheSameEventKeepTheOuterList) 
         bus.Unregister(EventTypes::ShopOpen, second.Callback());
         bus.Register(EventTypes::ShopOpen, added.Callback(), false);
         bus.InvokeEvent(EventTypes::ShopOpen, nullptr);
-    }), false);
+    }),
+        false);
     bus.Register(EventTypes::ShopOpen, second.Callback(), false);
     bus.InvokeEvent(EventTypes::ShopOpen, nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner", "added", "second"}));
+    EXPECT_EQ(log, (std::vector<std::string> { "outer", "inner", "added", "second" }));
 }
 
-TEST_F(EventManagerTest, AFailingCallbackStopsTheDispatchAndReachesTheRaiser) {
+TEST_F(EventManagerTest, AFailingCallbackStopsTheDispatchAndReachesTheRaiser)
+{
     bus.Register(EventTypes::ShopOpen, BusCallback::From([](EventArgs*) { throw std::runtime_error("boom"); }), false);
     bus.Register(EventTypes::ShopOpen, Logging("later"), false);
     EXPECT_THROW(bus.InvokeEvent(EventTypes::ShopOpen, nullptr), std::runtime_error);
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(EventManagerTest, LevelEndDropsPerLevelCallbacksAndKeepsPermanentOnes) {
-    for (EventTypes levelEnd : {EventTypes::LevelFinish, EventTypes::LevelRestart}) {
+TEST_F(EventManagerTest, LevelEndDropsPerLevelCallbacksAndKeepsPermanentOnes)
+{
+    for (EventTypes levelEnd : { EventTypes::LevelFinish, EventTypes::LevelRestart }) {
         SCOPED_TRACE(static_cast<int>(levelEnd));
         log.clear();
         Listener permanent = Make("permanent");
@@ -124,17 +139,18 @@ TEST_F(EventManagerTest, LevelEndDropsPerLevelCallbacksAndKeepsPermanentOnes) {
         bus.Register(levelEnd, endListener.Callback(), true);
 
         bus.InvokeEvent(levelEnd, nullptr);
-        EXPECT_EQ(log, std::vector<std::string>{"end"}) << "a per-level callback of the level end runs in it";
+        EXPECT_EQ(log, std::vector<std::string> { "end" }) << "a per-level callback of the level end runs in it";
 
         log.clear();
         bus.InvokeEvent(EventTypes::OnHoldStart, nullptr);
         bus.InvokeEvent(levelEnd, nullptr);
-        EXPECT_EQ(log, std::vector<std::string>{"permanent"});
+        EXPECT_EQ(log, std::vector<std::string> { "permanent" });
         bus.Unregister(EventTypes::OnHoldStart, permanent.Callback());
     }
 }
 
-TEST_F(EventManagerTest, LevelEndRemovesOnlyThePerLevelOccurrenceOfACallbackAlsoHeldPermanently) {
+TEST_F(EventManagerTest, LevelEndRemovesOnlyThePerLevelOccurrenceOfACallbackAlsoHeldPermanently)
+{
     Listener a = Make("a");
     bus.Register(EventTypes::ShopOpen, a.Callback(), false);
     bus.Register(EventTypes::ShopOpen, a.Callback(), true);
@@ -143,22 +159,25 @@ TEST_F(EventManagerTest, LevelEndRemovesOnlyThePerLevelOccurrenceOfACallbackAlso
     EXPECT_EQ(log.size(), 1u);
 }
 
-TEST_F(EventManagerTest, RaisingWithoutListenersOrRecordDoesNothing) {
+TEST_F(EventManagerTest, RaisingWithoutListenersOrRecordDoesNothing)
+{
     EXPECT_NO_THROW(bus.InvokeEvent(EventTypes::BoughtItem, nullptr));
     Vector3Args args;
     EXPECT_NO_THROW(bus.RunOnStationary(&args));
 }
 
-TEST_F(EventManagerTest, UnregisteringAnUnknownCallbackDoesNothing) {
+TEST_F(EventManagerTest, UnregisteringAnUnknownCallbackDoesNothing)
+{
     Listener a = Make("a");
     Listener b = Make("b");
     bus.Register(EventTypes::ShopOpen, a.Callback(), false);
     bus.Unregister(EventTypes::ShopOpen, b.Callback());
     bus.InvokeEvent(EventTypes::ShopOpen, nullptr);
-    EXPECT_EQ(log, std::vector<std::string>{"a"});
+    EXPECT_EQ(log, std::vector<std::string> { "a" });
 }
 
-TEST(EventManagerEntries, TypesWithoutAnEntryFailWithoutChangingAnything) {
+TEST(EventManagerEntries, TypesWithoutAnEntryFailWithoutChangingAnything)
+{
     EventManager uninitialized;
     BusCallback callback = BusCallback::From([](EventArgs*) {});
     EXPECT_THROW(uninitialized.Register(EventTypes::LevelStart, callback, true), std::out_of_range);
@@ -174,7 +193,8 @@ TEST(EventManagerEntries, TypesWithoutAnEntryFailWithoutChangingAnything) {
     EXPECT_NO_THROW(bus.InvokeEvent(EventTypes::LevelFinish, nullptr));
 }
 
-TEST_F(EventManagerTest, StationaryChannelPassesTheSampleAndDropsPerLevelCallbacksAtLevelEnd) {
+TEST_F(EventManagerTest, StationaryChannelPassesTheSampleAndDropsPerLevelCallbacksAtLevelEnd)
+{
     float seenX = 0;
     Listener perLevel = Make("perLevel");
     bus.RegisterOnStationary(BusCallback::From([&](EventArgs* a) { seenX = static_cast<Vector3Args*>(a)->x; }), false);
@@ -182,7 +202,7 @@ TEST_F(EventManagerTest, StationaryChannelPassesTheSampleAndDropsPerLevelCallbac
     Vector3Args sample(2, 0, 0);
     bus.RunOnStationary(&sample);
     EXPECT_EQ(seenX, 2);
-    EXPECT_EQ(log, std::vector<std::string>{"perLevel"});
+    EXPECT_EQ(log, std::vector<std::string> { "perLevel" });
 
     bus.InvokeEvent(EventTypes::LevelFinish, nullptr);
     log.clear();
@@ -191,7 +211,8 @@ TEST_F(EventManagerTest, StationaryChannelPassesTheSampleAndDropsPerLevelCallbac
 }
 
 // Unregistering one per-level callback must not cancel the level-end removal of another.
-TEST_F(EventManagerTest, UnregisterOnStationaryForgetsOnlyTheMatchingRecord) {
+TEST_F(EventManagerTest, UnregisterOnStationaryForgetsOnlyTheMatchingRecord)
+{
     Listener first = Make("first");
     Listener second = Make("second");
     bus.RegisterOnStationary(first.Callback(), true);
@@ -205,7 +226,8 @@ TEST_F(EventManagerTest, UnregisterOnStationaryForgetsOnlyTheMatchingRecord) {
 }
 
 // Records of an earlier level must not remove a permanent registration in a later one.
-TEST_F(EventManagerTest, StationaryRecordsAreClearedAtLevelEnd) {
+TEST_F(EventManagerTest, StationaryRecordsAreClearedAtLevelEnd)
+{
     Listener a = Make("a");
     bus.RegisterOnStationary(a.Callback(), true);
     bus.InvokeEvent(EventTypes::LevelFinish, nullptr);
@@ -214,7 +236,7 @@ TEST_F(EventManagerTest, StationaryRecordsAreClearedAtLevelEnd) {
 
     Vector3Args sample;
     bus.RunOnStationary(&sample);
-    EXPECT_EQ(log, std::vector<std::string>{"a"});
+    EXPECT_EQ(log, std::vector<std::string> { "a" });
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/boot/EditorGameSettings.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/boot/EditorGameSettings.h"
 #include "framework/boot/MainManager.h"
 #include "platform/engine/render/PresentationTypes.h"
 #include "platform/rx/FrameStreams.h"
@@ -20,19 +20,22 @@ namespace frameworktest {
 // An engine with the framework's types, a trace kept in memory, and a hub on demand.
 class FrameworkFixture : public support::EngineFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineFixture::SetUp();
         Prepare();
     }
 
-    void Restart() {
+    void Restart()
+    {
         RestartEngine();
         Prepare();
     }
 
     // A hub in the test scene with its bus up; `wire` sets its managers before it starts them.
     KV::MainManager& Hub(KV::ControllerType controller = KV::ControllerType::None,
-                         const std::function<void(KV::MainManager&)>& wire = {}) {
+        const std::function<void(KV::MainManager&)>& wire = {})
+    {
         auto& settings = static_cast<KV::EditorGameSettings&>(
             Engine().GetAssets().Add("TestEditorGameSettings", std::make_unique<KV::EditorGameSettings>()));
         settings.controllerType = controller;
@@ -44,7 +47,8 @@ protected:
         return hub;
     }
 
-    std::vector<nlohmann::json> TraceLines(std::string_view kind) const {
+    std::vector<nlohmann::json> TraceLines(std::string_view kind) const
+    {
         std::vector<nlohmann::json> lines;
         std::istringstream in(trace_.str());
         for (std::string line; std::getline(in, line);) {
@@ -55,23 +59,28 @@ protected:
     }
 
     // The paths of the scenes loaded so far, in order.
-    std::vector<std::string> ScenesLoaded() const {
+    std::vector<std::string> ScenesLoaded() const
+    {
         std::vector<std::string> paths;
-        for (const auto& line : TraceLines("scene_loaded")) paths.push_back(line["scene"]);
+        for (const auto& line : TraceLines("scene_loaded"))
+            paths.push_back(line["scene"]);
         return paths;
     }
 
-    std::vector<std::string> BusEvents() const {
+    std::vector<std::string> BusEvents() const
+    {
         std::vector<std::string> names;
-        for (const auto& line : TraceLines("bus")) names.push_back(line["event"]);
+        for (const auto& line : TraceLines("bus"))
+            names.push_back(line["event"]);
         return names;
     }
 
     // Libraries above the framework register their types here, for content that names them.
-    virtual void RegisterMoreTypes(engine::ComponentRegistry&) {}
+    virtual void RegisterMoreTypes(engine::ComponentRegistry&) { }
 
 private:
-    void Prepare() {
+    void Prepare()
+    {
         tween::Install(Engine());
         rx::Install(Engine());
         if (!Engine().GetRegistry().Find("Image")) engine::RegisterPresentationTypes(Engine().GetRegistry());

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/events/EventRunner.h"
-#include "framework/currencies/ICurrencyStore.h"
 #include "framework/boot/KVSceneBehaviour.h"
 #include "framework/boot/SettingsManager.h"
+#include "framework/currencies/ICurrencyStore.h"
+#include "framework/events/EventRunner.h"
 #include "tests/framework/FrameworkFixture.h"
 
 using namespace KV;
@@ -22,9 +22,10 @@ public:
     bool initialized = false;
 };
 
-class HubTest : public FrameworkFixture {};
+class HubTest : public FrameworkFixture { };
 
-TEST_F(HubTest, StartUpSkipsUnwiredManagersWithAnInfoLineAndBringsUpTheBus) {
+TEST_F(HubTest, StartUpSkipsUnwiredManagersWithAnInfoLineAndBringsUpTheBus)
+{
     MainManager& hub = Hub();
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Info, "'audioManager' is not wired"));
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Info, "'levelManager' is not wired"));
@@ -32,7 +33,8 @@ TEST_F(HubTest, StartUpSkipsUnwiredManagersWithAnInfoLineAndBringsUpTheBus) {
     EXPECT_NO_THROW(hub.EventManager().InvokeEvent(EventTypes::LevelFinish, nullptr));
 }
 
-TEST_F(HubTest, AMissingReferenceIsAnErrorNamingIt) {
+TEST_F(HubTest, AMissingReferenceIsAnErrorNamingIt)
+{
     MainManager& hub = Hub();
     try {
         hub.LevelManager();
@@ -42,13 +44,14 @@ TEST_F(HubTest, AMissingReferenceIsAnErrorNamingIt) {
     }
 }
 
-TEST_F(HubTest, SettingsDefaultToOnAndAnnounceVibrationOnceAtStartUp) {
+TEST_F(HubTest, SettingsDefaultToOnAndAnnounceVibrationOnceAtStartUp)
+{
     struct Case {
         bool saved;
         int vibration;
         bool expectedVib;
     };
-    for (Case c : {Case{false, 0, true}, Case{true, 0, false}, Case{true, 1, true}}) {
+    for (Case c : { Case { false, 0, true }, Case { true, 0, false }, Case { true, 1, true } }) {
         SCOPED_TRACE(c.saved ? c.vibration : -1);
         Restart();
         if (c.saved) engine::Prefs().SetInt("VibrationState", c.vibration);
@@ -68,7 +71,8 @@ TEST_F(HubTest, SettingsDefaultToOnAndAnnounceVibrationOnceAtStartUp) {
     }
 }
 
-TEST_F(HubTest, SwitchesAreSavedAsOneOrZero) {
+TEST_F(HubTest, SwitchesAreSavedAsOneOrZero)
+{
     engine::Object& object = Engine().GetScenes().CreateObject("Settings");
     auto& settings = object.AddComponent<SettingsManager>();
     Hub();
@@ -79,7 +83,8 @@ TEST_F(HubTest, SwitchesAreSavedAsOneOrZero) {
     EXPECT_EQ(TraceLines("bus").back()["args"]["value"], false);
 }
 
-TEST_F(HubTest, SpendCurrencyAnnouncesOnlyWhatTheBalanceCovers) {
+TEST_F(HubTest, SpendCurrencyAnnouncesOnlyWhatTheBalanceCovers)
+{
     MainManager& hub = Hub();
     auto& store = Engine().GetScenes().CreateObject("Store").AddComponent<FakeStore>();
     store.balance = 10;
@@ -88,7 +93,7 @@ TEST_F(HubTest, SpendCurrencyAnnouncesOnlyWhatTheBalanceCovers) {
         float price;
         bool spent;
     };
-    for (Case c : {Case{10, true}, Case{11, false}, Case{0, true}}) {
+    for (Case c : { Case { 10, true }, Case { 11, false }, Case { 0, true } }) {
         SCOPED_TRACE(c.price);
         size_t before = TraceLines("bus").size();
         EXPECT_EQ(EventRunner::SpendCurrency(0, c.price, false), c.spent);
@@ -101,14 +106,16 @@ TEST_F(HubTest, SpendCurrencyAnnouncesOnlyWhatTheBalanceCovers) {
     }
 }
 
-TEST_F(HubTest, SpendCurrencyWithoutAStoreRefusesWithAnError) {
+TEST_F(HubTest, SpendCurrencyWithoutAStoreRefusesWithAnError)
+{
     Hub();
     EXPECT_FALSE(EventRunner::SpendCurrency(0, 1, false));
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "no currency store"));
     EXPECT_TRUE(TraceLines("bus").empty());
 }
 
-TEST_F(HubTest, LevelStartCarriesTheSavedLevel) {
+TEST_F(HubTest, LevelStartCarriesTheSavedLevel)
+{
     Hub();
     EventRunner::LevelStart();
     engine::Prefs().SetInt("Level", 3);
@@ -120,7 +127,8 @@ TEST_F(HubTest, LevelStartCarriesTheSavedLevel) {
     EXPECT_EQ(lines[1]["value"], 0) << "the event's number";
 }
 
-TEST_F(HubTest, TraceLineCarriesNameNumberAndRecordFields) {
+TEST_F(HubTest, TraceLineCarriesNameNumberAndRecordFields)
+{
     Hub();
     Vector3Args hold(1, 2, 3);
     EventRunner::HoldStart(&hold);
@@ -129,7 +137,7 @@ TEST_F(HubTest, TraceLineCarriesNameNumberAndRecordFields) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["event"], "OnHoldStart");
     EXPECT_EQ(lines[0]["value"], 14);
-    EXPECT_EQ(lines[0]["args"], (nlohmann::json{{"x", 1.0}, {"y", 2.0}, {"z", 3.0}}));
+    EXPECT_EQ(lines[0]["args"], (nlohmann::json { { "x", 1.0 }, { "y", 2.0 }, { "z", 3.0 } }));
     EXPECT_TRUE(lines[1]["args"].is_null());
     EXPECT_TRUE(lines[1].contains("frame"));
 }
@@ -140,7 +148,8 @@ public:
     using MonoSingleton::ShuttingDown;
 };
 
-TEST_F(HubTest, SingletonIsFoundOrMadeAndSearchedAgainAfterItsDestruction) {
+TEST_F(HubTest, SingletonIsFoundOrMadeAndSearchedAgainAfterItsDestruction)
+{
     ProbeSingleton& made = ProbeSingleton::Instance();
     EXPECT_EQ(made.GetObject().Name(), "Test::ProbeSingleton (Singleton)");
     EXPECT_EQ(&ProbeSingleton::Instance(), &made);
@@ -160,7 +169,8 @@ public:
     std::vector<std::string>* started = nullptr;
 };
 
-TEST_F(HubTest, SceneComponentsStartByPriorityInactiveOnesIncluded) {
+TEST_F(HubTest, SceneComponentsStartByPriorityInactiveOnesIncluded)
+{
     std::vector<std::string> started;
     auto add = [&](std::string name, int priority, bool active) {
         engine::Object& object = Engine().GetScenes().CreateObject(std::move(name));
@@ -178,7 +188,8 @@ TEST_F(HubTest, SceneComponentsStartByPriorityInactiveOnesIncluded) {
     ASSERT_EQ(started.size(), 4u);
     EXPECT_EQ(started[0], "minus-one");
     EXPECT_EQ(started[1], "inactive-zero");
-    EXPECT_EQ(std::set<std::string>(started.begin() + 2, started.end()), (std::set<std::string>{"five-a", "five-b"}));
+    EXPECT_EQ(
+        std::set<std::string>(started.begin() + 2, started.end()), (std::set<std::string> { "five-a", "five-b" }));
 }
 
 } // namespace

@@ -21,37 +21,43 @@ namespace {
 // Scenes written to a temporary content folder: a loading scene and three plain ones.
 class LevelLoaderTest : public frameworktest::FrameworkFixture {
 protected:
-    LevelLoaderTest() {
+    LevelLoaderTest()
+    {
         Write("LoadingScene", R"({"objects": [{"name": "Canvas", "components": [
             {"type": "CanvasGroup"},
             {"type": "LoadingScreen", "group": "/Canvas#CanvasGroup", "fillImage": "/Canvas/Bar#Image",
              "showDuration": 0.2, "hideDuration": 0.2}],
             "children": [{"name": "Bar", "components": [{"type": "Image", "fillAmount": 0}]}]}]})");
-        for (const char* name : {"A", "B", "C"}) Write(name, R"({"objects": [{"name": "Root"}]})");
+        for (const char* name : { "A", "B", "C" })
+            Write(name, R"({"objects": [{"name": "Root"}]})");
     }
 
     std::filesystem::path ContentDir() const override { return content_.Path(); }
 
-    void Write(const std::string& name, const std::string& json) {
+    void Write(const std::string& name, const std::string& json)
+    {
         std::filesystem::create_directories(content_.Path() / "scenes");
         std::ofstream(content_.Path() / "scenes" / (name + ".json")) << json;
     }
 
-    void SetUp() override {
+    void SetUp() override
+    {
         FrameworkFixture::SetUp();
         Hub();
     }
 
     bool Loaded(const std::string& scene) const { return LevelLoader::HaveScene(scene); }
 
-    bool RunLoad() {
+    bool RunLoad()
+    {
         return RunUntil([] { return !LevelLoader::HaveLoadOperation(); });
     }
 
     base::TemporaryFolder content_;
 };
 
-TEST_F(LevelLoaderTest, RunsTheStepsBehindTheLoadingScreenAndRaisesLevelLoadedOnce) {
+TEST_F(LevelLoaderTest, RunsTheStepsBehindTheLoadingScreenAndRaisesLevelLoadedOnce)
+{
     std::vector<std::string> seen;
     LoadingScreen* screenAtLoaded = nullptr;
     float alphaAtLoaded = -1;
@@ -59,25 +65,28 @@ TEST_F(LevelLoaderTest, RunsTheStepsBehindTheLoadingScreenAndRaisesLevelLoadedOn
         seen.push_back("LevelLoaded active=" + engine::Scenes().ActiveScene()->Path());
         screenAtLoaded = LevelLoader::GetLoadingScreen();
         if (screenAtLoaded) alphaAtLoaded = screenAtLoaded->group->Alpha();
-    }), false);
+    }),
+        false);
 
     LoadingSequence& sequence = LevelLoader::Sequence();
     sequence.AppendLoadScene("A");
     sequence.AppendLoadScene("B", [&] { seen.push_back("B loaded"); });
-    LevelLoader::StartLoadingOperation(sequence, "B", [&] { seen.push_back("start"); }, [&] { seen.push_back("end"); });
+    LevelLoader::StartLoadingOperation(
+        sequence, "B", [&] { seen.push_back("start"); }, [&] { seen.push_back("end"); });
     EXPECT_TRUE(LevelLoader::HaveLoadOperation());
     ASSERT_TRUE(RunLoad());
 
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
-    EXPECT_EQ(seen, (std::vector<std::string>{"start", "B loaded", "LevelLoaded active=B", "end"}));
+    EXPECT_EQ(seen, (std::vector<std::string> { "start", "B loaded", "LevelLoaded active=B", "end" }));
     EXPECT_NE(screenAtLoaded, nullptr);
     EXPECT_FLOAT_EQ(alphaAtLoaded, 1.0f) << "the screen is still up when LevelLoaded is raised";
     EXPECT_TRUE(Loaded("A"));
     EXPECT_FALSE(Loaded("LoadingScene"));
-    EXPECT_EQ(BusEvents(), std::vector<std::string>{"LevelLoaded"});
+    EXPECT_EQ(BusEvents(), std::vector<std::string> { "LevelLoaded" });
 }
 
-TEST_F(LevelLoaderTest, ATaskStepInFirstPlaceKeepsTheBarAtZeroAndTheBarEndsFull) {
+TEST_F(LevelLoaderTest, ATaskStepInFirstPlaceKeepsTheBarAtZeroAndTheBarEndsFull)
+{
     base::TaskCompletionSource<> task;
     LoadingSequence& sequence = LevelLoader::Sequence();
     sequence.AppendAsyncTask([&] { return task.GetTask(); });
@@ -100,7 +109,8 @@ TEST_F(LevelLoaderTest, ATaskStepInFirstPlaceKeepsTheBarAtZeroAndTheBarEndsFull)
     EXPECT_FLOAT_EQ(lastFill, 1.0f);
 }
 
-TEST_F(LevelLoaderTest, SequenceProgressStaysWithinTheRunningStepsThird) {
+TEST_F(LevelLoaderTest, SequenceProgressStaysWithinTheRunningStepsThird)
+{
     std::vector<float> reports;
     LoadingSequence sequence;
     sequence.AppendLoadScene("A");
@@ -111,7 +121,7 @@ TEST_F(LevelLoaderTest, SequenceProgressStaysWithinTheRunningStepsThird) {
     sequence.OnStartNewOperation([&] { ++started; });
     sequence.OnUpdate([&] { byStep.emplace_back(started, sequence.Progress()); });
 
-    struct Runner : engine::Behaviour {};
+    struct Runner : engine::Behaviour { };
     auto& runner = Engine().GetScenes().CreateObject("Runner").AddComponent<Runner>();
     engine::RoutineHandle handle = runner.StartRoutine(sequence.StartSequence());
     ASSERT_TRUE(RunUntil([&] { return !handle.IsRunning(); }));
@@ -126,7 +136,8 @@ TEST_F(LevelLoaderTest, SequenceProgressStaysWithinTheRunningStepsThird) {
     EXPECT_EQ(started, 3u);
 }
 
-TEST_F(LevelLoaderTest, ASecondRequestDuringALoadIsIgnoredAndTheFirstCompletesUnchanged) {
+TEST_F(LevelLoaderTest, ASecondRequestDuringALoadIsIgnoredAndTheFirstCompletesUnchanged)
+{
     LoadingSequence& sequence = LevelLoader::Sequence();
     sequence.AppendLoadScene("A");
     LevelLoader::StartLoadingOperation(sequence, "A", nullptr, nullptr);
@@ -135,17 +146,19 @@ TEST_F(LevelLoaderTest, ASecondRequestDuringALoadIsIgnoredAndTheFirstCompletesUn
     LoadingSequence other;
     other.AppendLoadScene("C");
     bool otherStarted = false;
-    LevelLoader::StartLoadingOperation(other, "C", [&] { otherStarted = true; }, nullptr);
+    LevelLoader::StartLoadingOperation(
+        other, "C", [&] { otherStarted = true; }, nullptr);
     ASSERT_TRUE(RunLoad());
 
     EXPECT_TRUE(Loaded("A"));
     EXPECT_FALSE(Loaded("C"));
     EXPECT_FALSE(otherStarted);
     EXPECT_EQ(engine::Scenes().ActiveScene()->Path(), "A");
-    EXPECT_EQ(BusEvents(), std::vector<std::string>{"LevelLoaded"});
+    EXPECT_EQ(BusEvents(), std::vector<std::string> { "LevelLoaded" });
 }
 
-TEST_F(LevelLoaderTest, AFailingStepIsLoggedAndALaterLoadStillRuns) {
+TEST_F(LevelLoaderTest, AFailingStepIsLoggedAndALaterLoadStillRuns)
+{
     struct Case {
         const char* name;
         std::function<void(LoadingSequence&)> build;
@@ -153,19 +166,20 @@ TEST_F(LevelLoaderTest, AFailingStepIsLoggedAndALaterLoadStillRuns) {
         std::string logged;
     };
     std::vector<Case> cases = {
-        {"missing scene", [](LoadingSequence& s) { s.AppendLoadScene("Missing"); }, "Missing", "Missing"},
-        {"failing task",
-         [](LoadingSequence& s) {
-             s.AppendAsyncTask([]() -> base::Task<> {
-                 base::TaskCompletionSource<> failed;
-                 failed.TrySetException(std::make_exception_ptr(std::runtime_error("no network")));
-                 return failed.GetTask();
-             });
-         },
-         "A", "no network"},
-        {"throwing completion", [](LoadingSequence& s) { s.AppendLoadScene("A", [] { throw std::runtime_error("bad init"); }); },
-         "A", "bad init"},
-        {"active scene not loaded", [](LoadingSequence& s) { s.AppendLoadScene("A"); }, "C", "'C' is not loaded"},
+        { "missing scene", [](LoadingSequence& s) { s.AppendLoadScene("Missing"); }, "Missing", "Missing" },
+        { "failing task",
+            [](LoadingSequence& s) {
+                s.AppendAsyncTask([]() -> base::Task<> {
+                    base::TaskCompletionSource<> failed;
+                    failed.TrySetException(std::make_exception_ptr(std::runtime_error("no network")));
+                    return failed.GetTask();
+                });
+            },
+            "A", "no network" },
+        { "throwing completion",
+            [](LoadingSequence& s) { s.AppendLoadScene("A", [] { throw std::runtime_error("bad init"); }); }, "A",
+            "bad init" },
+        { "active scene not loaded", [](LoadingSequence& s) { s.AppendLoadScene("A"); }, "C", "'C' is not loaded" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,11 +198,12 @@ TEST_F(LevelLoaderTest, AFailingStepIsLoggedAndALaterLoadStillRuns) {
         LevelLoader::StartLoadingOperation(next, "B", nullptr, nullptr);
         ASSERT_TRUE(RunLoad());
         EXPECT_TRUE(Loaded("B"));
-        EXPECT_EQ(BusEvents(), std::vector<std::string>{"LevelLoaded"});
+        EXPECT_EQ(BusEvents(), std::vector<std::string> { "LevelLoaded" });
     }
 }
 
-TEST_F(LevelLoaderTest, AnAlreadyLoadedLoadingSceneIsNotLoadedTwice) {
+TEST_F(LevelLoaderTest, AnAlreadyLoadedLoadingSceneIsNotLoadedTwice)
+{
     engine::Scenes().LoadSceneAsync("LoadingScene");
     ASSERT_TRUE(RunUntil([this] { return Loaded("LoadingScene"); }));
     LoadingSequence& sequence = LevelLoader::Sequence();
@@ -199,15 +214,16 @@ TEST_F(LevelLoaderTest, AnAlreadyLoadedLoadingSceneIsNotLoadedTwice) {
     EXPECT_EQ(std::count(loaded.begin(), loaded.end(), "LoadingScene"), 1);
 }
 
-TEST_F(LevelLoaderTest, TipsDoNotRepeatUntilAllHaveBeenShown) {
+TEST_F(LevelLoaderTest, TipsDoNotRepeatUntilAllHaveBeenShown)
+{
     auto& text = Engine().GetScenes().CreateObject("Tip").AddComponent<engine::Text>();
     engine::Object& object = Engine().GetScenes().CreateObject("Screen");
     object.SetActive(false);
     auto& screen = object.AddComponent<LoadingScreen>();
     screen.loadingText = &text;
-    screen.loadingTexts = {"one", "two", "three", "four"};
-    object.SetActive(true);  // awake shows the first tip
-    std::set<std::string> shown{text.GetText()};
+    screen.loadingTexts = { "one", "two", "three", "four" };
+    object.SetActive(true); // awake shows the first tip
+    std::set<std::string> shown { text.GetText() };
     for (int i = 0; i < 3; ++i) {
         screen.RandomText();
         shown.insert(text.GetText());
@@ -220,18 +236,20 @@ TEST_F(LevelLoaderTest, TipsDoNotRepeatUntilAllHaveBeenShown) {
     EXPECT_EQ(text.GetText(), "kept");
 }
 
-TEST_F(LevelLoaderTest, TipsWithoutATranslationShowTheirKey) {
+TEST_F(LevelLoaderTest, TipsWithoutATranslationShowTheirKey)
+{
     auto& text = Engine().GetScenes().CreateObject("Tip").AddComponent<engine::Text>();
     engine::Object& object = Engine().GetScenes().CreateObject("Screen");
     object.SetActive(false);
     auto& screen = object.AddComponent<LoadingScreen>();
     screen.loadingText = &text;
-    screen.loadingTexts = {"tip.untranslated"};
+    screen.loadingTexts = { "tip.untranslated" };
     object.SetActive(true);
     EXPECT_EQ(text.GetText(), "tip.untranslated");
 }
 
-TEST_F(LevelLoaderTest, TheSceneResetLeavesOnlyTheManagersAndStartsThemAgain) {
+TEST_F(LevelLoaderTest, TheSceneResetLeavesOnlyTheManagersAndStartsThemAgain)
+{
     engine::SceneManager& scenes = Engine().GetScenes();
     engine::Scene& managers = scenes.CreateScene("ManagerScene");
     scenes.SetActiveScene(managers);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/boot/SettingsManager.h"
 #include "framework/events/EventRunner.h"
 #include "framework/panels/FailPanel.h"
-#include "framework/boot/SettingsManager.h"
 #include "framework/panels/GamePanel.h"
 #include "framework/panels/LoadingPanel.h"
 #include "framework/panels/WinPanel.h"
@@ -23,8 +23,8 @@ struct Raised {
 
 class PanelTest : public FrameworkFixture {
 protected:
-    template <class Panel>
-    Panel& Make(float appearTime) {
+    template<class Panel> Panel& Make(float appearTime)
+    {
         Hub();
         engine::Object& object = Engine().GetScenes().CreateObject("Panel");
         object.SetActive(false);
@@ -39,7 +39,8 @@ protected:
         return panel;
     }
 
-    Raised& Listen() {
+    Raised& Listen()
+    {
         auto& bus = KV::MainManager::Instance().EventManager();
         bus.Register(EventTypes::LevelFinish, BusCallback::Bind<&Raised::Finish>(&raised), false);
         bus.Register(EventTypes::LevelRestart, BusCallback::Bind<&Raised::Restart>(&raised), false);
@@ -47,11 +48,12 @@ protected:
     }
 
     // A wipe whose element starts 400 wide.
-    KV::LoadingPanel& Wipe() {
+    KV::LoadingPanel& Wipe()
+    {
         auto& panel = Make<KV::LoadingPanel>(0.5f);
         engine::Object& element = Engine().GetScenes().CreateObject("Circle", &panel.GetTransform());
         auto& rect = element.AddComponent<engine::RectTransform>();
-        rect.SetSizeDelta({400, 400});
+        rect.SetSizeDelta({ 400, 400 });
         auto& script = element.AddComponent<KV::LooneyToonsScript>();
         script.looneyToonsTransition = &rect;
         panel.looneyToons = &script;
@@ -62,7 +64,8 @@ protected:
     Raised raised;
 };
 
-TEST_F(PanelTest, AFadeRunsInUnscaledTimeSoThePanelBecomesInteractiveAtTimeScaleZero) {
+TEST_F(PanelTest, AFadeRunsInUnscaledTimeSoThePanelBecomesInteractiveAtTimeScaleZero)
+{
     auto& panel = Make<KV::FailPanel>(0.5f);
     Engine().GetClock().SetTimeScale(0.0f);
     panel.Appear(nullptr);
@@ -75,7 +78,8 @@ TEST_F(PanelTest, AFadeRunsInUnscaledTimeSoThePanelBecomesInteractiveAtTimeScale
     EXPECT_EQ(panel.levelText.Get(), nullptr);
 }
 
-TEST_F(PanelTest, AppearDuringAFadeOutFadesBackInFromTheCurrentAlpha) {
+TEST_F(PanelTest, AppearDuringAFadeOutFadesBackInFromTheCurrentAlpha)
+{
     auto& panel = Make<KV::FailPanel>(0.5f);
     panel.Appear(nullptr);
     RunSeconds(0.6);
@@ -99,7 +103,8 @@ TEST_F(PanelTest, AppearDuringAFadeOutFadesBackInFromTheCurrentAlpha) {
     EXPECT_FALSE(panel.GetObject().ActiveSelf());
 }
 
-TEST_F(PanelTest, TheFailPanelShowsTheNextLevelNumber) {
+TEST_F(PanelTest, TheFailPanelShowsTheNextLevelNumber)
+{
     auto& panel = Make<KV::FailPanel>(0.1f);
     engine::Object& label = Engine().GetScenes().CreateObject("Label", &panel.GetTransform());
     panel.levelText = &label.AddComponent<engine::Text>();
@@ -107,7 +112,8 @@ TEST_F(PanelTest, TheFailPanelShowsTheNextLevelNumber) {
     EXPECT_EQ(panel.levelText->GetText(), "Level 1");
 }
 
-TEST_F(PanelTest, TheWinPanelShowsTheLevelJustWonWithAWordEvenWithoutLocalisation) {
+TEST_F(PanelTest, TheWinPanelShowsTheLevelJustWonWithAWordEvenWithoutLocalisation)
+{
     engine::Prefs().SetInt("Level", 1);
     auto& panel = Make<KV::WinPanel>(0.1f);
     engine::Object& label = Engine().GetScenes().CreateObject("Label", &panel.GetTransform());
@@ -116,7 +122,8 @@ TEST_F(PanelTest, TheWinPanelShowsTheLevelJustWonWithAWordEvenWithoutLocalisatio
     EXPECT_EQ(panel.levelText->GetText(), "Level 1");
 }
 
-TEST_F(PanelTest, TheSettingsButtonShowsTheSettingsManagersPanel) {
+TEST_F(PanelTest, TheSettingsButtonShowsTheSettingsManagersPanel)
+{
     engine::Object& object = Engine().GetScenes().CreateObject("Settings");
     auto& settings = object.AddComponent<KV::SettingsManager>();
     engine::Object& panelObject = Engine().GetScenes().CreateObject("SettingsPanel");
@@ -130,7 +137,8 @@ TEST_F(PanelTest, TheSettingsButtonShowsTheSettingsManagersPanel) {
     EXPECT_TRUE(panelObject.ActiveSelf());
 }
 
-TEST_F(PanelTest, TheWipeRaisesRestartOnceWhenClosedWithoutARecord) {
+TEST_F(PanelTest, TheWipeRaisesRestartOnceWhenClosedWithoutARecord)
+{
     auto& panel = Wipe();
     Listen();
     panel.Appear(nullptr);
@@ -149,7 +157,8 @@ TEST_F(PanelTest, TheWipeRaisesRestartOnceWhenClosedWithoutARecord) {
     EXPECT_EQ(raised.finish, 1);
 }
 
-TEST_F(PanelTest, AWipeReopenedBeforeItClosesRaisesNothingAndOpensToItsWidth) {
+TEST_F(PanelTest, AWipeReopenedBeforeItClosesRaisesNothingAndOpensToItsWidth)
+{
     auto& panel = Wipe();
     Listen();
     panel.Appear(nullptr);

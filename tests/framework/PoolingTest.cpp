@@ -11,14 +11,17 @@ namespace {
 using KV::PoolID;
 using KV::Managers::Events::EventRunner;
 
-nlohmann::json Template(const std::string& name, bool goBackOnDisable = false) {
-    return {{"name", name}, {"components", {{{"type", "PoolElement"}, {"goBackOnDisable", goBackOnDisable}}}}};
+nlohmann::json Template(const std::string& name, bool goBackOnDisable = false)
+{
+    return { { "name", name },
+        { "components", { { { "type", "PoolElement" }, { "goBackOnDisable", goBackOnDisable } } } } };
 }
 
 // A manager-scene pool: entry k fills PoolID k.
 class PoolingTest : public FrameworkFixture {
 protected:
-    KV::PoolingManager& Pools(std::vector<KV::PoolObject> entries) {
+    KV::PoolingManager& Pools(std::vector<KV::PoolObject> entries)
+    {
         auto& data = static_cast<KV::ScriptablePooling&>(
             Engine().GetAssets().Add("TestPools", std::make_unique<KV::ScriptablePooling>()));
         data.poolObjects = std::move(entries);
@@ -31,14 +34,16 @@ protected:
         return pools;
     }
 
-    KV::PoolObject Entry(const std::string& name, int count, bool goBack, bool templateFlag = false) {
+    KV::PoolObject Entry(const std::string& name, int count, bool goBack, bool templateFlag = false)
+    {
         Engine().GetAssets().AddPrefab(name, Template(name, templateFlag));
-        return {Engine().GetAssets().GetPrefab(name), name, count, goBack};
+        return { Engine().GetAssets().GetPrefab(name), name, count, goBack };
     }
 };
 
-TEST_F(PoolingTest, HandsOutPremadeObjectsOldestFirstThenGrowsAndTakesAllBack) {
-    auto& pools = Pools({Entry("Currency", 2, true)});
+TEST_F(PoolingTest, HandsOutPremadeObjectsOldestFirstThenGrowsAndTakesAllBack)
+{
+    auto& pools = Pools({ Entry("Currency", 2, true) });
     ASSERT_EQ(pools.QueuedCount(PoolID::Currency), 2u);
     engine::Transform& parent = *pools.PoolParent();
     engine::Object& first = parent.GetChild(0).GetObject();
@@ -57,12 +62,14 @@ TEST_F(PoolingTest, HandsOutPremadeObjectsOldestFirstThenGrowsAndTakesAllBack) {
     EXPECT_TRUE(a->ActiveSelf() && b->ActiveSelf() && c->ActiveSelf());
     EXPECT_EQ(pools.QueuedCount(PoolID::Currency), 0u);
 
-    for (engine::Object* object : {a, b, c}) object->SetActive(false);
+    for (engine::Object* object : { a, b, c })
+        object->SetActive(false);
     EXPECT_EQ(pools.QueuedCount(PoolID::Currency), 3u);
 }
 
-TEST_F(PoolingTest, APoolBeyondTheEntriesGrowsFromTheEntryOfItsName) {
-    auto& pools = Pools({Entry("Currency", 0, false), Entry("VehiclePlayer", 0, true)});
+TEST_F(PoolingTest, APoolBeyondTheEntriesGrowsFromTheEntryOfItsName)
+{
+    auto& pools = Pools({ Entry("Currency", 0, false), Entry("VehiclePlayer", 0, true) });
     engine::Object* vehicle = pools.GetObjectById(PoolID::VehiclePlayer);
     ASSERT_NE(vehicle, nullptr);
     EXPECT_EQ(vehicle->Name().rfind("VehiclePlayer", 0), 0u);
@@ -73,8 +80,9 @@ TEST_F(PoolingTest, APoolBeyondTheEntriesGrowsFromTheEntryOfItsName) {
 }
 
 // A template that arrives with its return flag set must not be queued by the filling itself.
-TEST_F(PoolingTest, FillingQueuesEachCopyOnceEvenWhenTheTemplateReturnsByItself) {
-    auto& pools = Pools({Entry("Currency", 2, true, /*templateFlag*/ true)});
+TEST_F(PoolingTest, FillingQueuesEachCopyOnceEvenWhenTheTemplateReturnsByItself)
+{
+    auto& pools = Pools({ Entry("Currency", 2, true, /*templateFlag*/ true) });
     EXPECT_EQ(pools.QueuedCount(PoolID::Currency), 2u);
     engine::Object* a = pools.GetObjectById(PoolID::Currency);
     engine::Object* b = pools.GetObjectById(PoolID::Currency);
@@ -84,8 +92,9 @@ TEST_F(PoolingTest, FillingQueuesEachCopyOnceEvenWhenTheTemplateReturnsByItself)
     EXPECT_NE(c, b);
 }
 
-TEST_F(PoolingTest, ADestroyedQueuedObjectIsSkipped) {
-    auto& pools = Pools({Entry("Currency", 2, true)});
+TEST_F(PoolingTest, ADestroyedQueuedObjectIsSkipped)
+{
+    auto& pools = Pools({ Entry("Currency", 2, true) });
     engine::Object& first = pools.PoolParent()->GetChild(0).GetObject();
     engine::Object& second = pools.PoolParent()->GetChild(1).GetObject();
     engine::Destroy(first);
@@ -93,19 +102,21 @@ TEST_F(PoolingTest, ADestroyedQueuedObjectIsSkipped) {
     EXPECT_EQ(pools.GetObjectById(PoolID::Currency), &second);
 }
 
-TEST_F(PoolingTest, LevelFinishBringsEveryElementBackUnderThePoolInactiveAndQueuedOnce) {
-    auto& pools = Pools({Entry("Currency", 2, true), Entry("CurrencyDropElement", 1, false)});
+TEST_F(PoolingTest, LevelFinishBringsEveryElementBackUnderThePoolInactiveAndQueuedOnce)
+{
+    auto& pools = Pools({ Entry("Currency", 2, true), Entry("CurrencyDropElement", 1, false) });
     engine::Object& level = Engine().GetScenes().CreateObject("Level");
     engine::Object* coin = pools.GetObjectById(PoolID::Currency);
     engine::Object* kept = pools.GetObjectById(PoolID::Currency);
     engine::Object* stranded = pools.GetObjectById(PoolID::CurrencyDropElement);
-    for (int i = 0; i < 3; ++i) coin->GetTransform().SetParent(&level.GetTransform());
+    for (int i = 0; i < 3; ++i)
+        coin->GetTransform().SetParent(&level.GetTransform());
     kept->GetTransform().SetParent(&level.GetTransform());
     kept->SetActive(false); // back in its queue while under the level
 
     EventRunner::LevelFinish();
 
-    for (engine::Object* object : {coin, kept, stranded}) {
+    for (engine::Object* object : { coin, kept, stranded }) {
         EXPECT_EQ(object->GetTransform().Parent(), pools.PoolParent()) << object->Name();
         EXPECT_FALSE(object->ActiveSelf()) << object->Name();
     }
@@ -118,8 +129,9 @@ TEST_F(PoolingTest, LevelFinishBringsEveryElementBackUnderThePoolInactiveAndQueu
     EXPECT_EQ(pools.QueuedCount(PoolID::Currency), 2u);
 }
 
-TEST_F(PoolingTest, DeactivationDuringQuitDoesNotQueue) {
-    auto& pools = Pools({Entry("Currency", 1, true)});
+TEST_F(PoolingTest, DeactivationDuringQuitDoesNotQueue)
+{
+    auto& pools = Pools({ Entry("Currency", 1, true) });
     engine::Object* coin = pools.GetObjectById(PoolID::Currency);
     Engine().Quit();
     coin->SetActive(false);
@@ -128,8 +140,9 @@ TEST_F(PoolingTest, DeactivationDuringQuitDoesNotQueue) {
 
 // Scenes torn down with their pools (a level unloaded after the manager, an engine shut down
 // without quitting) leave out elements that have nowhere to go back to.
-TEST_F(PoolingTest, AnElementOutWhenItsPoolIsGoneIsDisabledQuietly) {
-    auto& pools = Pools({Entry("Currency", 1, true)});
+TEST_F(PoolingTest, AnElementOutWhenItsPoolIsGoneIsDisabledQuietly)
+{
+    auto& pools = Pools({ Entry("Currency", 1, true) });
     engine::Object* coin = pools.GetObjectById(PoolID::Currency);
     coin->GetTransform().SetParent(nullptr, true);
     engine::Destroy(pools.GetObject());

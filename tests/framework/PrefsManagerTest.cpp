@@ -8,9 +8,10 @@ namespace {
 
 class PrefsManagerTest : public FrameworkFixture {
 protected:
-    KV::PrefsManager& Registry(const std::string& name) {
-        auto& registry = static_cast<KV::PrefsManager&>(
-            Engine().GetAssets().Add(name, std::make_unique<KV::PrefsManager>()));
+    KV::PrefsManager& Registry(const std::string& name)
+    {
+        auto& registry =
+            static_cast<KV::PrefsManager&>(Engine().GetAssets().Add(name, std::make_unique<KV::PrefsManager>()));
         registry.intPrefs.push_back({});
         registry.intPrefs.back().PrefName = "int1";
         registry.intPrefs.back().DefaultValue = 5;
@@ -21,7 +22,8 @@ protected:
     }
 };
 
-TEST_F(PrefsManagerTest, LoadsSavedValuesWritesMissingDefaultsAndFindsRecordsByIdentifier) {
+TEST_F(PrefsManagerTest, LoadsSavedValuesWritesMissingDefaultsAndFindsRecordsByIdentifier)
+{
     engine::Prefs().SetString("string1", "saved");
     KV::PrefsManager& first = Registry("Prefs");
     first.Initialize();
@@ -38,7 +40,8 @@ TEST_F(PrefsManagerTest, LoadsSavedValuesWritesMissingDefaultsAndFindsRecordsByI
     EXPECT_EQ(second.GetInt(KV::PrefIntID::int1), 9);
 }
 
-TEST_F(PrefsManagerTest, AnIdentifierWithoutRecordIsLoggedAndReadsEmpty) {
+TEST_F(PrefsManagerTest, AnIdentifierWithoutRecordIsLoggedAndReadsEmpty)
+{
     KV::PrefsManager& registry = Registry("Prefs");
     registry.Initialize();
     registry.SetFloat(KV::PrefFloatID::float1, 2.0f);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "framework/boot/SettingsManager.h"
+#include "framework/input/TriggerEnterHandler.h"
 #include "framework/loading/AssetManager.h"
-#include "framework/utility/Delayer.h"
 #include "framework/panels/FillPanel.h"
+#include "framework/utility/Delayer.h"
 #include "framework/widgets/IncrementText.h"
 #include "framework/widgets/KVButton.h"
 #include "framework/widgets/KVToggle.h"
-#include "framework/boot/SettingsManager.h"
-#include "framework/input/TriggerEnterHandler.h"
 #include "platform/engine/input/Haptics.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/framework/FrameworkFixture.h"
@@ -20,7 +20,8 @@ protected:
     engine::Object& Object(const char* name) { return Engine().GetScenes().CreateObject(name); }
 };
 
-TEST_F(WidgetTest, ADelayCountsGameTimeAndCanBeCancelled) {
+TEST_F(WidgetTest, ADelayCountsGameTimeAndCanBeCancelled)
+{
     Hub();
     int ran = 0;
     Engine().GetClock().SetTimeScale(0.0f);
@@ -37,7 +38,8 @@ TEST_F(WidgetTest, ADelayCountsGameTimeAndCanBeCancelled) {
     EXPECT_FALSE(KV::Delayer::IsCancelled(cancelled));
 }
 
-TEST_F(WidgetTest, ADelayWhoseOwnerWasDestroyedIsSkipped) {
+TEST_F(WidgetTest, ADelayWhoseOwnerWasDestroyedIsSkipped)
+{
     Hub();
     engine::Object& owner = Object("Owner");
     bool ran = false;
@@ -47,9 +49,10 @@ TEST_F(WidgetTest, ADelayWhoseOwnerWasDestroyedIsSkipped) {
     EXPECT_FALSE(ran);
 }
 
-TEST_F(WidgetTest, ARepeatedAssetKeyIsLoggedAndTheFirstKept) {
+TEST_F(WidgetTest, ARepeatedAssetKeyIsLoggedAndTheFirstKept)
+{
     KV::AssetManager assets;
-    assets.spriteData = {{"coin", "Gold"}, {"coin", "Silver"}, {"gem", "Blue"}};
+    assets.spriteData = { { "coin", "Gold" }, { "coin", "Silver" }, { "gem", "Blue" } };
     assets.Initialize();
     EXPECT_EQ(assets.GetSprite("coin"), "Gold");
     EXPECT_EQ(assets.GetSprite("gem"), "Blue");
@@ -58,7 +61,8 @@ TEST_F(WidgetTest, ARepeatedAssetKeyIsLoggedAndTheFirstKept) {
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "'coin' is listed twice"));
 }
 
-TEST_F(WidgetTest, IncrementTextCountsUpByTruncationInUnscaledTime) {
+TEST_F(WidgetTest, IncrementTextCountsUpByTruncationInUnscaledTime)
+{
     engine::Object& object = Object("Counter");
     auto& counter = object.AddComponent<KV::IncrementText>();
     counter.myText = &object.AddComponent<engine::Text>();
@@ -74,20 +78,22 @@ TEST_F(WidgetTest, IncrementTextCountsUpByTruncationInUnscaledTime) {
     EXPECT_EQ(counter.myText->GetText(), "x10!");
 }
 
-TEST_F(WidgetTest, AFillTakesTheGradientColourAtItsAmount) {
+TEST_F(WidgetTest, AFillTakesTheGradientColourAtItsAmount)
+{
     engine::Object& object = Object("Bar");
     auto& bar = object.AddComponent<KV::FillPanel>();
     bar.fillImage = &object.AddComponent<engine::Image>();
     bar.setColorWithGradient = true;
-    bar.gradient = engine::Gradient({{{1, 0, 0}, 0.0f}, {{0, 1, 0}, 1.0f}}, {{1.0f, 0.0f}});
+    bar.gradient = engine::Gradient({ { { 1, 0, 0 }, 0.0f }, { { 0, 1, 0 }, 1.0f } }, { { 1.0f, 0.0f } });
     bar.SetFill(0.25f);
     EXPECT_FLOAT_EQ(bar.fillImage->FillAmount(), 0.25f);
     EXPECT_EQ(bar.fillImage->Color(), bar.gradient.Evaluate(0.25f));
     EXPECT_NEAR(bar.fillImage->Color().r, 0.75f, 1e-5f);
 }
 
-TEST_F(WidgetTest, ATapFlipsTheSwitchSlidesTheKnobAndVibratesOnlyWhenAllowed) {
-    for (bool vibration : {true, false}) {
+TEST_F(WidgetTest, ATapFlipsTheSwitchSlidesTheKnobAndVibratesOnlyWhenAllowed)
+{
+    for (bool vibration : { true, false }) {
         Restart();
         engine::Prefs().SetInt("VibrationState", vibration ? 1 : 0);
         engine::Object& settingsObject = Object("Settings");
@@ -98,8 +104,8 @@ TEST_F(WidgetTest, ATapFlipsTheSwitchSlidesTheKnobAndVibratesOnlyWhenAllowed) {
         engine::Object& knob = Engine().GetScenes().CreateObject("Knob", &object.GetTransform());
         auto& rect = knob.AddComponent<engine::RectTransform>();
         toggle.icon = &knob.AddComponent<engine::Image>();
-        toggle.enabledPosition = {50, 0};
-        toggle.disablePosition = {-50, 0};
+        toggle.enabledPosition = { 50, 0 };
+        toggle.disablePosition = { -50, 0 };
         toggle.activeSprite = "On";
         toggle.passiveSprite = "Off";
         toggle.useHaptic = true;
@@ -108,7 +114,7 @@ TEST_F(WidgetTest, ATapFlipsTheSwitchSlidesTheKnobAndVibratesOnlyWhenAllowed) {
         EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(50, 0));
 
         toggle.OnPointerUp({});
-        EXPECT_EQ(calls, std::vector<bool>{false});
+        EXPECT_EQ(calls, std::vector<bool> { false });
         EXPECT_EQ(toggle.icon->Sprite(), "Off");
         RunSeconds(0.2);
         EXPECT_NE(rect.AnchoredPosition(), glm::vec2(-50, 0));
@@ -118,7 +124,8 @@ TEST_F(WidgetTest, ATapFlipsTheSwitchSlidesTheKnobAndVibratesOnlyWhenAllowed) {
     }
 }
 
-TEST_F(WidgetTest, QuickTapsRestartThePunchFromRest) {
+TEST_F(WidgetTest, QuickTapsRestartThePunchFromRest)
+{
     Hub();
     engine::Object& object = Object("Button");
     auto& button = object.AddComponent<KV::KVButton>();
@@ -131,7 +138,8 @@ TEST_F(WidgetTest, QuickTapsRestartThePunchFromRest) {
     EXPECT_EQ(object.GetTransform().LocalScale(), glm::vec3(1.0f));
 }
 
-TEST(TriggerTitleTest, NamesTheFilter) {
+TEST(TriggerTitleTest, NamesTheFilter)
+{
     KV::TriggerAndCollision_EventData data;
     EXPECT_EQ(data.GetTitle(), "Untagged");
     data.myTag = "";

@@ -4,8 +4,8 @@
 
 #include "framework/boot/MainManager.h"
 #include "framework/widgets/Localizer.h"
-#include "game/props/HiddenObject.h"
 #include "game/construction/StepProgress.h"
+#include "game/props/HiddenObject.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Slider.h"
 #include "tests/game/GameFixture.h"
@@ -17,7 +17,8 @@ using Game::FloorStep;
 
 class ConstructionTest : public GameFixture {
 protected:
-    void Save(int floor, int step) {
+    void Save(int floor, int step)
+    {
         engine::Preferences& prefs = Engine().GetPreferences();
         if (floor >= 0) prefs.SetInt("CurrentFloor", floor);
         if (step >= 0) prefs.SetInt("CurrentStep", step);
@@ -28,7 +29,8 @@ protected:
     size_t Count(const std::string& event) const { return BusLines(event).size(); }
 };
 
-TEST_F(ConstructionTest, WithoutSavedKeysTheFirstStepOfTheFirstFloorStartsAndLaterFloorsAreHidden) {
+TEST_F(ConstructionTest, WithoutSavedKeysTheFirstStepOfTheFirstFloorStartsAndLaterFloorsAreHidden)
+{
     Boot();
     EXPECT_EQ(Construction().CurrentFloorIndex(), 0);
     EXPECT_EQ(Step(0, 0).CurrentState(), FloorStep::State::Started);
@@ -39,7 +41,8 @@ TEST_F(ConstructionTest, WithoutSavedKeysTheFirstStepOfTheFirstFloorStartsAndLat
     EXPECT_EQ(starts[0]["args"]["StepIndex"], 1);
 }
 
-TEST_F(ConstructionTest, ASavedStepLoadsTheEarlierStepsAndStartsFromTheSavedOne) {
+TEST_F(ConstructionTest, ASavedStepLoadsTheEarlierStepsAndStartsFromTheSavedOne)
+{
     Save(0, 1);
     Boot();
     EXPECT_EQ(Step(0, 0).CurrentState(), FloorStep::State::Inactive);
@@ -49,7 +52,8 @@ TEST_F(ConstructionTest, ASavedStepLoadsTheEarlierStepsAndStartsFromTheSavedOne)
     EXPECT_FALSE(Revealed("/House/Construction/Floor0/Iron/Bars/Bar0"));
 }
 
-TEST_F(ConstructionTest, ASavedStepEqualToTheStepCountCompletesTheFloorAtOnce) {
+TEST_F(ConstructionTest, ASavedStepEqualToTheStepCountCompletesTheFloorAtOnce)
+{
     Save(0, 2);
     Boot();
     EXPECT_TRUE(Revealed("/House/Construction/Floor0/Iron/Bars/Bar0"));
@@ -64,12 +68,14 @@ struct PastTheEnd {
     int savedFloor;
 };
 
-class FinishedHouseTest : public ConstructionTest, public ::testing::WithParamInterface<PastTheEnd> {};
+class FinishedHouseTest : public ConstructionTest, public ::testing::WithParamInterface<PastTheEnd> { };
 
-TEST_P(FinishedHouseTest, EveryFloorIsShownFinishedNoStepStartsAndTheHouseIsFinishedAtOnce) {
+TEST_P(FinishedHouseTest, EveryFloorIsShownFinishedNoStepStartsAndTheHouseIsFinishedAtOnce)
+{
     Save(GetParam().savedFloor, 0);
     Boot();
-    for (int floor = 0; floor < 2; ++floor) EXPECT_TRUE(Floor(floor).GetObject().ActiveSelf());
+    for (int floor = 0; floor < 2; ++floor)
+        EXPECT_TRUE(Floor(floor).GetObject().ActiveSelf());
     EXPECT_TRUE(Revealed("/House/Construction/Floor0/Iron/Bars/Bar1"));
     EXPECT_TRUE(Revealed("/House/Construction/Floor1/Walls/Props/Chimney"));
     EXPECT_EQ(Count("OnStepStart"), 0u);
@@ -81,16 +87,18 @@ TEST_P(FinishedHouseTest, EveryFloorIsShownFinishedNoStepStartsAndTheHouseIsFini
     EXPECT_FALSE(Engine().GetPreferences().HasKey("CurrentFloor"));
 }
 
-INSTANTIATE_TEST_SUITE_P(SavedFloors, FinishedHouseTest, ::testing::Values(PastTheEnd{2}, PastTheEnd{7}));
+INSTANTIATE_TEST_SUITE_P(SavedFloors, FinishedHouseTest, ::testing::Values(PastTheEnd { 2 }, PastTheEnd { 7 }));
 
-TEST_F(ConstructionTest, SavedIndexesBelowZeroStartFromTheBeginning) {
+TEST_F(ConstructionTest, SavedIndexesBelowZeroStartFromTheBeginning)
+{
     Save(-3, -1);
     Boot();
     EXPECT_EQ(Construction().CurrentFloorIndex(), 0);
     EXPECT_EQ(Step(0, 0).CurrentState(), FloorStep::State::Started);
 }
 
-TEST_F(ConstructionTest, AStepWithoutRewardGoesStraightOnWithinTheCompletion) {
+TEST_F(ConstructionTest, AStepWithoutRewardGoesStraightOnWithinTheCompletion)
+{
     Boot();
     Construction().CompleteCurrentStep();
     EXPECT_EQ(SavedInt("CurrentStep"), 1);
@@ -104,7 +112,8 @@ TEST_F(ConstructionTest, AStepWithoutRewardGoesStraightOnWithinTheCompletion) {
     EXPECT_EQ(BusLines("OnStepStart").back()["args"]["StepIndex"], 2);
 }
 
-TEST_F(ConstructionTest, AStepWithRewardWaitsForTheRewardToBeTaken) {
+TEST_F(ConstructionTest, AStepWithRewardWaitsForTheRewardToBeTaken)
+{
     Boot();
     Step(0, 0).Step.haveStepReward = true;
     Construction().CompleteCurrentStep();
@@ -115,7 +124,8 @@ TEST_F(ConstructionTest, AStepWithRewardWaitsForTheRewardToBeTaken) {
     EXPECT_EQ(Step(0, 1).CurrentState(), FloorStep::State::Started);
 }
 
-TEST_F(ConstructionTest, CompletingAStepTwiceOrBeforeItStartedCountsOnce) {
+TEST_F(ConstructionTest, CompletingAStepTwiceOrBeforeItStartedCountsOnce)
+{
     Boot();
     Step(0, 1).CompleteStep();
     EXPECT_FALSE(Engine().GetPreferences().HasKey("CurrentStep"));
@@ -126,7 +136,8 @@ TEST_F(ConstructionTest, CompletingAStepTwiceOrBeforeItStartedCountsOnce) {
     EXPECT_EQ(Count("OnStepComplete"), 1u);
 }
 
-TEST_F(ConstructionTest, DrivingToTheEndOfEveryPathBuildsTheHouseAndResumesWhereItStopped) {
+TEST_F(ConstructionTest, DrivingToTheEndOfEveryPathBuildsTheHouseAndResumesWhereItStopped)
+{
     Boot();
     Hold(1.8);
     // The first step's end volume completed it; the character of the next one drives on.
@@ -144,7 +155,8 @@ TEST_F(ConstructionTest, DrivingToTheEndOfEveryPathBuildsTheHouseAndResumesWhere
     EXPECT_EQ(Count("OnFinishConstrucktion"), 1u);
 }
 
-TEST_F(ConstructionTest, AProcessKilledRightAfterAStepIsBuiltResumesAtTheNextStep) {
+TEST_F(ConstructionTest, AProcessKilledRightAfterAStepIsBuiltResumesAtTheNextStep)
+{
     Boot();
     RunSeconds(2.0);
     Construction().CompleteCurrentStep();
@@ -156,12 +168,13 @@ TEST_F(ConstructionTest, AProcessKilledRightAfterAStepIsBuiltResumesAtTheNextSte
 }
 
 // Translated names are shown by the command's language test; without one the name stays.
-TEST_F(ConstructionTest, AStepNameWithoutALocalisedTextIsKept) {
+TEST_F(ConstructionTest, AStepNameWithoutALocalisedTextIsKept)
+{
     struct Case {
         const char* id;
         const char* expected;
     };
-    for (Case c : {Case{"", "Walls"}, Case{"step.unknown", "Walls"}}) {
+    for (Case c : { Case { "", "Walls" }, Case { "step.unknown", "Walls" } }) {
         Game::StepData data;
         data.stepName = "Walls";
         data.stepNameLocalizeID = c.id;
@@ -170,7 +183,8 @@ TEST_F(ConstructionTest, AStepNameWithoutALocalisedTextIsKept) {
     }
 }
 
-TEST_F(ConstructionTest, HoldingDuringAStepHidesTheUpgradePanelUntilTheStepCompletes) {
+TEST_F(ConstructionTest, HoldingDuringAStepHidesTheUpgradePanelUntilTheStepCompletes)
+{
     Boot();
     engine::Object& panel = Find("/Canvas/IncPanel");
     Press();
@@ -188,7 +202,8 @@ TEST_F(ConstructionTest, HoldingDuringAStepHidesTheUpgradePanelUntilTheStepCompl
     EXPECT_FALSE(panel.ActiveSelf());
 }
 
-TEST_F(ConstructionTest, TheChapterBarFollowsTheCharacterAndCompletesEachShownStepOnce) {
+TEST_F(ConstructionTest, TheChapterBarFollowsTheCharacterAndCompletesEachShownStepOnce)
+{
     Boot();
     auto& bar = *Find("/Canvas/GamePanel/Chapter").GetComponent<engine::Slider>();
     EXPECT_FLOAT_EQ(bar.Value(), 0.0f);

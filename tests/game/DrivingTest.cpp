@@ -2,12 +2,12 @@
 
 #include "framework/boot/MainManager.h"
 #include "game/character/IncomeWithSpline.h"
-#include "game/vehicles/IronPlacer.h"
-#include "game/level/Level.h"
-#include "game/effects/VibrateInterval.h"
 #include "game/construction/StepAnimation.h"
-#include "platform/engine/loop/Engine.h"
+#include "game/effects/VibrateInterval.h"
+#include "game/level/Level.h"
+#include "game/vehicles/IronPlacer.h"
 #include "platform/engine/input/Haptics.h"
+#include "platform/engine/loop/Engine.h"
 #include "tests/game/GameFixture.h"
 
 namespace gametest {
@@ -15,26 +15,27 @@ namespace {
 
 class DrivingTest : public GameFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         GameFixture::SetUp();
         Boot();
     }
 
-    KV::FloatVariable& Tunable(const char* name) {
-        return *Engine().GetAssets().Get<KV::FloatVariable>(name);
-    }
+    KV::FloatVariable& Tunable(const char* name) { return *Engine().GetAssets().Get<KV::FloatVariable>(name); }
 
     void Bus(EventTypes type) { KV::MainManager::Instance().EventManager().InvokeEvent(type, nullptr); }
 
     // Holds until the character's stamina is exactly 0.
-    void DrainStamina() {
+    void DrainStamina()
+    {
         Tunable("StaminaCostPerSecond").value = 20.0f;
         Press();
         ASSERT_TRUE(RunUntil([&] { return Driver().Data()->CurrentStamina() == 0.0f; }, 120));
     }
 };
 
-TEST_F(DrivingTest, HoldingSpeedsUpToTheTopSpeedAndReleasingRampsDownFromWhereItWas) {
+TEST_F(DrivingTest, HoldingSpeedsUpToTheTopSpeedAndReleasingRampsDownFromWhereItWas)
+{
     Game::VehicleCharacter& driver = Driver();
     Press();
     RunSeconds(0.2);
@@ -52,7 +53,8 @@ TEST_F(DrivingTest, HoldingSpeedsUpToTheTopSpeedAndReleasingRampsDownFromWhereIt
     EXPECT_FALSE(driver.UsesStamina());
 }
 
-TEST_F(DrivingTest, HoldingWithNoStaminaLeftIsIgnoredUntilStaminaComesBack) {
+TEST_F(DrivingTest, HoldingWithNoStaminaLeftIsIgnoredUntilStaminaComesBack)
+{
     DrainStamina();
     EXPECT_FALSE(BusLines("OnLowStaminaStart").empty());
     Release();
@@ -72,14 +74,16 @@ TEST_F(DrivingTest, HoldingWithNoStaminaLeftIsIgnoredUntilStaminaComesBack) {
     EXPECT_GT(driver.CurrentSpeed(), 0.0f);
 }
 
-TEST_F(DrivingTest, StaminaRunningOutWhileHeldSlowsTheCharacterDown) {
+TEST_F(DrivingTest, StaminaRunningOutWhileHeldSlowsTheCharacterDown)
+{
     DrainStamina();
     RunSeconds(0.7);
     EXPECT_FLOAT_EQ(Driver().CurrentSpeed(), 0.0f);
     EXPECT_FALSE(Driver().UsesStamina());
 }
 
-TEST_F(DrivingTest, ARewardedVideoStopsTheCharacterAtOnceWithNoFingerDown) {
+TEST_F(DrivingTest, ARewardedVideoStopsTheCharacterAtOnceWithNoFingerDown)
+{
     Game::VehicleCharacter& driver = Driver();
     Press();
     RunSeconds(0.3);
@@ -91,14 +95,16 @@ TEST_F(DrivingTest, ARewardedVideoStopsTheCharacterAtOnceWithNoFingerDown) {
     EXPECT_FLOAT_EQ(driver.GetProgress(), progress);
 }
 
-TEST_F(DrivingTest, EachStepReadsTheTopSpeedAndStaminaAnew) {
+TEST_F(DrivingTest, EachStepReadsTheTopSpeedAndStaminaAnew)
+{
     auto& speed = *Engine().GetAssets().Get<KV::UpgradeItemData>("Speed");
     speed.value = 6.5f;
     Construction().CompleteCurrentStep();
     EXPECT_FLOAT_EQ(Driver().Data()->Speed(), 6.5f);
 }
 
-TEST_F(DrivingTest, AnUpgradeBoughtDuringAStepOfALaterLevelReachesTheDriverAtOnce) {
+TEST_F(DrivingTest, AnUpgradeBoughtDuringAStepOfALaterLevelReachesTheDriverAtOnce)
+{
     Bus(EventTypes::LevelFinish);
     auto hud = Engine().GetScenes().UnloadSceneAsync("Hud");
     auto house = Engine().GetScenes().UnloadSceneAsync("House");
@@ -109,7 +115,8 @@ TEST_F(DrivingTest, AnUpgradeBoughtDuringAStepOfALaterLevelReachesTheDriverAtOnc
     EXPECT_FLOAT_EQ(Driver().Data()->Speed(), speed.value);
 }
 
-TEST_F(DrivingTest, AStepStartsWithFullStaminaAndTheLowStateCleared) {
+TEST_F(DrivingTest, AStepStartsWithFullStaminaAndTheLowStateCleared)
+{
     DrainStamina();
     Release();
     ClearTrace();
@@ -119,7 +126,8 @@ TEST_F(DrivingTest, AStepStartsWithFullStaminaAndTheLowStateCleared) {
     EXPECT_FALSE(BusLines("OnLowStaminaEnd").empty());
 }
 
-TEST_F(DrivingTest, CoveringSeveralMoneyLengthsInOneFramePaysOnce) {
+TEST_F(DrivingTest, CoveringSeveralMoneyLengthsInOneFramePaysOnce)
+{
     Game::VehicleCharacter& driver = Driver();
     // 2.4 units of a 4-unit path in one frame, at one payment per unit.
     driver.follower->Restart(0.6);
@@ -131,7 +139,8 @@ TEST_F(DrivingTest, CoveringSeveralMoneyLengthsInOneFramePaysOnce) {
     EXPECT_FLOAT_EQ(KV::MainManager::Instance().CurrencyManager().Balance(0), 10.0f);
 }
 
-TEST_F(DrivingTest, IncomeStartsCountingWhereTheCharacterStarts) {
+TEST_F(DrivingTest, IncomeStartsCountingWhereTheCharacterStarts)
+{
     Game::VehicleCharacter& driver = Driver();
     driver.follower->Restart(0.75);
     driver.GetComponent<Game::IncomeWithSpline>()->ResetForStep();
@@ -139,7 +148,8 @@ TEST_F(DrivingTest, IncomeStartsCountingWhereTheCharacterStarts) {
     EXPECT_TRUE(BusLines("CurrencyEarned").empty());
 }
 
-TEST_F(DrivingTest, TheVehicleWorksOnlyWhileHeld) {
+TEST_F(DrivingTest, TheVehicleWorksOnlyWhileHeld)
+{
     engine::Object& brick = Find("/House/Construction/Floor0/Walls/Brick");
     RunSeconds(2.0);
     EXPECT_FLOAT_EQ(Driver().GetProgress(), 0.0f);
@@ -157,7 +167,8 @@ TEST_F(DrivingTest, TheVehicleWorksOnlyWhileHeld) {
     EXPECT_EQ(engine::Haptics::Played().size() - ticks, held);
 }
 
-TEST_F(DrivingTest, TheIronPlacerStartsEachStepWithOnlyTheBarsOfThatStep) {
+TEST_F(DrivingTest, TheIronPlacerStartsEachStepWithOnlyTheBarsOfThatStep)
+{
     Construction().CompleteCurrentStep();
     auto* placer = Driver().GetComponentInChildren<Game::IronPlacer>();
     ASSERT_NE(placer, nullptr);
@@ -173,7 +184,8 @@ TEST_F(DrivingTest, TheIronPlacerStartsEachStepWithOnlyTheBarsOfThatStep) {
     EXPECT_TRUE(placer->stacks.empty());
 }
 
-TEST_F(DrivingTest, ASpeedPowerUpActsAtOnceAndNeverPassesTheCap) {
+TEST_F(DrivingTest, ASpeedPowerUpActsAtOnceAndNeverPassesTheCap)
+{
     Game::VehicleCharacter& driver = Driver();
     auto& data = Find("/House").AddComponent<Game::PlayerDataController>();
     Game::Level::Running()->SetPlayerData(&data);
@@ -188,15 +200,18 @@ TEST_F(DrivingTest, ASpeedPowerUpActsAtOnceAndNeverPassesTheCap) {
     EXPECT_FLOAT_EQ(driver.follower->FollowSpeed(), driver.maxSpeed);
 }
 
-TEST_F(DrivingTest, HitsWithinOneHapticIntervalTickOnce) {
+TEST_F(DrivingTest, HitsWithinOneHapticIntervalTickOnce)
+{
     auto* vibrate = Driver().GetComponentInChildren<Game::VibrateInterval>();
     ASSERT_NE(vibrate, nullptr);
     size_t before = engine::Haptics::Played().size();
-    for (int hit = 0; hit < 3; ++hit) vibrate->TryVibrateWithoutInput();
+    for (int hit = 0; hit < 3; ++hit)
+        vibrate->TryVibrateWithoutInput();
     EXPECT_EQ(engine::Haptics::Played().size() - before, 1u);
 }
 
-TEST_F(DrivingTest, AStepAnimationEndsWithTheRequiredPartAndCutsTheOtherShort) {
+TEST_F(DrivingTest, AStepAnimationEndsWithTheRequiredPartAndCutsTheOtherShort)
+{
     engine::Object& object = Find("/House/Construction/Floor0/Walls");
     auto& animation = object.AddComponent<Game::StepAnimation>();
     animation.scaleAnimation = true;
@@ -219,7 +234,8 @@ TEST_F(DrivingTest, AStepAnimationEndsWithTheRequiredPartAndCutsTheOtherShort) {
     EXPECT_EQ(ended, 1);
 }
 
-TEST(StepAnimationSpeed, IsZeroWhenTheFrameOrTheSpeedIsZero) {
+TEST(StepAnimationSpeed, IsZeroWhenTheFrameOrTheSpeedIsZero)
+{
     EXPECT_FLOAT_EQ(Game::StepAnimation::SpeedParameter(1.0f, 0.0f, 5.0f), 0.0f);
     EXPECT_FLOAT_EQ(Game::StepAnimation::SpeedParameter(1.0f, 0.02f, 0.0f), 0.0f);
     EXPECT_FLOAT_EQ(Game::StepAnimation::SpeedParameter(0.1f, 0.02f, 5.0f), 1.0f);

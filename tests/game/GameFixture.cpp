@@ -11,46 +11,54 @@
 
 namespace gametest {
 
-std::filesystem::path GameFixture::ContentDir() const {
+std::filesystem::path GameFixture::ContentDir() const
+{
     const char* content = std::getenv("LARK_CONTENT_DIR");
     std::filesystem::path root = content ? std::filesystem::path(content).parent_path() : std::filesystem::path(".");
     return root / "tests" / "game" / "content";
 }
 
-void GameFixture::SetUp() {
+void GameFixture::SetUp()
+{
     EngineFixture::SetUp();
     Prepare();
 }
 
-void GameFixture::TearDown() {
+void GameFixture::TearDown()
+{
     Engine().Quit();
     EngineFixture::TearDown();
 }
 
-void GameFixture::Restart() {
+void GameFixture::Restart()
+{
     Engine().Quit();
     RestartEngine();
     Prepare();
 }
 
-void GameFixture::Kill() {
+void GameFixture::Kill()
+{
     KillEngine();
     Prepare();
 }
 
-void GameFixture::Prepare() {
+void GameFixture::Prepare()
+{
     Game::InstallGame(Engine());
     trace_.str("");
     Engine().GetTrace().SetOutput(&trace_);
 }
 
-void GameFixture::LoadHub() {
+void GameFixture::LoadHub()
+{
     auto hub = Engine().GetScenes().LoadSceneAsync("Hub");
     ASSERT_TRUE(RunUntil([&] { return hub.IsDone(); })) << "the hub scene did not load";
     KV::MainManager::Instance().Initialize();
 }
 
-void GameFixture::LoadLevel(const std::string& houseScene) {
+void GameFixture::LoadLevel(const std::string& houseScene)
+{
     auto hud = Engine().GetScenes().LoadSceneAsync("Hud");
     auto house = Engine().GetScenes().LoadSceneAsync(houseScene);
     ASSERT_TRUE(RunUntil([&] { return hud.IsDone() && house.IsDone(); })) << "the level scenes did not load";
@@ -58,41 +66,48 @@ void GameFixture::LoadLevel(const std::string& houseScene) {
     KV::KVSceneBehaviour::Initialize();
 }
 
-void GameFixture::Press() {
-    engine::PointerInput::Press({engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f});
+void GameFixture::Press()
+{
+    engine::PointerInput::Press({ engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f });
     RunFrames(1);
 }
 
-void GameFixture::Release() {
-    engine::PointerInput::Release({engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f});
+void GameFixture::Release()
+{
+    engine::PointerInput::Release({ engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f });
     RunFrames(1);
 }
 
-void GameFixture::Hold(double seconds) {
+void GameFixture::Hold(double seconds)
+{
     Press();
     RunSeconds(seconds);
     Release();
 }
 
-Game::ConstructionManager& GameFixture::Construction() {
+Game::ConstructionManager& GameFixture::Construction()
+{
     auto* manager = Engine().GetScenes().FindFirst<Game::ConstructionManager>(true);
     if (!manager) throw std::logic_error("no construction manager");
     return *manager;
 }
 
-Game::FloorController& GameFixture::Floor(int index) {
+Game::FloorController& GameFixture::Floor(int index)
+{
     Game::ConstructionManager& manager = Construction();
     if (manager.floors.empty()) manager.GetFloors();
     return *manager.floors.at(static_cast<size_t>(index));
 }
 
-Game::FloorStep& GameFixture::Step(int floor, int step) {
+Game::FloorStep& GameFixture::Step(int floor, int step)
+{
     Game::FloorController& controller = Floor(floor);
     if (controller.steps.empty()) controller.GetSteps();
     return *controller.steps.at(static_cast<size_t>(step));
 }
 
-Game::VehicleCharacter& GameFixture::Driver() {
+Game::VehicleCharacter& GameFixture::Driver()
+{
     Game::FloorController* floor = Construction().CurrentFloor();
     Game::FloorStep* step = floor ? floor->CurrentStep() : nullptr;
     auto* driver = step ? dynamic_cast<Game::VehicleCharacter*>(step->character.Get()) : nullptr;
@@ -100,7 +115,8 @@ Game::VehicleCharacter& GameFixture::Driver() {
     return *driver;
 }
 
-engine::Object& GameFixture::Find(const std::string& path) {
+engine::Object& GameFixture::Find(const std::string& path)
+{
     std::string_view rest(path);
     rest.remove_prefix(1);
     std::string root(rest.substr(0, rest.find('/')));
@@ -112,11 +128,13 @@ engine::Object& GameFixture::Find(const std::string& path) {
     return found->GetObject();
 }
 
-int GameFixture::SavedInt(const std::string& key, int fallback) {
+int GameFixture::SavedInt(const std::string& key, int fallback)
+{
     return Engine().GetPreferences().GetInt(key, fallback);
 }
 
-std::vector<nlohmann::json> GameFixture::BusLines(const std::string& event) const {
+std::vector<nlohmann::json> GameFixture::BusLines(const std::string& event) const
+{
     std::vector<nlohmann::json> lines;
     std::istringstream in(trace_.str());
     for (std::string line; std::getline(in, line);) {
@@ -127,9 +145,11 @@ std::vector<nlohmann::json> GameFixture::BusLines(const std::string& event) cons
     return lines;
 }
 
-std::vector<std::string> GameFixture::BusEvents() const {
+std::vector<std::string> GameFixture::BusEvents() const
+{
     std::vector<std::string> names;
-    for (const auto& line : BusLines("")) names.push_back(line["event"]);
+    for (const auto& line : BusLines(""))
+        names.push_back(line["event"]);
     return names;
 }
 

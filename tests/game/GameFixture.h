@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/construction/ConstructionManager.h"
 #include "game/character/VehicleCharacter.h"
+#include "game/construction/ConstructionManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace gametest {
@@ -29,7 +29,8 @@ protected:
     void LoadHub();
     // The interface and a house scene, then the scenes start as after a level load.
     void LoadLevel(const std::string& house = "House");
-    void Boot() {
+    void Boot()
+    {
         LoadHub();
         LoadLevel();
     }

@@ -4,8 +4,8 @@
 
 #include "framework/boot/EditorGameSettings.h"
 #include "framework/boot/MainManager.h"
-#include "game/construction/ConstructionManager.h"
 #include "game/GameInstall.h"
+#include "game/construction/ConstructionManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace gametest {
@@ -14,7 +14,8 @@ namespace {
 // The shipped first house, read from content/ as the game reads it.
 class HouseContentTest : public support::EngineFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineFixture::SetUp();
         Game::InstallGame(Engine());
         // A bare hub: the level's components reach the bus once they start.
@@ -26,11 +27,13 @@ protected:
     }
 };
 
-TEST_F(HouseContentTest, House01IsTwoFloorsOfStepsWithTheirPathsVehiclesAndPrefabs) {
+TEST_F(HouseContentTest, House01IsTwoFloorsOfStepsWithTheirPathsVehiclesAndPrefabs)
+{
     auto load = Engine().GetScenes().LoadSceneAsync("Levels/House01");
     ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
     ASSERT_FALSE(load.Failed());
-    EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u) << ::testing::PrintToString(Log().Messages(engine::LogLevel::Error));
+    EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u)
+        << ::testing::PrintToString(Log().Messages(engine::LogLevel::Error));
     EXPECT_EQ(Log().Count(engine::LogLevel::Warning), 0u)
         << ::testing::PrintToString(Log().Messages(engine::LogLevel::Warning));
 
@@ -63,8 +66,9 @@ TEST_F(HouseContentTest, House01IsTwoFloorsOfStepsWithTheirPathsVehiclesAndPrefa
         EXPECT_NE(engine::Instantiate(Engine().GetAssets().GetPrefab(name)), nullptr) << name;
     }
     RunFrames(1);
-    EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u) << ::testing::PrintToString(Log().Messages(engine::LogLevel::Error));
-    for (const char* upgrade : {"Speed", "Stamina", "Income"})
+    EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u)
+        << ::testing::PrintToString(Log().Messages(engine::LogLevel::Error));
+    for (const char* upgrade : { "Speed", "Stamina", "Income" })
         EXPECT_NE(Engine().GetAssets().Get(upgrade), nullptr) << upgrade;
 }
 

@@ -3,20 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/crosspromo/CrossPromoTypes.h"
-#include "framework/events/EventRunner.h"
 #include "framework/boot/GameManager.h"
-#include "framework/loading/LevelLoader.h"
+#include "framework/events/EventRunner.h"
 #include "framework/level/LevelManager.h"
 #include "framework/level/LevelSettings.h"
+#include "framework/loading/LevelLoader.h"
 #include "game/GameTypes.h"
 #include "game/level/Hud.h"
 #include "game/rewards/StepCompletePanel.h"
+#include "kit/crosspromo/CrossPromoTypes.h"
+#include "platform/camera/CameraTypes.h"
 #include "platform/engine/input/PointerInput.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/ui/Screen.h"
 #include "platform/spline/SplineMesh.h"
-#include "platform/camera/CameraTypes.h"
 #include "platform/spline/SplineTypes.h"
 #include "tests/framework/FrameworkFixture.h"
 
@@ -28,7 +28,8 @@ namespace {
 // Boots the shipped content, whose level is the game's, from a fresh data folder.
 class LevelFlowTest : public frameworktest::FrameworkFixture {
 protected:
-    void RegisterMoreTypes(engine::ComponentRegistry& registry) override {
+    void RegisterMoreTypes(engine::ComponentRegistry& registry) override
+    {
         spline::RegisterTypes(registry);
         camera::RegisterTypes(registry);
         Game::RegisterGameTypes(registry);
@@ -38,18 +39,21 @@ protected:
     LevelSettings& Settings() { return *engine::Assets().Get<LevelSettings>("LevelSettings"); }
     EditorGameSettings& GameSettings() { return *engine::Assets().Get<EditorGameSettings>("EditorGameSettings"); }
 
-    void Boot() {
+    void Boot()
+    {
         engine::Scenes().LoadSceneAsync("Boot");
         ASSERT_TRUE(RunUntil([] { return LevelLoader::HaveScene("Boot"); }));
         RunLoad();
     }
 
-    void RunLoad() {
+    void RunLoad()
+    {
         RunFrames(1);
         ASSERT_TRUE(RunUntil([] { return !LevelLoader::HaveLoadOperation(); }));
     }
 
-    std::vector<std::string> LoadedSinceBoot() const {
+    std::vector<std::string> LoadedSinceBoot() const
+    {
         std::vector<std::string> loaded;
         for (const std::string& scene : ScenesLoaded())
             if (scene != "Boot" && scene != "LoadingScene") loaded.push_back(scene);
@@ -58,13 +62,15 @@ protected:
 
     LevelManager& Levels() { return MainManager::Instance().LevelManager(); }
 
-    int Count(const std::string& event) const {
+    int Count(const std::string& event) const
+    {
         auto events = BusEvents();
         return static_cast<int>(std::count(events.begin(), events.end(), event));
     }
 };
 
-TEST_F(LevelFlowTest, BootLoadsTheMenuOrOnAFirstRunTheFirstLevel) {
+TEST_F(LevelFlowTest, BootLoadsTheMenuOrOnAFirstRunTheFirstLevel)
+{
     struct Case {
         bool menuAfterFirstLevel;
         bool firstLevelCompleted;
@@ -73,16 +79,16 @@ TEST_F(LevelFlowTest, BootLoadsTheMenuOrOnAFirstRunTheFirstLevel) {
         std::string active;
         bool firstLevel;
     };
-    const std::vector<std::string> menu{"ManagerScene", "MenuScene"};
-    const std::vector<std::string> level{"ManagerScene", "GameControl", "Levels/House01"};
+    const std::vector<std::string> menu { "ManagerScene", "MenuScene" };
+    const std::vector<std::string> level { "ManagerScene", "GameControl", "Levels/House01" };
     const std::vector<Case> cases = {
-        {false, false, false, menu, "MenuScene", false},
-        {false, false, true, menu, "MenuScene", false},
-        {false, true, true, menu, "MenuScene", false},
-        {true, true, false, menu, "MenuScene", false},
-        {true, true, true, menu, "MenuScene", false},
-        {true, false, false, level, "Levels/House01", true},
-        {true, false, true, level, "ManagerScene", true},
+        { false, false, false, menu, "MenuScene", false },
+        { false, false, true, menu, "MenuScene", false },
+        { false, true, true, menu, "MenuScene", false },
+        { true, true, false, menu, "MenuScene", false },
+        { true, true, true, menu, "MenuScene", false },
+        { true, false, false, level, "Levels/House01", true },
+        { true, false, true, level, "ManagerScene", true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.menuAfterFirstLevel << c.firstLevelCompleted << c.managerLighting);
@@ -103,7 +109,8 @@ TEST_F(LevelFlowTest, BootLoadsTheMenuOrOnAFirstRunTheFirstLevel) {
     }
 }
 
-TEST_F(LevelFlowTest, ASecondRunAfterTheFirstLevelWasCompletedShowsTheMenu) {
+TEST_F(LevelFlowTest, ASecondRunAfterTheFirstLevelWasCompletedShowsTheMenu)
+{
     Boot();
     EXPECT_EQ(LoadedSinceBoot().back(), "Levels/House01");
     engine::Prefs().SetInt("FirstLevelIsCompleted", 1);
@@ -111,10 +118,11 @@ TEST_F(LevelFlowTest, ASecondRunAfterTheFirstLevelWasCompletedShowsTheMenu) {
 
     Restart();
     Boot();
-    EXPECT_EQ(LoadedSinceBoot(), (std::vector<std::string>{"ManagerScene", "MenuScene"}));
+    EXPECT_EQ(LoadedSinceBoot(), (std::vector<std::string> { "ManagerScene", "MenuScene" }));
 }
 
-TEST_F(LevelFlowTest, EachSwitchRaisesLevelFinishOnceBeforeAnyUnloadAndDropsPerLevelHandlers) {
+TEST_F(LevelFlowTest, EachSwitchRaisesLevelFinishOnceBeforeAnyUnloadAndDropsPerLevelHandlers)
+{
     engine::Prefs().SetInt("FirstLevelIsCompleted", 1);
     Boot();
     int perLevelCalls = 0;
@@ -122,12 +130,12 @@ TEST_F(LevelFlowTest, EachSwitchRaisesLevelFinishOnceBeforeAnyUnloadAndDropsPerL
     auto& bus = MainManager::Instance().EventManager();
     bus.Register(EventTypes::ShopOpen, BusCallback::From([&](EventArgs*) { ++perLevelCalls; }), true);
     bus.Register(EventTypes::LevelFinish,
-                 BusCallback::From([&](EventArgs*) { menuLoadedAtFinish.push_back(LevelLoader::HaveScene("MenuScene")); }),
-                 false);
+        BusCallback::From([&](EventArgs*) { menuLoadedAtFinish.push_back(LevelLoader::HaveScene("MenuScene")); }),
+        false);
 
     Levels().LoadGameLevel("Levels/House01");
     RunLoad();
-    EXPECT_EQ(menuLoadedAtFinish, std::vector<bool>{true});
+    EXPECT_EQ(menuLoadedAtFinish, std::vector<bool> { true });
     EXPECT_FALSE(LevelLoader::HaveScene("MenuScene"));
     EXPECT_TRUE(LevelLoader::HaveScene("House01"));
     bus.InvokeEvent(EventTypes::ShopOpen, nullptr);
@@ -141,7 +149,8 @@ TEST_F(LevelFlowTest, EachSwitchRaisesLevelFinishOnceBeforeAnyUnloadAndDropsPerL
     EXPECT_EQ(engine::Scenes().ActiveScene()->Path(), "MenuScene");
 }
 
-TEST_F(LevelFlowTest, ASwitchAskedForDuringALoadChangesNothing) {
+TEST_F(LevelFlowTest, ASwitchAskedForDuringALoadChangesNothing)
+{
     engine::Prefs().SetInt("FirstLevelIsCompleted", 1);
     Boot();
     Levels().LoadGameLevel("Levels/House01");
@@ -157,8 +166,9 @@ TEST_F(LevelFlowTest, ASwitchAskedForDuringALoadChangesNothing) {
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
 }
 
-TEST_F(LevelFlowTest, TheLevelStartsAtOnceOrAtTheFirstTouchExactlyOnce) {
-    for (ControllerType controller : {ControllerType::None, ControllerType::HoldDown}) {
+TEST_F(LevelFlowTest, TheLevelStartsAtOnceOrAtTheFirstTouchExactlyOnce)
+{
+    for (ControllerType controller : { ControllerType::None, ControllerType::HoldDown }) {
         SCOPED_TRACE(static_cast<int>(controller));
         Restart();
         GameSettings().controllerType = controller;
@@ -175,12 +185,13 @@ TEST_F(LevelFlowTest, TheLevelStartsAtOnceOrAtTheFirstTouchExactlyOnce) {
         Vector3Args touch;
         EventRunner::HoldStart(&touch);
         EventRunner::HoldStart(&touch);
-        EXPECT_EQ(starts(), std::vector<int>{4});
+        EXPECT_EQ(starts(), std::vector<int> { 4 });
     }
 }
 
 // A level left before the first touch must not leave a handler that starts the next one twice.
-TEST_F(LevelFlowTest, LeavingALevelBeforeTheFirstTouchLeavesNoStartBehind) {
+TEST_F(LevelFlowTest, LeavingALevelBeforeTheFirstTouchLeavesNoStartBehind)
+{
     GameSettings().controllerType = ControllerType::HoldDown;
     Boot();
     Levels().LoadMenuLevel();
@@ -193,14 +204,15 @@ TEST_F(LevelFlowTest, LeavingALevelBeforeTheFirstTouchLeavesNoStartBehind) {
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
 }
 
-TEST_F(LevelFlowTest, TheSecondHouseIsWreckedFilledHammeredAndPlantedBeforeItIsBuilt) {
+TEST_F(LevelFlowTest, TheSecondHouseIsWreckedFilledHammeredAndPlantedBeforeItIsBuilt)
+{
     Boot();
     Levels().LoadMenuLevel();
     RunLoad();
     Levels().LoadGameLevel("Levels/House02");
     RunLoad();
     ASSERT_EQ(ScenesLoaded().back(), "Levels/House02");
-    const glm::vec2 centre{engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f};
+    const glm::vec2 centre { engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f };
     for (int hold = 0; hold < 40 && Count("OnFinishConstrucktion") == 0; ++hold) {
         // Rewarded steps wait for their reward to be taken.
         if (auto* reward = Game::Hud::StepRewardPanel(); reward && reward->Shown()) reward->NoThanks();
@@ -217,15 +229,19 @@ TEST_F(LevelFlowTest, TheSecondHouseIsWreckedFilledHammeredAndPlantedBeforeItIsB
     for (size_t i = 0; i < planks->ChildCount(); ++i)
         EXPECT_FALSE(planks->GetChild(i).GetObject().GetComponent<engine::BoxCollider>()->IsTrigger())
             << "plank " << i << " was knocked off";
-    auto* gravel = shed->GetTransform().Find("Construction/Floor0/Fill/Road")->GetObject().GetComponent<spline::SplineMesh>();
+    auto* gravel =
+        shed->GetTransform().Find("Construction/Floor0/Fill/Road")->GetObject().GetComponent<spline::SplineMesh>();
     EXPECT_GT(gravel->ClipTo(), 0.5) << "the stones were laid behind the truck";
     engine::Transform* bushes = shed->GetTransform().Find("Construction/Floor1/Garden/Result");
     for (size_t i = 0; i < bushes->ChildCount(); ++i)
-        EXPECT_EQ(bushes->GetChild(i).LocalScale(), glm::vec3(1.0f)) << "bush " << i << " placed by the scene's own driver";
-    EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u) << ::testing::PrintToString(Log().Messages(engine::LogLevel::Error));
+        EXPECT_EQ(bushes->GetChild(i).LocalScale(), glm::vec3(1.0f))
+            << "bush " << i << " placed by the scene's own driver";
+    EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u)
+        << ::testing::PrintToString(Log().Messages(engine::LogLevel::Error));
 }
 
-TEST_F(LevelFlowTest, TheCityMapNamesTheCurrentLevelThroughItsNeighbourhood) {
+TEST_F(LevelFlowTest, TheCityMapNamesTheCurrentLevelThroughItsNeighbourhood)
+{
     struct Harbour : INeighborhood {
         std::string name = "Harbour";
         const std::string& NeighborhoodName() const override { return name; }
@@ -239,7 +255,8 @@ TEST_F(LevelFlowTest, TheCityMapNamesTheCurrentLevelThroughItsNeighbourhood) {
     EXPECT_EQ(Levels().CurrentLevelIndex(), 2);
 }
 
-TEST_F(LevelFlowTest, AWonLevelCountsOnceInTheSavedLevel) {
+TEST_F(LevelFlowTest, AWonLevelCountsOnceInTheSavedLevel)
+{
     Boot();
     EventRunner::LevelSuccess();
     EXPECT_EQ(engine::Prefs().GetInt("Level", 0), 1);

@@ -2,14 +2,14 @@
 
 #include "framework/boot/DataBase.h"
 #include "framework/boot/MainManager.h"
+#include "game/construction/PoolLadderLoad.h"
 #include "game/level/ChapterProgressBar.h"
 #include "game/props/HiddenObject.h"
-#include "game/vehicles/PaintVehicle.h"
 #include "game/props/ProgressWithObjects.h"
 #include "game/props/WallGenerator.h"
-#include "game/construction/PoolLadderLoad.h"
-#include "platform/engine/physics/Collider.h"
+#include "game/vehicles/PaintVehicle.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/physics/Collider.h"
 #include "tests/game/GameFixture.h"
 
 namespace gametest {
@@ -17,15 +17,17 @@ namespace {
 
 class PropsTest : public GameFixture {
 protected:
-    engine::Object& Make(const std::string& name, engine::Transform* parent = nullptr) {
+    engine::Object& Make(const std::string& name, engine::Transform* parent = nullptr)
+    {
         return Engine().GetScenes().CreateObject(name, parent);
     }
 };
 
-TEST_F(PropsTest, APropRestoredBeforeItWasEverActiveKeepsItsEndPose) {
+TEST_F(PropsTest, APropRestoredBeforeItWasEverActiveKeepsItsEndPose)
+{
     engine::Object& prop = Make("Chimney");
     prop.SetActive(false);
-    prop.GetTransform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+    prop.GetTransform().SetLocalPosition({ 1.0f, 2.0f, 3.0f });
     auto& hidden = prop.AddComponent<Game::HiddenObject>();
     hidden.fallAnimation = true;
     hidden.height = 5.0f;
@@ -40,10 +42,11 @@ TEST_F(PropsTest, APropRestoredBeforeItWasEverActiveKeepsItsEndPose) {
     EXPECT_EQ(prop.GetTransform().LocalPosition(), glm::vec3(1.0f, 2.0f, 3.0f));
 }
 
-TEST_F(PropsTest, ARevealFallsIntoPlaceAndGrowsToItsScale) {
+TEST_F(PropsTest, ARevealFallsIntoPlaceAndGrowsToItsScale)
+{
     engine::Object& prop = Make("Brick");
     prop.SetActive(false);
-    prop.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    prop.GetTransform().SetLocalPosition({ 0.0f, 1.0f, 0.0f });
     auto& hidden = prop.AddComponent<Game::HiddenObject>();
     hidden.fallAnimation = true;
     hidden.height = 2.0f;
@@ -68,10 +71,11 @@ TEST_F(PropsTest, ARevealFallsIntoPlaceAndGrowsToItsScale) {
     EXPECT_FALSE(hidden.Loaded()) << "a reveal does not mark the prop as restored";
 }
 
-TEST_F(PropsTest, TheWallGeneratorWrapsEveryPieceBelowInARevealingWallPiece) {
+TEST_F(PropsTest, TheWallGeneratorWrapsEveryPieceBelowInARevealingWallPiece)
+{
     engine::Object& generator = Make("Walls");
     engine::Object& brick = Make("Brick", &generator.GetTransform());
-    brick.GetTransform().SetLocalPosition({1, 2, 3});
+    brick.GetTransform().SetLocalPosition({ 1, 2, 3 });
     brick.GetTransform().SetLocalScale(glm::vec3(2.0f));
     Make("Mortar", &brick.GetTransform());
     generator.AddComponent<Game::WallGenerator>().GenerateWall();
@@ -90,10 +94,11 @@ TEST_F(PropsTest, TheWallGeneratorWrapsEveryPieceBelowInARevealingWallPiece) {
     EXPECT_EQ(wall1.GetChild(0).GetObject().Name(), "Mortar");
 }
 
-TEST_F(PropsTest, SetMeHiddenObjectWrapsTheObjectAndLeavesIt) {
+TEST_F(PropsTest, SetMeHiddenObjectWrapsTheObjectAndLeavesIt)
+{
     engine::Object& parent = Make("Floor");
     engine::Object& chimney = Make("Chimney", &parent.GetTransform());
-    chimney.GetTransform().SetLocalPosition({0, 4, 0});
+    chimney.GetTransform().SetLocalPosition({ 0, 4, 0 });
     chimney.AddComponent<Game::HiddenObject>().SetMeHiddenObject();
     RunFrames(1);
     engine::Transform& wrapper = parent.GetTransform().GetChild(0);
@@ -105,13 +110,14 @@ TEST_F(PropsTest, SetMeHiddenObjectWrapsTheObjectAndLeavesIt) {
     EXPECT_EQ(wrapper.GetObject().GetComponent<Game::HiddenObject>()->hiddenObject.Get(), &chimney.GetTransform());
 }
 
-TEST_F(PropsTest, AGaugeCollectsItsActiveObjectsAndOrdersThemByHeightKeepingTies) {
+TEST_F(PropsTest, AGaugeCollectsItsActiveObjectsAndOrdersThemByHeightKeepingTies)
+{
     engine::Object& root = Make("Gauge");
-    const float heights[] = {2.0f, 0.0f, 2.0f, 1.0f};
+    const float heights[] = { 2.0f, 0.0f, 2.0f, 1.0f };
     std::vector<engine::Object*> made;
     for (int i = 0; i < 4; ++i) {
         engine::Object& child = Make("Stone" + std::to_string(i), &root.GetTransform());
-        child.GetTransform().SetLocalPosition({0, heights[i], 0});
+        child.GetTransform().SetLocalPosition({ 0, heights[i], 0 });
         child.AddComponent<Game::ProgressObject>();
         made.push_back(&child);
     }
@@ -120,11 +126,13 @@ TEST_F(PropsTest, AGaugeCollectsItsActiveObjectsAndOrdersThemByHeightKeepingTies
     gauge.GetProgressObjects();
     gauge.SortByHeight();
     std::vector<engine::Object*> order;
-    for (const auto& object : gauge.objects) order.push_back(&object->GetObject());
-    EXPECT_EQ(order, (std::vector<engine::Object*>{made[1], made[3], made[0], made[2]}));
+    for (const auto& object : gauge.objects)
+        order.push_back(&object->GetObject());
+    EXPECT_EQ(order, (std::vector<engine::Object*> { made[1], made[3], made[0], made[2] }));
 }
 
-TEST_F(PropsTest, ARestoredLadderStepPutsItsCharacterAndTimelineAwayAndStandsBuilt) {
+TEST_F(PropsTest, ARestoredLadderStepPutsItsCharacterAndTimelineAwayAndStandsBuilt)
+{
     engine::Object& step = Make("Ladder");
     auto& load = step.AddComponent<Game::PoolLadderLoad>();
     engine::Object& climber = Make("Climber", &step.GetTransform());
@@ -150,9 +158,10 @@ struct GaugeCase {
     int shown;
 };
 
-class GaugeTest : public PropsTest, public ::testing::WithParamInterface<GaugeCase> {};
+class GaugeTest : public PropsTest, public ::testing::WithParamInterface<GaugeCase> { };
 
-TEST_P(GaugeTest, ShowsItsShareOfTheObjects) {
+TEST_P(GaugeTest, ShowsItsShareOfTheObjects)
+{
     engine::Object& root = Make("Gauge");
     auto& gauge = root.AddComponent<Game::ProgressWithObjects>();
     for (int i = 0; i < 10; ++i) {
@@ -166,10 +175,11 @@ TEST_P(GaugeTest, ShowsItsShareOfTheObjects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, GaugeTest,
-                         ::testing::Values(GaugeCase{7.0f, 3.5f, 5}, GaugeCase{7.0f, 8.0f, 10}, GaugeCase{7.0f, -1.0f, 0},
-                                           GaugeCase{0.0f, 3.0f, 0}));
+    ::testing::Values(GaugeCase { 7.0f, 3.5f, 5 }, GaugeCase { 7.0f, 8.0f, 10 }, GaugeCase { 7.0f, -1.0f, 0 },
+        GaugeCase { 0.0f, 3.0f, 0 }));
 
-TEST_F(PropsTest, LoweringAGaugeHidesTheTopObjectsAndRaisingItShowsThemAgain) {
+TEST_F(PropsTest, LoweringAGaugeHidesTheTopObjectsAndRaisingItShowsThemAgain)
+{
     engine::Object& root = Make("Gauge");
     auto& gauge = root.AddComponent<Game::ProgressWithObjects>();
     for (int i = 0; i < 10; ++i)
@@ -179,7 +189,8 @@ TEST_F(PropsTest, LoweringAGaugeHidesTheTopObjectsAndRaisingItShowsThemAgain) {
     gauge.SetProgress(6.0f);
     gauge.SetProgress(2.0f);
     RunSeconds(0.6);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(gauge.objects[static_cast<size_t>(i)]->GetObject().ActiveSelf(), i < 2);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(gauge.objects[static_cast<size_t>(i)]->GetObject().ActiveSelf(), i < 2);
     gauge.SetProgress(4.0f);
     RunSeconds(0.6);
     EXPECT_TRUE(gauge.objects[3]->GetObject().ActiveSelf());
@@ -188,7 +199,8 @@ TEST_F(PropsTest, LoweringAGaugeHidesTheTopObjectsAndRaisingItShowsThemAgain) {
 
 class ChapterBarTest : public PropsTest {
 protected:
-    Game::ChapterProgressBar& Bar(int icons) {
+    Game::ChapterProgressBar& Bar(int icons)
+    {
         engine::Object& root = Make("Bar");
         auto& bar = root.AddComponent<Game::ChapterProgressBar>();
         for (int i = 0; i < icons; ++i) {
@@ -203,7 +215,8 @@ protected:
 
     std::vector<Game::StepData> records_ = std::vector<Game::StepData>(4);
 
-    std::vector<const Game::StepData*> Records(std::vector<bool> shown) {
+    std::vector<const Game::StepData*> Records(std::vector<bool> shown)
+    {
         std::vector<const Game::StepData*> list;
         for (size_t i = 0; i < shown.size(); ++i) {
             records_[i].showInProgress = shown[i];
@@ -213,42 +226,47 @@ protected:
     }
 };
 
-TEST_F(ChapterBarTest, IconsCompleteWhenTheFillPassesTheirShare) {
+TEST_F(ChapterBarTest, IconsCompleteWhenTheFillPassesTheirShare)
+{
     auto& bar = Bar(3);
-    bar.SetSteps(Records({true, false, true, true}), false);
+    bar.SetSteps(Records({ true, false, true, true }), false);
     auto completed = [&] {
         std::vector<bool> done;
-        for (const auto& icon : bar.stepsProgresses) done.push_back(icon->ShowsCompleted());
+        for (const auto& icon : bar.stepsProgresses)
+            done.push_back(icon->ShowsCompleted());
         return done;
     };
     bar.SetFill(0.34f);
-    EXPECT_EQ(completed(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(completed(), (std::vector<bool> { true, false, false }));
     bar.SetFill(0.7f);
     bar.SetFill(1.0f);
     // "Bigger" never passes 1.
-    EXPECT_EQ(completed(), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(completed(), (std::vector<bool> { true, true, false }));
     bar.stepsProgresses[2]->compareType = Game::StepProgress::CompareType::Approximately;
     bar.SetFill(1.0f);
     EXPECT_TRUE(completed()[2]);
 }
 
-TEST_F(ChapterBarTest, OnlyTheLastSetOfStepsListens) {
+TEST_F(ChapterBarTest, OnlyTheLastSetOfStepsListens)
+{
     auto& bar = Bar(3);
-    bar.SetSteps(Records({true, true, true}), false);
-    bar.SetSteps(Records({true}), false);
+    bar.SetSteps(Records({ true, true, true }), false);
+    bar.SetSteps(Records({ true }), false);
     EXPECT_EQ(bar.OnSetFill.Count(), 1u);
     EXPECT_FALSE(bar.stepsProgresses[1]->GetObject().ActiveSelf());
     EXPECT_FLOAT_EQ(bar.stepsProgresses[0]->Percent(), 1.0f);
 }
 
-TEST_F(ChapterBarTest, MoreShownStepsThanIconsAreReportedAndSkipped) {
+TEST_F(ChapterBarTest, MoreShownStepsThanIconsAreReportedAndSkipped)
+{
     auto& bar = Bar(1);
-    bar.SetSteps(Records({true, true}), false);
+    bar.SetSteps(Records({ true, true }), false);
     EXPECT_EQ(bar.OnSetFill.Count(), 1u);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "2 shown steps but only 1 icons"));
 }
 
-TEST_F(PropsTest, PaintTakesTheBundlesSprayAndWallColours) {
+TEST_F(PropsTest, PaintTakesTheBundlesSprayAndWallColours)
+{
     LoadHub();
     engine::Object& vehicle = Make("Painter");
     auto& spray = vehicle.AddComponent<engine::ParticleSystem>();
@@ -256,15 +274,16 @@ TEST_F(PropsTest, PaintTakesTheBundlesSprayAndWallColours) {
     auto& painter = vehicle.AddComponent<Game::PaintVehicle>();
     painter.sprayFx = &spray;
     painter.painter = &sphere;
-    KV::DataBase::SprayColor = {1, 0, 0, 1};
-    KV::DataBase::PainterColor = {0, 0, 1, 1};
+    KV::DataBase::SprayColor = { 1, 0, 0, 1 };
+    KV::DataBase::PainterColor = { 0, 0, 1, 1 };
     painter.Initialize(nullptr);
     EXPECT_EQ(spray.StartColor(), glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(sphere.Color(), glm::vec4(0, 0, 1, 1));
     KV::DataBase::SprayColor = KV::DataBase::PainterColor = glm::vec4(1.0f);
 }
 
-TEST_F(PropsTest, PaintSpraysWhileHeldAndAMomentAfterWithoutAGapOnAQuickPressAgain) {
+TEST_F(PropsTest, PaintSpraysWhileHeldAndAMomentAfterWithoutAGapOnAQuickPressAgain)
+{
     LoadHub();
     engine::Object& vehicle = Make("Painter");
     auto& spray = vehicle.AddComponent<engine::ParticleSystem>();

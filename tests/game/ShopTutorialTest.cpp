@@ -9,7 +9,8 @@ namespace {
 
 class ShopTutorialTest : public GameFixture {
 protected:
-    ShopTutorial& Make() {
+    ShopTutorial& Make()
+    {
         auto& scenes = Engine().GetScenes();
         engine::Object& root = scenes.CreateObject("Shop");
         auto& tutorial = root.AddComponent<ShopTutorial>();
@@ -22,7 +23,8 @@ protected:
     }
 };
 
-TEST_F(ShopTutorialTest, ShowsUntilClosedOnceThenNeverAgain) {
+TEST_F(ShopTutorialTest, ShowsUntilClosedOnceThenNeverAgain)
+{
     ShopTutorial& first = Make();
     first.TryCloseTutorial();
     EXPECT_FALSE(Engine().GetPreferences().HasKey("ShopTutorial")) << "closing what never opened does nothing";

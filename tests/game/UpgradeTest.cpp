@@ -11,7 +11,8 @@ namespace {
 
 class UpgradeTest : public GameFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         GameFixture::SetUp();
         LoadHub();
     }
@@ -19,7 +20,8 @@ protected:
     KV::UpgradeItemData& Item(const char* name) { return *Engine().GetAssets().Get<KV::UpgradeItemData>(name); }
 };
 
-TEST_F(UpgradeTest, EachLevelRaisesTheValueAndThePriceAndIsSaved) {
+TEST_F(UpgradeTest, EachLevelRaisesTheValueAndThePriceAndIsSaved)
+{
     KV::UpgradeItemData& speed = Item("Speed");
     EXPECT_FLOAT_EQ(speed.value, 4.0f);
     ASSERT_TRUE(speed.Upgrade(false));
@@ -32,7 +34,8 @@ TEST_F(UpgradeTest, EachLevelRaisesTheValueAndThePriceAndIsSaved) {
     EXPECT_FALSE(speed.Upgrade(true)) << "paid with money the player does not have";
 }
 
-TEST_F(UpgradeTest, WithoutLevelsTheValueRestsAtTheStartOfTheCurve) {
+TEST_F(UpgradeTest, WithoutLevelsTheValueRestsAtTheStartOfTheCurve)
+{
     KV::UpgradeItemData& stamina = Item("Stamina");
     stamina.maxLevel = 0;
     stamina.Initialize();
@@ -41,7 +44,8 @@ TEST_F(UpgradeTest, WithoutLevelsTheValueRestsAtTheStartOfTheCurve) {
     EXPECT_TRUE(stamina.IsMax());
 }
 
-TEST_F(UpgradeTest, ALevelPastTheLastCountsAsTheMaximum) {
+TEST_F(UpgradeTest, ALevelPastTheLastCountsAsTheMaximum)
+{
     Engine().GetPreferences().SetInt("Incomelvl", 9);
     KV::UpgradeItemData& income = Item("Income");
     income.Initialize();
@@ -52,7 +56,8 @@ TEST_F(UpgradeTest, ALevelPastTheLastCountsAsTheMaximum) {
     EXPECT_EQ(income.PriceCaption(), std::to_string(income.CurrentPrice()));
 }
 
-TEST_F(UpgradeTest, LevelUpHandlersEndWithTheirOwnerAndWithTheLevel) {
+TEST_F(UpgradeTest, LevelUpHandlersEndWithTheirOwnerAndWithTheLevel)
+{
     KV::UpgradeItemData& speed = Item("Speed");
     int calls = 0;
     engine::Object& kept = Engine().GetScenes().CreateObject("Kept");
@@ -70,7 +75,8 @@ TEST_F(UpgradeTest, LevelUpHandlersEndWithTheirOwnerAndWithTheLevel) {
     EXPECT_EQ(speed.LevelUpHandlerCount(), 0u);
 }
 
-TEST_F(UpgradeTest, AResetItemWritesItsStartValuesAndKeepsItsLevelInMemory) {
+TEST_F(UpgradeTest, AResetItemWritesItsStartValuesAndKeepsItsLevelInMemory)
+{
     KV::UpgradeItemData& speed = Item("Speed");
     speed.Upgrade(false);
     speed.reset = true;

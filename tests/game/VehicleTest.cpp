@@ -2,11 +2,11 @@
 
 #include "framework/audio/AudioManager.h"
 #include "framework/boot/MainManager.h"
-#include "game/vehicles/Destroyer.h"
 #include "game/construction/Floor.h"
 #include "game/construction/StepArgs.h"
 #include "game/level/Level.h"
 #include "game/vehicles/Bulldozer.h"
+#include "game/vehicles/Destroyer.h"
 #include "game/vehicles/ParquetVehicle.h"
 #include "game/vehicles/StoneFiller.h"
 #include "game/vehicles/WallBuilder.h"
@@ -24,26 +24,30 @@ namespace {
 // Vehicles on their own in the test house's level, with a straight 10-unit land along x.
 class VehicleTest : public GameFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         GameFixture::SetUp();
         Boot();
         engine::Object& ground = Make("Land");
         path = &ground.AddComponent<spline::SplinePath>();
-        path->SetPoints({{0, 0, 0}, {10, 0, 0}});
+        path->SetPoints({ { 0, 0, 0 }, { 10, 0, 0 } });
         land = &ground.AddComponent<spline::SplineMesh>();
         land->SetSpline(path);
     }
 
-    engine::Object& Make(const std::string& name, engine::Transform* parent = nullptr) {
+    engine::Object& Make(const std::string& name, engine::Transform* parent = nullptr)
+    {
         return Engine().GetScenes().CreateObject(name, parent);
     }
 
     // An audio manager on the hub, so that the sounds the vehicles ask for can be counted.
-    void StartSounds() {
+    void StartSounds()
+    {
         auto& list = static_cast<KV::ScriptableAudio&>(
             Engine().GetAssets().Add("TestSounds", std::make_unique<KV::ScriptableAudio>()));
         list.audioData.resize(KV::AudioIDCount);
-        for (auto& record : list.audioData) record.clip = "Clip";
+        for (auto& record : list.audioData)
+            record.clip = "Clip";
         audio = &Make("Audio").AddComponent<KV::AudioManager>();
         audio->scriptableAudio = &list;
         KV::MainManager::Instance().audioManager = audio;
@@ -59,24 +63,25 @@ protected:
     KV::AudioManager* audio = nullptr;
 };
 
-TEST_F(VehicleTest, TheMoundFollowsItsCurveClampedToItsTwoEnds) {
+TEST_F(VehicleTest, TheMoundFollowsItsCurveClampedToItsTwoEnds)
+{
     struct Case {
         float curve;
         float share;
     };
-    for (Case c : {Case{-1.0f, 0.0f}, Case{0.25f, 0.25f}, Case{2.0f, 1.0f}}) {
+    for (Case c : { Case { -1.0f, 0.0f }, Case { 0.25f, 0.25f }, Case { 2.0f, 1.0f } }) {
         SCOPED_TRACE(c.curve);
         engine::Object& object = Make("Bulldozer");
         auto& dozer = object.AddComponent<Game::Bulldozer>();
         engine::Object& blade = Make("Blade", &object.GetTransform());
         engine::Object& mound = Make("Mound", &object.GetTransform());
-        object.GetTransform().SetPosition({5, 0, 0});
+        object.GetTransform().SetPosition({ 5, 0, 0 });
         dozer.digPoint = &blade.GetTransform();
         dozer.roll = &mound.GetTransform();
         dozer.rollSizeCurve = engine::AnimationCurve::Linear(0, c.curve, 1, c.curve);
         dozer.minSize = glm::vec3(1.0f);
         dozer.maxSize = glm::vec3(3.0f);
-        dozer.maxPosition = {0, 0, 2};
+        dozer.maxPosition = { 0, 0, 2 };
         Game::BulldozerStepArgs args;
         args.Land = land;
         dozer.Initialize(&args);
@@ -91,13 +96,14 @@ TEST_F(VehicleTest, TheMoundFollowsItsCurveClampedToItsTwoEnds) {
     }
 }
 
-TEST_F(VehicleTest, ParquetSinksOnePieceAPlacedTileAndANewStepRestoresTheStack) {
+TEST_F(VehicleTest, ParquetSinksOnePieceAPlacedTileAndANewStepRestoresTheStack)
+{
     engine::Object& object = Make("Parquet");
     object.AddComponent<engine::Rigidbody>().SetKinematic(true);
     auto& trigger = object.AddComponent<engine::BoxCollider>();
     trigger.SetTrigger(true);
     engine::Object& stack = Make("Stack", &object.GetTransform());
-    stack.GetTransform().SetLocalPosition({0, 1, 0});
+    stack.GetTransform().SetLocalPosition({ 0, 1, 0 });
     auto& vehicle = object.AddComponent<Game::ParquetVehicle>();
     vehicle.parquetTrigger = &trigger;
     vehicle.parquetId = KV::PoolID::IronBarStack;
@@ -115,7 +121,7 @@ TEST_F(VehicleTest, ParquetSinksOnePieceAPlacedTileAndANewStepRestoresTheStack) 
     floorObject.SetTag("Floor");
     floorObject.AddComponent<engine::BoxCollider>().SetTrigger(true);
     auto& floor = floorObject.AddComponent<Game::Floor>();
-    floor.floors = {&Make("Tile", &floorObject.GetTransform()).GetTransform()};
+    floor.floors = { &Make("Tile", &floorObject.GetTransform()).GetTransform() };
     vehicle.StartVehicle();
     floorObject.SetActive(true);
     RunFrames(2);
@@ -128,7 +134,8 @@ TEST_F(VehicleTest, ParquetSinksOnePieceAPlacedTileAndANewStepRestoresTheStack) 
     EXPECT_FLOAT_EQ(stack.GetTransform().LocalPosition().y, 1.0f) << "the stack point is back where it started";
 }
 
-TEST_F(VehicleTest, StonesFallOnlyOverTheGround) {
+TEST_F(VehicleTest, StonesFallOnlyOverTheGround)
+{
     engine::Object& truck = Make("Truck");
     auto& follower = truck.AddComponent<spline::SplineFollower>();
     follower.SetSpline(path);
@@ -142,24 +149,25 @@ TEST_F(VehicleTest, StonesFallOnlyOverTheGround) {
     filler.groundLayer = 1u << 3;
     engine::Object& ground = Make("Ground");
     ground.SetLayer(3);
-    ground.GetTransform().SetPosition({0, -2, 0});
-    ground.AddComponent<engine::BoxCollider>().SetSize({2, 1, 2});
+    ground.GetTransform().SetPosition({ 0, -2, 0 });
+    ground.AddComponent<engine::BoxCollider>().SetSize({ 2, 1, 2 });
     Game::StoneFillerStepArgs args;
     args.Land = land;
     filler.Initialize(&args);
     filler.StartVehicle();
     RunFrames(1);
     EXPECT_TRUE(stones.EmissionEnabled());
-    ground.GetTransform().SetPosition({6, -2, 0});
+    ground.GetTransform().SetPosition({ 6, -2, 0 });
     RunFrames(1);
     EXPECT_FALSE(stones.EmissionEnabled());
     ground.SetLayer(0);
-    ground.GetTransform().SetPosition({0, -2, 0});
+    ground.GetTransform().SetPosition({ 0, -2, 0 });
     RunFrames(1);
     EXPECT_FALSE(stones.EmissionEnabled()) << "ground on another layer does not count";
 }
 
-TEST_F(VehicleTest, TheWallBuilderSoundsAtItsRateWhileHeldAndAQuickPressAgainWaitsForIt) {
+TEST_F(VehicleTest, TheWallBuilderSoundsAtItsRateWhileHeldAndAQuickPressAgainWaitsForIt)
+{
     StartSounds();
     auto& builder = Make("Builder").AddComponent<Game::WallBuilder>();
     builder.haveSound = true;
@@ -182,7 +190,8 @@ TEST_F(VehicleTest, TheWallBuilderSoundsAtItsRateWhileHeldAndAQuickPressAgainWai
     builder.StopVehicle();
 }
 
-TEST_F(VehicleTest, TheDestroyerBreaksEveryPieceButSoundsAtMostOncePerRate) {
+TEST_F(VehicleTest, TheDestroyerBreaksEveryPieceButSoundsAtMostOncePerRate)
+{
     StartSounds();
     engine::Object& object = Make("Destroyer");
     object.AddComponent<engine::Rigidbody>().SetKinematic(true);
@@ -191,13 +200,13 @@ TEST_F(VehicleTest, TheDestroyerBreaksEveryPieceButSoundsAtMostOncePerRate) {
     auto& destroyer = object.AddComponent<Game::Destroyer>();
     destroyer.myCollider = &wrecker;
     destroyer.targetTag = "Wall";
-    destroyer.destroySounds = {KV::AudioID::RockSmash1};
+    destroyer.destroySounds = { KV::AudioID::RockSmash1 };
     destroyer.soundRate = 0.5f;
     std::vector<engine::BoxCollider*> pieces;
     auto piece = [&](float x) {
         engine::Object& wall = Make("Piece");
         wall.SetTag("Wall");
-        wall.GetTransform().SetPosition({x, 0, 0});
+        wall.GetTransform().SetPosition({ x, 0, 0 });
         wall.AddComponent<engine::Rigidbody>().SetKinematic(true);
         auto& collider = wall.AddComponent<engine::BoxCollider>();
         collider.SetTrigger(true);
@@ -214,13 +223,14 @@ TEST_F(VehicleTest, TheDestroyerBreaksEveryPieceButSoundsAtMostOncePerRate) {
     EXPECT_FALSE(pieces[1]->IsTrigger());
     EXPECT_EQ(Plays(KV::AudioID::RockSmash1), 1u) << "two pieces at once, one sound";
     RunSeconds(0.6);
-    far->GetTransform().SetPosition({0, 0, 0});
+    far->GetTransform().SetPosition({ 0, 0, 0 });
     RunFrames(2);
     EXPECT_FALSE(pieces[2]->IsTrigger());
     EXPECT_EQ(Plays(KV::AudioID::RockSmash1), 2u);
 }
 
-TEST_F(VehicleTest, PowerUpsAlreadyRunningShowTheirEffectsWhenAVehicleStarts) {
+TEST_F(VehicleTest, PowerUpsAlreadyRunningShowTheirEffectsWhenAVehicleStarts)
+{
     struct Case {
         float multiplier;
         bool unlimited;
@@ -229,8 +239,8 @@ TEST_F(VehicleTest, PowerUpsAlreadyRunningShowTheirEffectsWhenAVehicleStarts) {
     };
     auto& data = Find("/House").AddComponent<Game::PlayerDataController>();
     Game::Level::Running()->SetPlayerData(&data);
-    for (Case c : {Case{1.0f, false, false, false}, Case{1.5f, false, true, false}, Case{1.0f, true, false, true},
-                   Case{2.0f, true, true, true}}) {
+    for (Case c : { Case { 1.0f, false, false, false }, Case { 1.5f, false, true, false },
+             Case { 1.0f, true, false, true }, Case { 2.0f, true, true, true } }) {
         SCOPED_TRACE(testing::Message() << c.multiplier << c.unlimited);
         data.speedMultiplier = c.multiplier;
         data.unlimitedStamina = c.unlimited;

@@ -4,12 +4,14 @@
 
 namespace support {
 
-std::filesystem::path EngineFixture::ContentDir() const {
+std::filesystem::path EngineFixture::ContentDir() const
+{
     const char* content = std::getenv("LARK_CONTENT_DIR");
     return content ? std::filesystem::path(content) : std::filesystem::path("content");
 }
 
-void EngineFixture::SetUp() {
+void EngineFixture::SetUp()
+{
     std::filesystem::path content = ContentDir();
     paths_.dataPath = content;
     paths_.streamingAssetsPath = content / "StreamingAssets";
@@ -20,34 +22,40 @@ void EngineFixture::SetUp() {
     StartEngine();
 }
 
-void EngineFixture::TearDown() {
+void EngineFixture::TearDown()
+{
     console_.reset();
     engine_.reset();
 }
 
-void EngineFixture::StartEngine() {
-    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{ContentDir(), paths_});
+void EngineFixture::StartEngine()
+{
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions { ContentDir(), paths_ });
     console_ = std::make_unique<ConsoleCapture>(engine_->GetConsole());
     testScene_ = nullptr;
 }
 
-engine::Scene& EngineFixture::TestScene() {
+engine::Scene& EngineFixture::TestScene()
+{
     if (!testScene_) testScene_ = &engine_->GetScenes().CreateScene("Test");
     return *testScene_;
 }
 
-void EngineFixture::RestartEngine() {
+void EngineFixture::RestartEngine()
+{
     TearDown();
     StartEngine();
 }
 
-void EngineFixture::KillEngine() {
+void EngineFixture::KillEngine()
+{
     console_.reset();
     engine_.reset();
     StartEngine();
 }
 
-bool EngineFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {
+bool EngineFixture::RunUntil(const std::function<bool()>& done, int maxFrames)
+{
     for (int frame = 0; frame < maxFrames; ++frame) {
         if (done()) return true;
         engine_->RunFrame();

@@ -58,7 +58,9 @@ LoopbackRoute& LoopbackRoute::Chunked(size_t size, std::chrono::milliseconds del
     return *this;
 }
 
-LoopbackServer::LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>(), "http") {}
+LoopbackServer::LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>(), "http")
+{
+}
 
 LoopbackServer::LoopbackServer(const CertificateFiles& tls)
     : LoopbackServer(std::make_unique<httplib::SSLServer>(tls.certFile.c_str(), tls.keyFile.c_str()), "https")
@@ -68,15 +70,17 @@ LoopbackServer::LoopbackServer(const CertificateFiles& tls)
 LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server, std::string scheme)
     : server_(std::move(server)), scheme_(std::move(scheme))
 {
-    if (!server_->is_valid())
-        throw std::runtime_error("Loopback server: invalid TLS set-up");
+    if (!server_->is_valid()) throw std::runtime_error("Loopback server: invalid TLS set-up");
     auto handler = [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); };
     const std::string any = ".*";
-    server_->Get(any, handler).Post(any, handler).Put(any, handler).Patch(any, handler).Delete(any, handler).Options(
-        any, handler);
+    server_->Get(any, handler)
+        .Post(any, handler)
+        .Put(any, handler)
+        .Patch(any, handler)
+        .Delete(any, handler)
+        .Options(any, handler);
     port_ = server_->bind_to_any_port(kLoopbackAddress);
-    if (port_ <= 0)
-        throw std::runtime_error("Loopback server: cannot bind a port");
+    if (port_ <= 0) throw std::runtime_error("Loopback server: cannot bind a port");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() is ignored until the server runs.
     while (!server_->is_running())
@@ -121,9 +125,8 @@ void LoopbackServer::Handle(const httplib::Request& request, httplib::Response& 
     std::shared_ptr<const LoopbackRoute> route;
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back({request.method, request.path, request.target, ToHeaders(request.headers), request.body});
-        if (auto found = routes_.find(request.path); found != routes_.end())
-            route = found->second;
+        requests_.push_back({ request.method, request.path, request.target, ToHeaders(request.headers), request.body });
+        if (auto found = routes_.find(request.path); found != routes_.end()) route = found->second;
     }
     if (!route) {
         response.status = 404;
@@ -137,10 +140,10 @@ void LoopbackServer::Handle(const httplib::Request& request, httplib::Response& 
         response.set_content(route->body, route->contentType);
         return;
     }
-    response.set_content_provider(route->body.size(), route->contentType,
-                                  [this, route](size_t offset, size_t length, httplib::DataSink& sink) {
-                                      return Provide(*route, offset, length, sink);
-                                  });
+    response.set_content_provider(
+        route->body.size(), route->contentType, [this, route](size_t offset, size_t length, httplib::DataSink& sink) {
+            return Provide(*route, offset, length, sink);
+        });
 }
 
 bool LoopbackServer::Provide(const LoopbackRoute& route, size_t offset, size_t length, httplib::DataSink& sink)
@@ -150,10 +153,8 @@ bool LoopbackServer::Provide(const LoopbackRoute& route, size_t offset, size_t l
         return false;
     }
     size_t piece = route.chunkSize > 0 ? std::min(length, route.chunkSize) : length;
-    if (route.stallAfter)
-        piece = std::min(piece, *route.stallAfter - offset);
-    if (offset > 0 && !Pause(route.chunkDelay))
-        return false;
+    if (route.stallAfter) piece = std::min(piece, *route.stallAfter - offset);
+    if (offset > 0 && !Pause(route.chunkDelay)) return false;
     return sink.write(route.body.data() + offset, piece);
 }
 
@@ -171,7 +172,7 @@ void LoopbackServer::WaitUntilStopping()
 
 RefusedPort::RefusedPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0))
 {
-    sockaddr_in address{};
+    sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof(address);

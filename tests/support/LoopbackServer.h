@@ -41,7 +41,7 @@ struct LoopbackRoute {
     std::string contentType = "text/plain";
     std::optional<size_t> stallAfter;
     size_t chunkSize = 0;
-    std::chrono::milliseconds chunkDelay{0};
+    std::chrono::milliseconds chunkDelay { 0 };
 };
 
 struct LoopbackRequest {

@@ -31,8 +31,7 @@ constexpr long kValiditySeconds = 30L * 24 * 3600;
 
 void Check(bool ok, const char* what)
 {
-    if (!ok)
-        throw std::runtime_error(std::string("Test certificate set-up failed: ") + what);
+    if (!ok) throw std::runtime_error(std::string("Test certificate set-up failed: ") + what);
 }
 
 Key NewKey()
@@ -61,7 +60,7 @@ Cert MakeCertificate(EVP_PKEY* key, const char* commonName, const char* altNames
     Cert cert(X509_new());
     Check(cert != nullptr, "certificate allocation");
     X509_set_version(cert.get(), 2);
-    ASN1_INTEGER_set_uint64(X509_get_serialNumber(cert.get()), std::random_device{}() | 1u);
+    ASN1_INTEGER_set_uint64(X509_get_serialNumber(cert.get()), std::random_device {}() | 1u);
     X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), kValiditySeconds);
     X509_set_pubkey(cert.get(), key);
@@ -82,8 +81,7 @@ Cert MakeCertificate(EVP_PKEY* key, const char* commonName, const char* altNames
         AddExtension(cert.get(), context, NID_basic_constraints, "critical,CA:TRUE");
         AddExtension(cert.get(), context, NID_key_usage, "critical,keyCertSign,cRLSign");
     }
-    if (issuer)
-        AddExtension(cert.get(), context, NID_authority_key_identifier, "keyid:always");
+    if (issuer) AddExtension(cert.get(), context, NID_authority_key_identifier, "keyid:always");
     Check(X509_sign(cert.get(), issuer ? issuer->key : key, EVP_sha256()) > 0, "signing");
     return cert;
 }
@@ -109,12 +107,13 @@ std::string WriteKey(EVP_PKEY* key, const std::filesystem::path& path)
     return path.string();
 }
 
-CertificateFiles WriteLeaf(const std::filesystem::path& folder, const std::string& name, const char* altNames,
-                           const Issuer* issuer)
+CertificateFiles WriteLeaf(
+    const std::filesystem::path& folder, const std::string& name, const char* altNames, const Issuer* issuer)
 {
     Key key = NewKey();
     Cert cert = MakeCertificate(key.get(), name.c_str(), altNames, issuer);
-    return {WriteCertificate(cert.get(), folder / (name + ".pem")), WriteKey(key.get(), folder / (name + "-key.pem"))};
+    return { WriteCertificate(cert.get(), folder / (name + ".pem")),
+        WriteKey(key.get(), folder / (name + "-key.pem")) };
 }
 
 } // namespace
@@ -125,7 +124,7 @@ TestCertificates::TestCertificates(const std::filesystem::path& folder)
     Cert caCert = MakeCertificate(caKey.get(), "Larkhaven Test CA", nullptr, nullptr);
     caFile_ = WriteCertificate(caCert.get(), folder / "test-ca.pem");
 
-    const Issuer ca{caCert.get(), caKey.get()};
+    const Issuer ca { caCert.get(), caKey.get() };
     server_ = WriteLeaf(folder, "loopback", kLoopbackNames, &ca);
     wrongHost_ = WriteLeaf(folder, "wrong-host", "DNS:wrong-host.invalid", &ca);
     selfSigned_ = WriteLeaf(folder, "self-signed", kLoopbackNames, nullptr);

@@ -21,8 +21,7 @@ using Tavelund::CrossPromo::Rewarded;
 class CrossPromoHouseAd : public IHouseAd {
 public:
     explicit CrossPromoHouseAd(std::shared_ptr<IAd> ad)
-        : ad_(std::move(ad))
-        , rewarded_(std::dynamic_pointer_cast<Rewarded>(ad_))
+        : ad_(std::move(ad)), rewarded_(std::dynamic_pointer_cast<Rewarded>(ad_))
     {
         for (auto& [theirs, handler] : Relays())
             *theirs += handler;
@@ -69,11 +68,9 @@ void CrossPromoHouseAds::Connect()
 {
     HouseAds::SetSource([](HouseAdUnit unit) -> std::shared_ptr<IHouseAd> {
         auto service = CrossPromoService::Running();
-        if (!service)
-            return nullptr;
+        if (!service) return nullptr;
         auto ad = service->GetAd(static_cast<AdUnit>(unit));
-        if (!ad)
-            return nullptr;
+        if (!ad) return nullptr;
         return std::make_shared<CrossPromoHouseAd>(std::move(ad));
     });
 }

@@ -15,7 +15,7 @@ class AssetBundleCreateRequest;
 // a second load of it gives no bundle until the first is unloaded.
 class AssetBundle {
 public:
-    AssetBundle(std::string name, std::vector<uint8_t> content) : name(std::move(name)), content(std::move(content)) {}
+    AssetBundle(std::string name, std::vector<uint8_t> content) : name(std::move(name)), content(std::move(content)) { }
 
     const std::string& Name() const { return name; }
     const std::vector<uint8_t>& Content() const { return content; }

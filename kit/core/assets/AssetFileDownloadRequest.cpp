@@ -15,13 +15,16 @@ using Utility::FileUtility;
 std::shared_ptr<AssetFileDownloadRequest> AssetFileDownloadRequest::Create(
     const std::string& url, const std::string& relativeSavePath, uint32_t version, int timeout)
 {
-    return std::shared_ptr<AssetFileDownloadRequest>(new AssetFileDownloadRequest(url, relativeSavePath, version, timeout));
+    return std::shared_ptr<AssetFileDownloadRequest>(
+        new AssetFileDownloadRequest(url, relativeSavePath, version, timeout));
 }
 
 AssetFileDownloadRequest::AssetFileDownloadRequest(
     const std::string& url, const std::string& relativeSavePath, uint32_t version, int timeout)
-    : fileDownloadRequest(Web::FileDownloadRequest::Create(url, relativeSavePath, Cache::CacheTargetDirectory, timeout)),
-      relativeSavePath(relativeSavePath), version(version)
+    : fileDownloadRequest(
+          Web::FileDownloadRequest::Create(url, relativeSavePath, Cache::CacheTargetDirectory, timeout)),
+      relativeSavePath(relativeSavePath),
+      version(version)
 {
     fileDownloadRequest->DispatchEventsInMainThread = true;
     fileDownloadRequest->OverwriteIfExists = true;
@@ -34,22 +37,17 @@ std::string AssetFileDownloadRequest::DestinationPath() const
 
 std::string AssetFileDownloadRequest::ExtensionForContentType(const std::optional<std::string>& contentType)
 {
-    if (!contentType)
-        return "";
-    if (*contentType == "video/mp4")
-        return ".mp4";
-    if (*contentType == "text/html")
-        return ".html";
-    if (*contentType == "image/png")
-        return ".png";
-    if (*contentType == "image/gif")
-        return ".gif";
-    if (*contentType == "image/jpg" || *contentType == "image/jpeg")
-        return ".jpg";
+    if (!contentType) return "";
+    if (*contentType == "video/mp4") return ".mp4";
+    if (*contentType == "text/html") return ".html";
+    if (*contentType == "image/png") return ".png";
+    if (*contentType == "image/gif") return ".gif";
+    if (*contentType == "image/jpg" || *contentType == "image/jpeg") return ".jpg";
     return "";
 }
 
-void AssetFileDownloadRequest::StartDownload(ProgressCallback progress, FileRequestCallback succeeded, FileRequestCallback failed)
+void AssetFileDownloadRequest::StartDownload(
+    ProgressCallback progress, FileRequestCallback succeeded, FileRequestCallback failed)
 {
     if (isDone) {
         Log::Error("The download process has already been finalized.");
@@ -93,15 +91,13 @@ void AssetFileDownloadRequest::OnDownloadSucceeded()
         Log::ErrorFormat("Could not create meta file for asset '{0}' in version '{1}'. The file might be corrupted.",
             relativeSavePath, version);
         Finalize(false);
-        if (failed)
-            failed(self);
+        if (failed) failed(self);
         return;
     }
     relativeSavePath += extension;
     downloadedFileLocation = relativeSavePath;
     Finalize(true);
-    if (succeeded)
-        succeeded(self);
+    if (succeeded) succeeded(self);
 }
 
 // The sidecar already describes the new file: a copy stored by an earlier download under
@@ -110,8 +106,7 @@ bool AssetFileDownloadRequest::StoreWithExtension(const std::string& previousExt
 {
     if (!previousExtension.empty() && previousExtension != extension)
         FileUtility::DeleteFile(relativeSavePath + previousExtension, Cache::CacheTargetDirectory);
-    if (extension.empty())
-        return true;
+    if (extension.empty()) return true;
     return FileUtility::ReplaceFile(Cache::FullPath(relativeSavePath), Cache::FullPath(relativeSavePath + extension));
 }
 
@@ -131,8 +126,7 @@ void AssetFileDownloadRequest::OnDownloadFailed()
     ReleaseFileDownload();
     successCallback = {};
     Finalize(false);
-    if (auto failed = std::exchange(failureCallback, {}))
-        failed(self);
+    if (auto failed = std::exchange(failureCallback, {})) failed(self);
 }
 
 } // namespace Tavelund::Assets

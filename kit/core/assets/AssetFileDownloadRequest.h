@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/core/downloads/FileDownloadRequest.h"
 #include "kit/core/assets/IAssetFileDownloadRequest.h"
+#include "kit/core/downloads/FileDownloadRequest.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +37,8 @@ public:
     static std::string ExtensionForContentType(const std::optional<std::string>& contentType);
 
 private:
-    AssetFileDownloadRequest(const std::string& url, const std::string& relativeSavePath, uint32_t version, int timeout);
+    AssetFileDownloadRequest(
+        const std::string& url, const std::string& relativeSavePath, uint32_t version, int timeout);
 
     void OnDownloadSucceeded();
     void OnDownloadFailed();

@@ -30,8 +30,7 @@ void AssetRequest::CancelDownload()
         Log::Warning("Cannot cancel request which is currently not downloading file.");
         return;
     }
-    if (FileDownloadRequest)
-        FileDownloadRequest->CancelDownload();
+    if (FileDownloadRequest) FileDownloadRequest->CancelDownload();
     isSuccessful = false;
     error = "Client closed the request.";
     statusCode = AssetsRequestStatusCode::ClientClosedRequest;

@@ -7,8 +7,7 @@ namespace Tavelund::Assets::Config {
 AssetsResource& AssetsConfigNode::FindResource(const std::string& identifier)
 {
     for (auto& resource : resources) {
-        if (resource.identifier == identifier)
-            return resource;
+        if (resource.identifier == identifier) return resource;
     }
     throw std::invalid_argument("Could not find resource named \"" + identifier + "\" in Assets config.");
 }

@@ -8,8 +8,7 @@ namespace Tavelund::Assets::Config {
 std::vector<AssetsResourceVariant*> AssetsResource::GetVariants()
 {
     std::vector<AssetsResourceVariant*> all;
-    if (variants.empty())
-        all.push_back(&defaultVariant);
+    if (variants.empty()) all.push_back(&defaultVariant);
     for (auto& variant : variants)
         all.push_back(&variant);
     return all;
@@ -17,21 +16,20 @@ std::vector<AssetsResourceVariant*> AssetsResource::GetVariants()
 
 AssetsResourceVariant& AssetsResource::GetVariant(const std::vector<std::string>& defaultVariants)
 {
-    if (!HasVariants())
-        return defaultVariant;
+    if (!HasVariants()) return defaultVariant;
     for (auto& variant : variants) {
         if (std::find(defaultVariants.begin(), defaultVariants.end(), variant.identifier) != defaultVariants.end())
             return variant;
     }
-    throw std::invalid_argument("Resource with identifier \"" + identifier
-        + "\" contains at least one variant. None from default variants were found. Use GetVariant with variantName instead.");
+    throw std::invalid_argument("Resource with identifier \"" + identifier +
+        "\" contains at least one variant. None from default variants were found. Use GetVariant with variantName "
+        "instead.");
 }
 
 AssetsResourceVariant& AssetsResource::GetVariant(const std::string& variantName)
 {
     for (auto& variant : variants) {
-        if (variant.identifier == variantName)
-            return variant;
+        if (variant.identifier == variantName) return variant;
     }
     throw std::invalid_argument(
         "Variant with identifier \"" + variantName + "\" does not exist in \"" + identifier + "\" resource.");

@@ -4,13 +4,13 @@
 #include "kit/core/assets/AssetFileDownloadRequest.h"
 #include "kit/core/assets/AssetsRequestStatusCode.h"
 #include "kit/core/assets/BundleRequest.h"
-#include "kit/core/container/Core.h"
-#include "kit/core/logging/Exceptions.h"
-#include "kit/core/downloads/FileUtility.h"
-#include "kit/core/logging/Log.h"
-#include "kit/core/reflection/ReflectionUtility.h"
 #include "kit/core/assets/Texture2D.h"
 #include "kit/core/assets/TextureRequest.h"
+#include "kit/core/container/Core.h"
+#include "kit/core/downloads/FileUtility.h"
+#include "kit/core/logging/Exceptions.h"
+#include "kit/core/logging/Log.h"
+#include "kit/core/reflection/ReflectionUtility.h"
 
 #include <stdexcept>
 #include <typeindex>
@@ -53,13 +53,15 @@ void AssetsResourcesLoader::LoadResourceFromFile(
     Exceptions::Throw(std::invalid_argument("Unsupported AssetRequest type: " + TypeNameOf(*request) + "."));
 }
 
-std::string AssetsResourcesLoader::FullPathFor(const AssetRequest& request, const std::string& relativePath, TargetDirectory target)
+std::string AssetsResourcesLoader::FullPathFor(
+    const AssetRequest& request, const std::string& relativePath, TargetDirectory target)
 {
     return request.FileDownloadRequest ? request.FileDownloadRequest->DestinationPath()
                                        : FileUtility::GetGlobalPathToFile(relativePath, target);
 }
 
-void AssetsResourcesLoader::LoadTexture(TextureRequest& request, const std::string& relativePath, TargetDirectory target)
+void AssetsResourcesLoader::LoadTexture(
+    TextureRequest& request, const std::string& relativePath, TargetDirectory target)
 {
     const std::string path = FullPathFor(request, relativePath, target);
     auto texture = LoadTexture(path, request.GetTextureLoadArgs());
@@ -130,18 +132,15 @@ void AssetsResourcesLoader::DownloadResourceFromRemoteAndLoad(const std::shared_
             // A request cancelled meanwhile has ended already.
             if (!request->IsDone())
                 LoadResourceFromFile(request, file->DownloadedFileLocation(), TargetDirectory::PersistentDataPath);
-            if (releaseVariant)
-                releaseVariant();
+            if (releaseVariant) releaseVariant();
         },
         [request, releaseVariant](const std::shared_ptr<IAssetFileDownloadRequest>& file) {
-            if (releaseVariant)
-                releaseVariant();
+            if (releaseVariant) releaseVariant();
             request->SetError(file->Error());
             request->SetStatusCode(AssetsRequestStatusCode::AnalyzeFileDownloaderStatusCode(file->StatusCode()));
             request->SetState(AssetRequestState::Idle);
             // A cancelled request has already reported its end once.
-            if (!request->IsDone())
-                request->Finish(false);
+            if (!request->IsDone()) request->Finish(false);
         });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/core/assets/AssetRequest.h"
-#include "kit/core/downloads/TargetDirectory.h"
 #include "kit/core/assets/TextureLoadArgs.h"
+#include "kit/core/downloads/TargetDirectory.h"
 
 #include "platform/engine/loop/Routine.h"
 
@@ -34,7 +34,8 @@ public:
         std::function<void()> releaseVariant = {});
 
 private:
-    static std::string FullPathFor(const AssetRequest& request, const std::string& relativePath, Utility::TargetDirectory target);
+    static std::string FullPathFor(
+        const AssetRequest& request, const std::string& relativePath, Utility::TargetDirectory target);
 };
 
 } // namespace Tavelund::Assets

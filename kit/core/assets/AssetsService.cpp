@@ -7,10 +7,10 @@
 #include "kit/core/assets/AssetsUtility.h"
 #include "kit/core/assets/BundleRequest.h"
 #include "kit/core/assets/Cache.h"
+#include "kit/core/assets/TextureRequest.h"
 #include "kit/core/container/Core.h"
 #include "kit/core/downloads/FileUtility.h"
 #include "kit/core/logging/Log.h"
-#include "kit/core/assets/TextureRequest.h"
 
 #include "base/Delegate.h"
 
@@ -42,19 +42,15 @@ std::shared_ptr<AssetFileDownloadRequest> EndedFileRequest(
 void Report(const ProgressCallback& progress, const FileRequestCallback& done,
     const std::shared_ptr<IAssetFileDownloadRequest>& request)
 {
-    if (progress)
-        progress(1);
-    if (done)
-        done(request);
+    if (progress) progress(1);
+    if (done) done(request);
 }
 
 template<class R>
 void Subscribe(R& request, const typename R::Handler& ended, const typename R::Handler& progressUpdated)
 {
-    if (ended)
-        request.AddFinished(ended);
-    if (progressUpdated)
-        request.AddProgressUpdated(progressUpdated);
+    if (ended) request.AddFinished(ended);
+    if (progressUpdated) request.AddProgressUpdated(progressUpdated);
 }
 
 void FailRequest(AssetRequest& request, std::string error, int status)
@@ -69,7 +65,8 @@ void FailRequest(AssetRequest& request, std::string error, int status)
 
 void AssetsService::OnInitialize()
 {
-    configNode = Core::Config()->GetDeserializedPropertyTree<Config::AssetsConfigNode>(Config::AssetsConfigNode::ConfigKey);
+    configNode =
+        Core::Config()->GetDeserializedPropertyTree<Config::AssetsConfigNode>(Config::AssetsConfigNode::ConfigKey);
     defaultVariants.clear();
     ClearCache();
 }
@@ -83,8 +80,7 @@ void AssetsService::OnDeinitialize()
 
 Config::AssetsConfigNode& AssetsService::Node() const
 {
-    if (!configNode)
-        throw std::logic_error("The assets service is not initialized.");
+    if (!configNode) throw std::logic_error("The assets service is not initialized.");
     return *configNode;
 }
 
@@ -104,8 +100,7 @@ void AssetsService::ClearCache()
     auto files = Cache::GetFilesInDirectory(std::string(AssetsUtility::ResourcesRelativePath));
     for (auto& resource : Node().resources) {
         for (auto* variant : resource.GetVariants()) {
-            if (const auto path = AssetsUtility::GetVariantCachePath(resource, *variant))
-                std::erase(files, *path);
+            if (const auto path = AssetsUtility::GetVariantCachePath(resource, *variant)) std::erase(files, *path);
         }
     }
     for (const auto& path : files) {
@@ -127,8 +122,7 @@ void AssetsService::CancelAllDownloads()
 {
     for (auto& resource : Node().resources) {
         for (auto* variant : resource.GetVariants()) {
-            if (variant->IsDownloading())
-                CancelDownload(Target { resource, *variant });
+            if (variant->IsDownloading()) CancelDownload(Target { resource, *variant });
         }
     }
 }
@@ -148,7 +142,8 @@ std::shared_ptr<IAssetRequest> AssetsService::GetCurrentDownloadRequest(const st
     return Resolve(id, std::nullopt).variant.DownloadRequest;
 }
 
-std::shared_ptr<IAssetRequest> AssetsService::GetCurrentDownloadRequest(const std::string& id, const std::string& variant)
+std::shared_ptr<IAssetRequest> AssetsService::GetCurrentDownloadRequest(
+    const std::string& id, const std::string& variant)
 {
     return Resolve(id, variant).variant.DownloadRequest;
 }
@@ -168,15 +163,15 @@ void AssetsService::CancelDownload(const Target& target)
     const auto& request = target.variant.DownloadRequest;
     if (!request) {
         if (target.variant.identifier.empty())
-            Log::WarningFormat("There is no asset download request being active for the resource: {0}.",
-                target.resource.identifier);
+            Log::WarningFormat(
+                "There is no asset download request being active for the resource: {0}.", target.resource.identifier);
         else
-            Log::WarningFormat("There is no asset download request being active for the resource: {0} with variant {1}.",
+            Log::WarningFormat(
+                "There is no asset download request being active for the resource: {0} with variant {1}.",
                 target.resource.identifier, target.variant.identifier);
         return;
     }
-    if (request->State() == AssetRequestState::Downloading)
-        request->CancelDownload();
+    if (request->State() == AssetRequestState::Downloading) request->CancelDownload();
 }
 
 bool AssetsService::IsResourceUpToDate(const std::string& id)
@@ -191,14 +186,13 @@ bool AssetsService::IsResourceUpToDate(const std::string& id, const std::string&
 
 bool AssetsService::IsStreamingAssetsCopyCurrent(const AssetsResourceVariant& variant) const
 {
-    return !variant.streamingAssetsPath.empty() && variant.versionInStreamingAssets >= variant.requiredVersion
-        && FileUtility::FileExists(variant.streamingAssetsPath, TargetDirectory::StreamingAssets);
+    return !variant.streamingAssetsPath.empty() && variant.versionInStreamingAssets >= variant.requiredVersion &&
+        FileUtility::FileExists(variant.streamingAssetsPath, TargetDirectory::StreamingAssets);
 }
 
 bool AssetsService::IsResourceUpToDate(const Target& target)
 {
-    if (IsStreamingAssetsCopyCurrent(target.variant))
-        return true;
+    if (IsStreamingAssetsCopyCurrent(target.variant)) return true;
     const auto path = AssetsUtility::GetVariantCachePath(target.resource, target.variant);
     return path && Cache::IsCachedVersionUpToDate(*path, target.variant.requiredVersion);
 }
@@ -240,7 +234,8 @@ bool AssetsService::MoveFromLegacyLocation(const Target& target, const std::stri
     const auto legacy = AssetsUtility::GetFilePathInCache(target.variant.serverRelativePath);
     if (!legacy || *legacy == cachePath || !Cache::IsCachedVersionUpToDate(*legacy, target.variant.requiredVersion))
         return false;
-    Log::InfoFormat("Moving resource \"{0}\"{1} to the new path...", target.resource.identifier, VariantText(target.variant));
+    Log::InfoFormat(
+        "Moving resource \"{0}\"{1} to the new path...", target.resource.identifier, VariantText(target.variant));
     return Cache::MoveFile(*legacy, cachePath);
 }
 
@@ -250,11 +245,9 @@ std::function<void()> AssetsService::ReleaseVariant(const Target& target, const 
     return [node = std::weak_ptr<Config::AssetsConfigNode>(configNode), resourceId = target.resource.identifier,
                variantId = target.variant.identifier, weak = std::weak_ptr<AssetRequest>(request)] {
         const auto config = node.lock();
-        if (!config)
-            return;
+        if (!config) return;
         for (auto& resource : config->resources) {
-            if (resource.identifier != resourceId)
-                continue;
+            if (resource.identifier != resourceId) continue;
             for (auto* variant : resource.GetVariants()) {
                 if (variant->identifier == variantId && variant->DownloadRequest == weak.lock())
                     variant->DownloadRequest.reset();
@@ -302,13 +295,11 @@ void AssetsService::DownloadResource(
     request->FileDownloadRequest = file;
     auto release = ReleaseVariant(target, request);
     auto& download = file->FileDownload();
-    download.DownloadProgressChangedTo += base::Delegate<void(float)>::From([request](float value) {
-        request->SetProgress(value);
-    });
+    download.DownloadProgressChangedTo +=
+        base::Delegate<void(float)>::From([request](float value) { request->SetProgress(value); });
     download.Succeded += base::Delegate<void()>::From([request, release] {
         request->SetStatusCode(AssetsRequestStatusCode::Success);
-        if (!request->IsDone())
-            request->Finish(true);
+        if (!request->IsDone()) request->Finish(true);
         request->SetState(AssetRequestState::Idle);
         release();
     });
@@ -316,11 +307,11 @@ void AssetsService::DownloadResource(
         request->SetError(download.Error);
         request->SetStatusCode(AssetsRequestStatusCode::AnalyzeFileDownloaderStatusCode(download.StatusCode));
         request->SetState(AssetRequestState::Idle);
-        if (!request->IsDone())
-            request->Finish(false);
+        if (!request->IsDone()) request->Finish(false);
         release();
     });
-    Log::InfoFormat("Downloading resource \"{0}\"{1} from remote server...", target.resource.identifier, VariantText(variant));
+    Log::InfoFormat(
+        "Downloading resource \"{0}\"{1} from remote server...", target.resource.identifier, VariantText(variant));
     file->StartDownload(std::move(progress), std::move(succeeded), std::move(failed));
 }
 
@@ -354,8 +345,7 @@ std::optional<std::string> AssetsService::GetCachedTemporaryResourcePath(const s
 {
     std::optional<AssetMetadata> meta;
     const std::string path = AssetsUtility::GetTemporaryCachePathForUrl(url, &meta);
-    if (!meta)
-        return std::nullopt;
+    if (!meta) return std::nullopt;
     return Cache::FullPath(path);
 }
 
@@ -365,19 +355,23 @@ void AssetsService::LoadResource(const std::shared_ptr<AssetRequest>& request, c
     const std::string& id = target.resource.identifier;
     if (IsStreamingAssetsCopyCurrent(variant)) {
         if (variant.versionInStreamingAssets > variant.requiredVersion)
-            Log::WarningFormat(
-                "Resource \"{0}\"{1} version in streaming assets is higher than required. It can cause unexpected error in future updates.",
+            Log::WarningFormat("Resource \"{0}\"{1} version in streaming assets is higher than required. It can cause "
+                               "unexpected error in future updates.",
                 id, VariantText(variant));
         Log::InfoFormat("Loading resource \"{0}\"{1} from streaming assets...", id, VariantText(variant));
-        return AssetsResourcesLoader::LoadResourceFromFile(request, variant.streamingAssetsPath, TargetDirectory::StreamingAssets);
+        return AssetsResourcesLoader::LoadResourceFromFile(
+            request, variant.streamingAssetsPath, TargetDirectory::StreamingAssets);
     }
     const auto cachePath = AssetsUtility::GetVariantCachePath(target.resource, variant);
     if (!cachePath)
-        return FailRequest(*request, "The resource's identifiers are not plain file names.", AssetsRequestStatusCode::BadWebRequest);
-    if (!MoveFromLegacyLocation(target, *cachePath) && !Cache::IsCachedVersionUpToDate(*cachePath, variant.requiredVersion)) {
+        return FailRequest(
+            *request, "The resource's identifiers are not plain file names.", AssetsRequestStatusCode::BadWebRequest);
+    if (!MoveFromLegacyLocation(target, *cachePath) &&
+        !Cache::IsCachedVersionUpToDate(*cachePath, variant.requiredVersion)) {
         if (variant.IsDownloading())
             return FailRequest(*request,
-                "Another request is already downloading the resource variant. Check if any request is downloading the variant before starting the download. ",
+                "Another request is already downloading the resource variant. Check if any request is downloading the "
+                "variant before starting the download. ",
                 AssetsRequestStatusCode::AlreadyDownloading);
         Log::InfoFormat("Downloading resource \"{0}\"{1} from remote server...", id, VariantText(variant));
         target.variant.DownloadRequest = request;
@@ -389,7 +383,8 @@ void AssetsService::LoadResource(const std::shared_ptr<AssetRequest>& request, c
     AssetsResourcesLoader::LoadResourceFromFile(request, *cachePath, TargetDirectory::PersistentDataPath);
 }
 
-void AssetsService::LoadTemporaryResource(const std::shared_ptr<AssetRequest>& request, const std::string& url, uint32_t version)
+void AssetsService::LoadTemporaryResource(
+    const std::shared_ptr<AssetRequest>& request, const std::string& url, uint32_t version)
 {
     const auto cached = Cache::GetCachedFilePathForUrl(url, version);
     if (cached.upToDate) {
@@ -427,8 +422,8 @@ std::shared_ptr<ITextureRequest> AssetsService::LoadTexture(
     return LoadConfigured<TextureRequest>(id, std::nullopt, ended, progressUpdated);
 }
 
-std::shared_ptr<ITextureRequest> AssetsService::LoadTexture(
-    const std::string& id, const std::string& variant, const TextureHandler& ended, const TextureHandler& progressUpdated)
+std::shared_ptr<ITextureRequest> AssetsService::LoadTexture(const std::string& id, const std::string& variant,
+    const TextureHandler& ended, const TextureHandler& progressUpdated)
 {
     return LoadConfigured<TextureRequest>(id, variant, ended, progressUpdated);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/core/assets/AssetsConfigNode.h"
-#include "kit/core/container/CoreService.h"
 #include "kit/core/assets/IAssetsService.h"
+#include "kit/core/container/CoreService.h"
 
 #include <functional>
 #include <memory>
@@ -22,7 +22,8 @@ public:
     bool IsDownloadingResource(const std::string& id) override;
     bool IsDownloadingResource(const std::string& id, const std::string& variant) override;
     std::shared_ptr<IAssetRequest> GetCurrentDownloadRequest(const std::string& id) override;
-    std::shared_ptr<IAssetRequest> GetCurrentDownloadRequest(const std::string& id, const std::string& variant) override;
+    std::shared_ptr<IAssetRequest> GetCurrentDownloadRequest(
+        const std::string& id, const std::string& variant) override;
     void CancelDownload(const std::string& id) override;
     void CancelDownload(const std::string& id, const std::string& variant) override;
     bool IsResourceUpToDate(const std::string& id) override;
@@ -50,7 +51,8 @@ public:
         const TextureHandler& ended = {}, const TextureHandler& progressUpdated = {}) override;
     using IAssetsService::LoadTemporaryTexture;
     std::shared_ptr<ITextureRequest> LoadTemporaryTexture(const std::string& url, uint32_t version,
-        const TextureLoadArgs& args, const TextureHandler& ended = {}, const TextureHandler& progressUpdated = {}) override;
+        const TextureLoadArgs& args, const TextureHandler& ended = {},
+        const TextureHandler& progressUpdated = {}) override;
     std::shared_ptr<IBundleRequest> LoadBundle(
         const std::string& id, const BundleHandler& ended = {}, const BundleHandler& progressUpdated = {}) override;
     std::shared_ptr<IBundleRequest> LoadBundle(const std::string& id, const std::string& variant,
@@ -79,8 +81,8 @@ private:
     void CancelDownload(const Target& target);
     void DeleteCachedResource(const Target& target);
     std::string GetCachedResourcePath(const Target& target);
-    void DownloadResource(const Target& target, ProgressCallback progress, FileRequestCallback succeeded,
-        FileRequestCallback failed);
+    void DownloadResource(
+        const Target& target, ProgressCallback progress, FileRequestCallback succeeded, FileRequestCallback failed);
     void LoadResource(const std::shared_ptr<AssetRequest>& request, const Target& target);
     void LoadTemporaryResource(const std::shared_ptr<AssetRequest>& request, const std::string& url, uint32_t version);
     // Moves a current copy from the legacy location; whether the cache path now holds it.

@@ -36,10 +36,9 @@ std::string SafeFileStem(std::string_view url)
     const std::string_view path = UrlPath(url);
     std::string stem = fs::path(std::string(path.substr(path.find_last_of('/') + 1))).stem().string();
     for (char& c : stem) {
-        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.'
-            || c == '_' || c == '-';
-        if (!allowed)
-            c = '_';
+        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+            c == '_' || c == '-';
+        if (!allowed) c = '_';
     }
     return stem;
 }
@@ -48,16 +47,16 @@ std::string SafeFileStem(std::string_view url)
 
 bool AssetsUtility::IsPlainFileName(std::string_view name)
 {
-    return !name.empty() && name.find_first_of("/\\:") == std::string_view::npos
-        && name.find('\0') == std::string_view::npos && name.find("..") == std::string_view::npos;
+    return !name.empty() && name.find_first_of("/\\:") == std::string_view::npos &&
+        name.find('\0') == std::string_view::npos && name.find("..") == std::string_view::npos;
 }
 
 std::optional<std::string> AssetsUtility::GetFilePathInCache(std::string_view relativePath)
 {
     const fs::path inner = fs::path(std::string(StripLeadingSeparators(relativePath))).lexically_normal();
-    const bool escapes = inner.empty() || inner.has_root_name() || inner.has_root_directory()
-        || std::any_of(inner.begin(), inner.end(), [](const fs::path& part) { return part == ".."; })
-        || relativePath.find('\\') != std::string_view::npos;
+    const bool escapes = inner.empty() || inner.has_root_name() || inner.has_root_directory() ||
+        std::any_of(inner.begin(), inner.end(), [](const fs::path& part) { return part == ".."; }) ||
+        relativePath.find('\\') != std::string_view::npos;
     if (escapes) {
         Log::ErrorFormat("Asset path \"{0}\" does not stay inside the cache; it is ignored.", relativePath);
         return std::nullopt;
@@ -68,22 +67,20 @@ std::optional<std::string> AssetsUtility::GetFilePathInCache(std::string_view re
 std::optional<std::string> AssetsUtility::GetVariantCachePath(
     const Config::AssetsResource& resource, const Config::AssetsResourceVariant& variant)
 {
-    if (!IsPlainFileName(resource.identifier)
-        || (!variant.identifier.empty() && !IsPlainFileName(variant.identifier))) {
+    if (!IsPlainFileName(resource.identifier) ||
+        (!variant.identifier.empty() && !IsPlainFileName(variant.identifier))) {
         Log::ErrorFormat("Asset resource \"{0}\" variant \"{1}\" is not named by plain file names; it is not cached.",
             resource.identifier, variant.identifier);
         return std::nullopt;
     }
     fs::path path = fs::path(ResourcesRelativePath) / resource.identifier;
-    if (!variant.identifier.empty())
-        path /= variant.identifier;
+    if (!variant.identifier.empty()) path /= variant.identifier;
     return path.string();
 }
 
 std::string AssetsUtility::CombineUri(std::string_view baseUrl, std::string_view relativePath)
 {
-    if (baseUrl.empty())
-        throw std::invalid_argument("Server url cannot be empty.");
+    if (baseUrl.empty()) throw std::invalid_argument("Server url cannot be empty.");
     while (!baseUrl.empty() && baseUrl.back() == '/')
         baseUrl.remove_suffix(1);
     while (!relativePath.empty() && relativePath.front() == '/')
@@ -100,8 +97,7 @@ std::string AssetsUtility::GetTemporaryCachePathForUrl(std::string_view url, std
 {
     const std::string base = GetTemporaryBasePathForUrl(url);
     auto meta = Cache::LoadFileMeta(base);
-    if (metadata)
-        *metadata = meta;
+    if (metadata) *metadata = meta;
     return meta ? base + meta->fileExtension : base;
 }
 
@@ -118,8 +114,7 @@ int32_t AssetsUtility::HashUrl(std::string_view url)
 
 std::string AssetsUtility::HashText(int32_t hash)
 {
-    if (hash == std::numeric_limits<int32_t>::min())
-        return std::to_string(hash);
+    if (hash == std::numeric_limits<int32_t>::min()) return std::to_string(hash);
     return std::to_string(hash < 0 ? -hash : hash);
 }
 

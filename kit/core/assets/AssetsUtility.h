@@ -25,7 +25,8 @@ public:
         const Config::AssetsResource& resource, const Config::AssetsResourceVariant& variant);
     static std::string CombineUri(std::string_view baseUrl, std::string_view relativePath);
     // The base path of a temporary file, or base + the stored extension when its sidecar says so.
-    static std::string GetTemporaryCachePathForUrl(std::string_view url, std::optional<AssetMetadata>* metadata = nullptr);
+    static std::string GetTemporaryCachePathForUrl(
+        std::string_view url, std::optional<AssetMetadata>* metadata = nullptr);
     static std::string GetTemporaryBasePathForUrl(std::string_view url);
 
     // The stable 32-bit hash naming temporary files, and its text: the absolute value, except

@@ -35,10 +35,10 @@ std::optional<AssetMetadata> ParseMeta(const std::string& text, const std::strin
         Log::ErrorFormat("Sidecar {0} cannot be read: {1}", where, error.what());
         return std::nullopt;
     }
-    if (!meta)
-        return std::nullopt;
+    if (!meta) return std::nullopt;
     if (!Cache::IsKnownExtension(meta->fileExtension)) {
-        Log::ErrorFormat("Sidecar {0} names an unknown file extension \"{1}\"; it is ignored.", where, meta->fileExtension);
+        Log::ErrorFormat(
+            "Sidecar {0} names an unknown file extension \"{1}\"; it is ignored.", where, meta->fileExtension);
         return std::nullopt;
     }
     return *meta;
@@ -66,14 +66,13 @@ std::string Cache::FullPath(const std::string& path)
 
 bool Cache::ContainsFile(const std::string& path)
 {
-    return FileUtility::FileExists(path, CacheTargetDirectory)
-        && FileUtility::FileExists(path + std::string(MetaExtension), CacheTargetDirectory);
+    return FileUtility::FileExists(path, CacheTargetDirectory) &&
+        FileUtility::FileExists(path + std::string(MetaExtension), CacheTargetDirectory);
 }
 
 bool Cache::IsCachedVersionUpToDate(const std::string& path, uint32_t requiredVersion)
 {
-    if (!ContainsFile(path))
-        return false;
+    if (!ContainsFile(path)) return false;
     const auto meta = LoadFileMeta(path);
     if (!meta) {
         Log::WarningFormat("Checking version of file {0}, but it does not exist!", path);
@@ -81,12 +80,13 @@ bool Cache::IsCachedVersionUpToDate(const std::string& path, uint32_t requiredVe
     }
     if (meta->fileVersion > requiredVersion)
         Log::WarningFormat(
-            "Cached resource '{0}' version is higher than required. It can cause unexpected error in future updates.", path);
+            "Cached resource '{0}' version is higher than required. It can cause unexpected error in future updates.",
+            path);
     return meta->fileVersion >= requiredVersion;
 }
 
-bool Cache::CreateFileMeta(const std::string& path, uint32_t version, const std::optional<std::string>& mimeType,
-    const std::string& extension)
+bool Cache::CreateFileMeta(
+    const std::string& path, uint32_t version, const std::optional<std::string>& mimeType, const std::string& extension)
 {
     if (!FileUtility::FileExists(path, CacheTargetDirectory)) {
         Log::ErrorFormat("Meta file cannot be created for non existing file: \"{0}\".", path);
@@ -100,11 +100,9 @@ bool Cache::CreateFileMeta(const std::string& path, uint32_t version, const std:
 std::optional<AssetMetadata> Cache::LoadFileMeta(const std::string& path)
 {
     const std::string metaPath = path + std::string(MetaExtension);
-    if (!IsPlainEntry(FullPath(metaPath)))
-        return std::nullopt;
+    if (!IsPlainEntry(FullPath(metaPath))) return std::nullopt;
     const auto text = FileUtility::ReadTextFile(metaPath, CacheTargetDirectory);
-    if (!text || text->empty())
-        return std::nullopt;
+    if (!text || text->empty()) return std::nullopt;
     return ParseMeta(*text, metaPath);
 }
 
@@ -112,13 +110,11 @@ Cache::CachedFile Cache::GetCachedFilePathForUrl(std::string_view url, uint32_t 
 {
     std::optional<AssetMetadata> meta;
     const std::string path = AssetsUtility::GetTemporaryCachePathForUrl(url, &meta);
-    if (!meta || !FileUtility::FileExists(path, CacheTargetDirectory))
-        return {};
-    if (meta->fileVersion < version)
-        return { path, false };
+    if (!meta || !FileUtility::FileExists(path, CacheTargetDirectory)) return {};
+    if (meta->fileVersion < version) return { path, false };
     if (meta->fileVersion != version)
-        Log::WarningFormat(
-            "Cached resource for URL '{0}' version is higher than required. It can cause unexpected error in future updates.",
+        Log::WarningFormat("Cached resource for URL '{0}' version is higher than required. It can cause unexpected "
+                           "error in future updates.",
             url);
     return { path, true };
 }
@@ -136,10 +132,8 @@ void Cache::DeleteFile(const std::string& path, bool deleteEmptyParents)
         remove(ownMeta);
     else if (IsPlainEntry(FullPath(stemMeta)))
         remove(stemMeta);
-    if (IsPlainEntry(FullPath(path)))
-        remove(path);
-    if (deleteEmptyParents)
-        RemoveEmptyParentDirectories(path);
+    if (IsPlainEntry(FullPath(path))) remove(path);
+    if (deleteEmptyParents) RemoveEmptyParentDirectories(path);
 }
 
 void Cache::RemoveEmptyParentDirectories(const std::string& path)
@@ -149,32 +143,28 @@ void Cache::RemoveEmptyParentDirectories(const std::string& path)
          folder = folder.parent_path()) {
         const fs::path full = FullPath(folder.string());
         std::error_code error;
-        if (!fs::is_directory(fs::symlink_status(full, error)))
-            continue;
-        if (!fs::is_empty(full, error) || error)
-            return;
-        if (!fs::remove(full, error) || error)
-            return;
+        if (!fs::is_directory(fs::symlink_status(full, error))) continue;
+        if (!fs::is_empty(full, error) || error) return;
+        if (!fs::remove(full, error) || error) return;
     }
 }
 
 bool Cache::MoveFile(const std::string& oldPath, const std::string& newPath)
 {
     const std::string oldMeta = oldPath + std::string(MetaExtension);
-    if (!FileUtility::FileExists(oldPath, CacheTargetDirectory) || !FileUtility::FileExists(oldMeta, CacheTargetDirectory))
+    if (!FileUtility::FileExists(oldPath, CacheTargetDirectory) ||
+        !FileUtility::FileExists(oldMeta, CacheTargetDirectory))
         return false;
-    return FileUtility::MoveFile(oldPath, newPath, CacheTargetDirectory)
-        && FileUtility::MoveFile(oldMeta, newPath + std::string(MetaExtension), CacheTargetDirectory);
+    return FileUtility::MoveFile(oldPath, newPath, CacheTargetDirectory) &&
+        FileUtility::MoveFile(oldMeta, newPath + std::string(MetaExtension), CacheTargetDirectory);
 }
 
 std::optional<std::chrono::system_clock::time_point> Cache::GetLastAccessTimeToFile(const std::string& path)
 {
-    struct stat info {};
-    if (::stat(FullPath(path).c_str(), &info) != 0)
-        return std::nullopt;
-    return std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::seconds(info.st_atim.tv_sec) + std::chrono::nanoseconds(info.st_atim.tv_nsec)));
+    struct stat info { };
+    if (::stat(FullPath(path).c_str(), &info) != 0) return std::nullopt;
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::seconds(info.st_atim.tv_sec) + std::chrono::nanoseconds(info.st_atim.tv_nsec)));
 }
 
 std::vector<std::string> Cache::GetFilesInDirectory(const std::string& relativeDirectory)
@@ -183,16 +173,13 @@ std::vector<std::string> Cache::GetFilesInDirectory(const std::string& relativeD
     const fs::path root = FullPath("");
     const fs::path folder = FullPath(relativeDirectory);
     std::error_code error;
-    if (!fs::is_directory(fs::symlink_status(folder, error)))
-        return files;
+    if (!fs::is_directory(fs::symlink_status(folder, error))) return files;
     for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
          !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file(error) || it->is_symlink(error) || it->path().extension() != MetaExtension)
-            continue;
+        if (!it->is_regular_file(error) || it->is_symlink(error) || it->path().extension() != MetaExtension) continue;
         const std::string relative = it->path().lexically_relative(root).generic_string();
         const auto text = FileUtility::ReadTextFile(relative, CacheTargetDirectory);
-        if (!text || text->empty())
-            continue;
+        if (!text || text->empty()) continue;
         if (const auto meta = ParseMeta(*text, relative))
             files.push_back(RemoveEvery(relative, MetaExtension) + meta->fileExtension);
     }

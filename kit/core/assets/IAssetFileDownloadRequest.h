@@ -23,7 +23,8 @@ public:
     virtual std::string DestinationPath() const = 0;
     virtual std::string DownloadedFileLocation() const = 0;
     virtual std::string FileUrl() const = 0;
-    virtual void StartDownload(ProgressCallback progress, FileRequestCallback succeeded, FileRequestCallback failed) = 0;
+    virtual void StartDownload(
+        ProgressCallback progress, FileRequestCallback succeeded, FileRequestCallback failed) = 0;
     virtual void StartDownload() = 0;
     virtual void CancelDownload() = 0;
 };

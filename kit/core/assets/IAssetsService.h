@@ -3,9 +3,9 @@
 #include "kit/core/assets/IAssetFileDownloadRequest.h"
 #include "kit/core/assets/IAssetRequest.h"
 #include "kit/core/assets/IBundleRequest.h"
-#include "kit/core/container/ICoreService.h"
 #include "kit/core/assets/ITextureRequest.h"
 #include "kit/core/assets/TextureLoadArgs.h"
+#include "kit/core/container/ICoreService.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +29,8 @@ public:
     virtual bool IsDownloadingResource(const std::string& id) = 0;
     virtual bool IsDownloadingResource(const std::string& id, const std::string& variant) = 0;
     virtual std::shared_ptr<IAssetRequest> GetCurrentDownloadRequest(const std::string& id) = 0;
-    virtual std::shared_ptr<IAssetRequest> GetCurrentDownloadRequest(const std::string& id, const std::string& variant) = 0;
+    virtual std::shared_ptr<IAssetRequest> GetCurrentDownloadRequest(
+        const std::string& id, const std::string& variant) = 0;
     virtual void CancelDownload(const std::string& id) = 0;
     virtual void CancelDownload(const std::string& id, const std::string& variant) = 0;
     virtual bool IsResourceUpToDate(const std::string& id) = 0;
@@ -63,13 +64,14 @@ public:
     {
         return LoadTemporaryTexture(url, version, TextureLoadArgs(), ended, progressUpdated);
     }
-    std::shared_ptr<ITextureRequest> LoadTemporaryTexture(const std::string& url, uint32_t version, TextureFormat format,
-        const TextureHandler& ended, const TextureHandler& progressUpdated)
+    std::shared_ptr<ITextureRequest> LoadTemporaryTexture(const std::string& url, uint32_t version,
+        TextureFormat format, const TextureHandler& ended, const TextureHandler& progressUpdated)
     {
         return LoadTemporaryTexture(url, version, TextureLoadArgs(format), ended, progressUpdated);
     }
-    std::shared_ptr<ITextureRequest> LoadTemporaryTexture(const std::string& url, uint32_t version, TextureFormat format,
-        int mipCount, bool linear, const TextureHandler& ended = {}, const TextureHandler& progressUpdated = {})
+    std::shared_ptr<ITextureRequest> LoadTemporaryTexture(const std::string& url, uint32_t version,
+        TextureFormat format, int mipCount, bool linear, const TextureHandler& ended = {},
+        const TextureHandler& progressUpdated = {})
     {
         return LoadTemporaryTexture(url, version, TextureLoadArgs(format, mipCount, linear), ended, progressUpdated);
     }
@@ -81,7 +83,8 @@ public:
     virtual std::shared_ptr<IBundleRequest> LoadTemporaryBundle(const std::string& url, uint32_t version,
         const BundleHandler& ended = {}, const BundleHandler& progressUpdated = {}) = 0;
 
-    [[deprecated("IsBundleUpToDate is obsolete. Use IsResourceUpToDate instead.")]] bool IsBundleUpToDate(const std::string& id)
+    [[deprecated("IsBundleUpToDate is obsolete. Use IsResourceUpToDate instead.")]] bool IsBundleUpToDate(
+        const std::string& id)
     {
         return IsResourceUpToDate(id);
     }
@@ -100,14 +103,15 @@ public:
     {
         DeleteCachedResource(id, variant);
     }
-    [[deprecated("DownloadBundle is obsolete. Use DownloadResource instead.")]] void DownloadBundle(const std::string& id,
-        ProgressCallback progress = {}, FileRequestCallback succeeded = {}, FileRequestCallback failed = {})
+    [[deprecated("DownloadBundle is obsolete. Use DownloadResource instead.")]] void DownloadBundle(
+        const std::string& id, ProgressCallback progress = {}, FileRequestCallback succeeded = {},
+        FileRequestCallback failed = {})
     {
         DownloadResource(id, std::move(progress), std::move(succeeded), std::move(failed));
     }
-    [[deprecated("DownloadBundle is obsolete. Use DownloadResource instead.")]] void DownloadBundle(const std::string& id,
-        const std::string& variant, ProgressCallback progress = {}, FileRequestCallback succeeded = {},
-        FileRequestCallback failed = {})
+    [[deprecated("DownloadBundle is obsolete. Use DownloadResource instead.")]] void DownloadBundle(
+        const std::string& id, const std::string& variant, ProgressCallback progress = {},
+        FileRequestCallback succeeded = {}, FileRequestCallback failed = {})
     {
         DownloadResource(id, variant, std::move(progress), std::move(succeeded), std::move(failed));
     }

@@ -8,8 +8,7 @@
 namespace Tavelund::Assets {
 
 // An asset request that tells its listeners (of interface I) about progress and its end.
-template<class I>
-class NotifyingAssetRequest : public AssetRequest, public I {
+template<class I> class NotifyingAssetRequest : public AssetRequest, public I {
 public:
     using Handler = typename I::Handler;
 
@@ -28,8 +27,7 @@ public:
     void CancelDownload() override
     {
         AssetRequest::CancelDownload();
-        if (StatusCode() == AssetsRequestStatusCode::ClientClosedRequest)
-            finished.Raise(*this);
+        if (StatusCode() == AssetsRequestStatusCode::ClientClosedRequest) finished.Raise(*this);
     }
 
     void AddProgressUpdated(const Handler& handler) override { progressUpdated.Add(handler); }

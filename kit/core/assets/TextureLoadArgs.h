@@ -18,8 +18,11 @@ public:
     static constexpr int FullMipChain = -1;
 
     TextureLoadArgs() = default;
-    explicit TextureLoadArgs(TextureFormat format) : format(format) {}
-    TextureLoadArgs(TextureFormat format, int mipCount, bool linear) : format(format), mipCount(mipCount), linear(linear) {}
+    explicit TextureLoadArgs(TextureFormat format) : format(format) { }
+    TextureLoadArgs(TextureFormat format, int mipCount, bool linear)
+        : format(format), mipCount(mipCount), linear(linear)
+    {
+    }
 
     TextureFormat Format() const override { return format; }
     int MipCount() const override { return mipCount; }

@@ -11,7 +11,7 @@ namespace Tavelund::Assets {
 class TextureRequest : public NotifyingAssetRequest<ITextureRequest> {
 public:
     TextureRequest() = default;
-    explicit TextureRequest(TextureLoadArgs args) : loadArgs(args) {}
+    explicit TextureRequest(TextureLoadArgs args) : loadArgs(args) { }
 
     std::shared_ptr<Texture2D> LoadedTexture() const override { return texture; }
     void SetLoadedTexture(std::shared_ptr<Texture2D> value) override { texture = std::move(value); }

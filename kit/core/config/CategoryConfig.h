@@ -17,8 +17,8 @@ struct CategoryConfig {
 
     static Severity GetTypeFilter(bool info, bool warning, bool error)
     {
-        return (info ? Severity::Info : Severity::None) | (warning ? Severity::Warning : Severity::None)
-            | (error ? Severity::Error : Severity::None);
+        return (info ? Severity::Info : Severity::None) | (warning ? Severity::Warning : Severity::None) |
+            (error ? Severity::Error : Severity::None);
     }
 
     static void DescribeJson(Serialization::Json::Fields<CategoryConfig>& fields)

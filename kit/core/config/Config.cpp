@@ -39,24 +39,23 @@ Config::CachedNode* Config::FindCached(const PropertyTree* tree)
 std::shared_ptr<ConfigNode> Config::GetNode(std::string_view key, const NodeType& type)
 {
     auto tree = GetPropertyTree(key);
-    if (!tree)
-        return GetDefaultNode(key, type);
+    if (!tree) return GetDefaultNode(key, type);
     try {
         if (auto* cached = FindCached(tree.get())) {
             auto node = cached->node.lock();
-            if (type.isInstance(*node))
-                return node;
-            ConfigLog::Error("Requested property tree as type '" + CoreTypeName(type.type)
-                + "' is incompatible with instance cache (type '" + CoreTypeName(typeid(*node))
-                + "'). This error might be caused because an incorrect type or property tree key was selected for getting a deserialized property tree from Config.");
+            if (type.isInstance(*node)) return node;
+            ConfigLog::Error("Requested property tree as type '" + CoreTypeName(type.type) +
+                "' is incompatible with instance cache (type '" + CoreTypeName(typeid(*node)) +
+                "'). This error might be caused because an incorrect type or property tree key was selected for "
+                "getting a deserialized property tree from Config.");
             std::erase_if(nodeCache, [&](const CachedNode& entry) { return &entry == cached; });
         }
         auto node = ReadNode(tree, type);
         nodeCache.push_back({ tree, node, &type });
         return node;
     } catch (const std::exception& error) {
-        ConfigLog::Error("Error while deserializing config for key " + std::string(key) + ":\n" + CoreTypeName(typeid(error))
-            + "\n" + error.what() + "\n" + ". Defaulting values");
+        ConfigLog::Error("Error while deserializing config for key " + std::string(key) + ":\n" +
+            CoreTypeName(typeid(error)) + "\n" + error.what() + "\n" + ". Defaulting values");
         return GetDefaultNode(key, type);
     }
 }
@@ -64,8 +63,7 @@ std::shared_ptr<ConfigNode> Config::GetNode(std::string_view key, const NodeType
 std::shared_ptr<ConfigNode> Config::GetDefaultNode(std::string_view key, const NodeType& type)
 {
     auto& slot = defaultNodes[std::string(key)];
-    if (auto node = slot.lock(); node && type.isInstance(*node))
-        return node;
+    if (auto node = slot.lock(); node && type.isInstance(*node)) return node;
     ConfigLog::Info("Could not find property tree data under " + std::string(key) + ". Defaulting values!");
     auto node = type.create();
     slot = node;
@@ -77,12 +75,10 @@ std::shared_ptr<ConfigNode> Config::ReadNode(const std::shared_ptr<PropertyTree>
     auto node = type.create();
     const auto& descriptor = type.descriptor();
     for (const auto& [key, property] : tree->Properties()) {
-        if (const auto* field = ConfigField(descriptor, key))
-            field->readProperty(node.get(), *property, *field);
+        if (const auto* field = ConfigField(descriptor, key)) field->readProperty(node.get(), *property, *field);
     }
     for (const auto& [key, subtree] : tree->PropertyTrees()) {
-        if (const auto* field = ConfigField(descriptor, key))
-            field->readTree(node.get(), subtree);
+        if (const auto* field = ConfigField(descriptor, key)) field->readTree(node.get(), subtree);
     }
     node->OnDeserialization();
     return node;
@@ -118,12 +114,10 @@ void Config::Update(const PropertyTree& patch)
     for (const auto& [key, patchTree] : patch.PropertyTrees()) {
         auto merged = GetPropertyTree(key);
         auto* cached = merged ? FindCached(merged.get()) : nullptr;
-        if (!cached)
-            continue;
+        if (!cached) continue;
         auto node = cached->node.lock();
         const NodeType& type = *cached->type;
-        if (!node->WantsExternalUpdates())
-            continue;
+        if (!node->WantsExternalUpdates()) continue;
         Refresh(*node, type, *patchTree, *merged);
         node->NotifyUpdatedExternally();
     }
@@ -131,8 +125,8 @@ void Config::Update(const PropertyTree& patch)
 
 void Config::ReportMissingKey(const std::type_info& type)
 {
-    ConfigLog::Error("Unable to retrieve config node key for config node of type '" + CoreTypeName(type)
-        + "'. Please provide config node explicitly for this type.");
+    ConfigLog::Error("Unable to retrieve config node key for config node of type '" + CoreTypeName(type) +
+        "'. Please provide config node explicitly for this type.");
 }
 
 } // namespace Tavelund::Data

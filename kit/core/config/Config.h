@@ -16,8 +16,8 @@
 namespace Tavelund::Data {
 
 template<class T>
-concept ConfigNodeType = std::derived_from<T, ConfigNode> && std::default_initializable<T>
-    && Serialization::Json::DescribedRecord<T>;
+concept ConfigNodeType =
+    std::derived_from<T, ConfigNode> && std::default_initializable<T> && Serialization::Json::DescribedRecord<T>;
 
 // The configuration tree with the node objects read from it. Nodes are cached weakly: while a
 // caller holds one, every read of its key gives that object, and patches refresh it in place.
@@ -30,8 +30,7 @@ public:
         bool (*isInstance)(const ConfigNode&);
         const Serialization::Json::RecordDescriptor& (*descriptor)();
 
-        template<ConfigNodeType T>
-        static const NodeType& Of()
+        template<ConfigNodeType T> static const NodeType& Of()
         {
             static const NodeType type {
                 typeid(T),
@@ -46,15 +45,13 @@ public:
     Config() = default;
 
     // The node of type T read from the subtree at `key`, or the defaults when there is none.
-    template<ConfigNodeType T>
-    std::shared_ptr<T> GetDeserializedPropertyTree(std::string_view key)
+    template<ConfigNodeType T> std::shared_ptr<T> GetDeserializedPropertyTree(std::string_view key)
     {
         return std::static_pointer_cast<T>(GetNode(key, NodeType::Of<T>()));
     }
 
     // The node of type T at its own key, T::ConfigKey.
-    template<ConfigNodeType T>
-    std::shared_ptr<T> GetConfigNode()
+    template<ConfigNodeType T> std::shared_ptr<T> GetConfigNode()
     {
         std::string_view key = T::ConfigKey;
         if (key.empty()) {

@@ -20,8 +20,7 @@ public:
     // Raised after a patch has refreshed the node in place.
     base::Event<> UpdatedExternally;
 
-    template<class T>
-    static void DescribeJson(Serialization::Json::Fields<T>& fields)
+    template<class T> static void DescribeJson(Serialization::Json::Fields<T>& fields)
     {
         fields.Add("useThisConfig", &ConfigNode::useThisConfig);
         fields.Add("isUpToDateWithConfig", &ConfigNode::isUpToDateWithConfig);
@@ -32,7 +31,7 @@ public:
     virtual bool SupportsCache() const { return true; }
     virtual bool IsValid() const { return true; }
     // Called once all fields of a freshly read node are set.
-    void OnDeserialization() override {}
+    void OnDeserialization() override { }
     // A node that answers false keeps its values when a patch arrives.
     virtual bool WantsExternalUpdates() const { return true; }
 
@@ -43,7 +42,7 @@ public:
     }
 
 protected:
-    virtual void OnContentExternallyUpdated() {}
+    virtual void OnContentExternallyUpdated() { }
 };
 
 } // namespace Tavelund::Data

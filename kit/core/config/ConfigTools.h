@@ -11,7 +11,7 @@
 namespace engine {
 class Preferences;
 class Resources;
-}
+} // namespace engine
 
 namespace Tavelund::Data {
 

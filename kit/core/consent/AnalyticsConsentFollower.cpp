@@ -27,15 +27,15 @@ void AnalyticsConsentFollower::Stop()
 {
     if (auto service = consentService.lock()) {
         service->RemoveConsentStatusChanged(
-            Privacy::IConsentService::StatusChangedHandler::Bind<&AnalyticsConsentFollower::OnConsentStatusChanged>(this));
+            Privacy::IConsentService::StatusChangedHandler::Bind<&AnalyticsConsentFollower::OnConsentStatusChanged>(
+                this));
     }
     consentService.reset();
 }
 
 void AnalyticsConsentFollower::OnConsentStatusChanged(ConsentType type, ConsentStatus status)
 {
-    if (type == ConsentType::Analytics)
-        Apply(status);
+    if (type == ConsentType::Analytics) Apply(status);
 }
 
 void AnalyticsConsentFollower::Apply(ConsentStatus status)

@@ -11,7 +11,7 @@ namespace Tavelund::Firebase {
 // and every later decision, withdrawals included.
 class AnalyticsConsentFollower {
 public:
-    explicit AnalyticsConsentFollower(std::function<void(bool granted)> apply) : apply(std::move(apply)) {}
+    explicit AnalyticsConsentFollower(std::function<void(bool granted)> apply) : apply(std::move(apply)) { }
     ~AnalyticsConsentFollower() { Stop(); }
     AnalyticsConsentFollower(const AnalyticsConsentFollower&) = delete;
     AnalyticsConsentFollower& operator=(const AnalyticsConsentFollower&) = delete;

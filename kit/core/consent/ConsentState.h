@@ -8,7 +8,7 @@ namespace Tavelund::Privacy {
 // The status of one single consent type.
 class ConsentState {
 public:
-    ConsentState(Privacy::ConsentType type, Privacy::ConsentStatus status) : type(type), status(status) {}
+    ConsentState(Privacy::ConsentType type, Privacy::ConsentStatus status) : type(type), status(status) { }
 
     Privacy::ConsentType ConsentType() const { return type; }
     Privacy::ConsentStatus ConsentStatus() const { return status; }

@@ -18,19 +18,16 @@ const Serialization::Json::EnumMembers<ConsentType>& DescribeJsonEnum(ConsentTyp
 
 std::string ToString(ConsentType type)
 {
-    if (auto name = Serialization::Json::EnumName(type))
-        return *name;
+    if (auto name = Serialization::Json::EnumName(type)) return *name;
     std::string joined;
     ConsentType named = ConsentType::None;
     for (auto single : SingleConsentTypes) {
-        if (!SharesBit(type, single))
-            continue;
+        if (!SharesBit(type, single)) continue;
         joined += (joined.empty() ? "" : ", ") + *Serialization::Json::EnumName(single);
         named |= single;
     }
     // Bits outside every single type have no name; they print as their number, as enumerations do.
-    if (auto rest = static_cast<int32_t>(type & ~named))
-        joined += (joined.empty() ? "" : ", ") + std::to_string(rest);
+    if (auto rest = static_cast<int32_t>(type & ~named)) joined += (joined.empty() ? "" : ", ") + std::to_string(rest);
     return joined;
 }
 

@@ -51,8 +51,7 @@ inline constexpr std::array<ConsentType, 5> SingleConsentTypes { ConsentType::Pr
 constexpr bool IsSingleConsentType(ConsentType type)
 {
     for (auto single : SingleConsentTypes) {
-        if (single == type)
-            return true;
+        if (single == type) return true;
     }
     return false;
 }

@@ -11,8 +11,8 @@ namespace Tavelund::Privacy {
 // What a consent request or view answers: the decided states, or an error text.
 class ConsentViewResult {
 public:
-    explicit ConsentViewResult(std::vector<ConsentState> states) : states(std::move(states)) {}
-    explicit ConsentViewResult(std::string error) : error(std::move(error)) {}
+    explicit ConsentViewResult(std::vector<ConsentState> states) : states(std::move(states)) { }
+    explicit ConsentViewResult(std::string error) : error(std::move(error)) { }
 
     const std::optional<std::string>& Error() const { return error; }
     const std::optional<std::vector<ConsentState>>& ConsentsStates() const { return states; }

@@ -4,7 +4,7 @@
 
 namespace Tavelund {
 
-class IActivityService : public virtual ICoreService {};
+class IActivityService : public virtual ICoreService { };
 
 // Coordinates an activity window with the state and UI services; without them, as here, it
 // starts at once and stays inert.

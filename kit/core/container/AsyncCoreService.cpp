@@ -1,14 +1,15 @@
 #include "kit/core/container/AsyncCoreService.h"
 
-#include "kit/core/reflection/CoreTypeName.h"
 #include "kit/core/logging/Log.h"
+#include "kit/core/reflection/CoreTypeName.h"
 
 namespace Tavelund {
 
 void AsyncCoreService::Initialize()
 {
     if (isInitialized) {
-        Logging::Log::Warning("Cannot initialize service of type '" + CoreTypeName(*this) + "'. It's already initialized.");
+        Logging::Log::Warning(
+            "Cannot initialize service of type '" + CoreTypeName(*this) + "'. It's already initialized.");
         return;
     }
     willInitialize.Raise();
@@ -22,7 +23,8 @@ void AsyncCoreService::Initialize()
 void AsyncCoreService::Deinitialize()
 {
     if (!isInitialized) {
-        Logging::Log::Warning("Cannot deinitialize service of type '" + CoreTypeName(*this) + "'. It is not initialized.");
+        Logging::Log::Warning(
+            "Cannot deinitialize service of type '" + CoreTypeName(*this) + "'. It is not initialized.");
         deinitialized.Raise();
         return;
     }

@@ -96,12 +96,30 @@ void FinishStop(std::function<void()> callback)
 
 } // namespace
 
-bool Core::IsInitialized() { return Current().container.IsInitialized(); }
-bool Core::IsInitializing() { return Current().container.IsInitializing(); }
-bool Core::IsDeinitializing() { return Current().isDeinitializing; }
-bool Core::IsShuttingDown() { return Current().isShuttingDown; }
-std::shared_ptr<Data::Config> Core::Config() { return Current().config; }
-std::shared_ptr<IRemoteConfigHandler> Core::RemoteConfigHandler() { return Current().remoteConfigHandler; }
+bool Core::IsInitialized()
+{
+    return Current().container.IsInitialized();
+}
+bool Core::IsInitializing()
+{
+    return Current().container.IsInitializing();
+}
+bool Core::IsDeinitializing()
+{
+    return Current().isDeinitializing;
+}
+bool Core::IsShuttingDown()
+{
+    return Current().isShuttingDown;
+}
+std::shared_ptr<Data::Config> Core::Config()
+{
+    return Current().config;
+}
+std::shared_ptr<IRemoteConfigHandler> Core::RemoteConfigHandler()
+{
+    return Current().remoteConfigHandler;
+}
 
 void Core::Initialize(std::function<void(bool)> callback)
 {

@@ -1,14 +1,15 @@
 #include "kit/core/container/CoreService.h"
 
-#include "kit/core/reflection/CoreTypeName.h"
 #include "kit/core/logging/Log.h"
+#include "kit/core/reflection/CoreTypeName.h"
 
 namespace Tavelund {
 
 void CoreService::Initialize()
 {
     if (isInitialized) {
-        Logging::Log::Warning("Cannot initialize service of type '" + CoreTypeName(*this) + "'. It's already initialized.");
+        Logging::Log::Warning(
+            "Cannot initialize service of type '" + CoreTypeName(*this) + "'. It's already initialized.");
         return;
     }
     OnInitialize();
@@ -18,7 +19,8 @@ void CoreService::Initialize()
 void CoreService::Deinitialize()
 {
     if (!isInitialized) {
-        Logging::Log::Warning("Cannot deinitialize service of type '" + CoreTypeName(*this) + "'. It is not initialized.");
+        Logging::Log::Warning(
+            "Cannot deinitialize service of type '" + CoreTypeName(*this) + "'. It is not initialized.");
         return;
     }
     OnDeinitialize();

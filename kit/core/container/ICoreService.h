@@ -13,7 +13,7 @@ public:
 };
 
 // Every concrete registered type implementing this is a service candidate of the container.
-class ICoreService : public ICoreServiceBase {};
+class ICoreService : public ICoreServiceBase { };
 
 // A service whose start and stop finish later; the container waits for its events.
 class IAsyncCoreService : public virtual ICoreService {

@@ -1,20 +1,20 @@
 #include "kit/core/container/KitServiceTypes.h"
 
+#include "kit/core/consent/IConsentService.h"
+#include "kit/core/container/CoreServiceTypes.h"
+#include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/ServiceAttributes.h"
 #include "kit/core/services/AdvertisingIdConfigNode.h"
 #include "kit/core/services/AndroidAdvertisingIdService.h"
 #include "kit/core/services/AndroidFirebase.h"
 #include "kit/core/services/AndroidFirebaseCrashlyticsService.h"
 #include "kit/core/services/AndroidFirebaseRemoteConfig.h"
 #include "kit/core/services/ApplicationMetadataService.h"
-#include "kit/core/container/CoreServiceTypes.h"
 #include "kit/core/services/FirebaseRemoteConfigConfigNode.h"
 #include "kit/core/services/FirebaseRemoteConfigHandler.h"
 #include "kit/core/services/FirebaseRemoteConfigResponse.h"
 #include "kit/core/services/FirebaseRemoteConfigService.h"
 #include "kit/core/services/FirebaseService.h"
-#include "kit/core/consent/IConsentService.h"
-#include "kit/core/json/JsonMapper.h"
-#include "kit/core/reflection/ServiceAttributes.h"
 
 namespace Tavelund {
 
@@ -29,15 +29,15 @@ void RegisterIdentifying(TypeRegistry& registry, std::string fullName, const cha
 {
     auto registration = registry.Register<I>(std::move(fullName), module).Interface().template Base<ICoreService>();
     registration.Attribute(ServiceIdentifyingTypeAttribute {});
-    if (failsStart)
-        registration.Attribute(ServiceInitializationConfigurationAttribute { true });
+    if (failsStart) registration.Attribute(ServiceInitializationConfigurationAttribute { true });
 }
 
 void RegisterMetadataTypes(TypeRegistry& registry)
 {
     using namespace Metadata;
     constexpr const char* Module = "Tavelund.Metadata";
-    RegisterIdentifying<IApplicationMetadataService>(registry, "Tavelund.Metadata.IApplicationMetadataService", Module, false);
+    RegisterIdentifying<IApplicationMetadataService>(
+        registry, "Tavelund.Metadata.IApplicationMetadataService", Module, false);
     registry.Register<ApplicationMetadataService>("Tavelund.Metadata.ApplicationMetadataService", Module)
         .Base<CoreService>()
         .Base<IApplicationMetadataService>()
@@ -66,8 +66,10 @@ void RegisterFirebaseTypes(TypeRegistry& registry)
     using namespace Firebase;
     constexpr const char* Module = "Tavelund.Firebase";
     RegisterIdentifying<IFirebaseService>(registry, "Tavelund.Firebase.IFirebaseService", Module, true);
-    RegisterIdentifying<IFirebaseRemoteConfigService>(registry, "Tavelund.Firebase.IFirebaseRemoteConfigService", Module, true);
-    RegisterIdentifying<IFirebaseCrashlyticsService>(registry, "Tavelund.Firebase.IFirebaseCrashlyticsService", Module, true);
+    RegisterIdentifying<IFirebaseRemoteConfigService>(
+        registry, "Tavelund.Firebase.IFirebaseRemoteConfigService", Module, true);
+    RegisterIdentifying<IFirebaseCrashlyticsService>(
+        registry, "Tavelund.Firebase.IFirebaseCrashlyticsService", Module, true);
     registry.Register<FirebaseService>("Tavelund.Firebase.FirebaseService", Module)
         .Base<CoreService>()
         .Base<IFirebaseService>()
@@ -99,10 +101,10 @@ void RegisterFirebaseTypes(TypeRegistry& registry)
 
 void RegisterKitServiceTypes(TypeRegistry& registry)
 {
-    if (registry.Find<Privacy::IConsentService>())
-        return;
+    if (registry.Find<Privacy::IConsentService>()) return;
     RegisterCoreServiceTypes(registry);
-    RegisterIdentifying<Privacy::IConsentService>(registry, "Tavelund.Privacy.IConsentService", "Tavelund.Privacy", false);
+    RegisterIdentifying<Privacy::IConsentService>(
+        registry, "Tavelund.Privacy.IConsentService", "Tavelund.Privacy", false);
     RegisterMetadataTypes(registry);
     RegisterAdvertisingIdTypes(registry);
     RegisterFirebaseTypes(registry);

@@ -34,8 +34,7 @@ Utility::Instance Json::DeserializeFromPropertyTree(
         Exceptions::Throw(std::invalid_argument("Type cannot be null when deserializing object (type)"));
         return {};
     }
-    if (const auto* tagged = detail::ResolveTag(*tree, type, type->QualifiedName()))
-        type = tagged;
+    if (const auto* tagged = detail::ResolveTag(*tree, type, type->QualifiedName())) type = tagged;
     const auto* attribute = type->GetAttribute<JsonRecordAttribute>();
     auto instance = Utility::ReflectionUtility::CreateInstance(type);
     if (!instance || !attribute) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/core/json/InvalidJsonFormatException.h"
-#include "kit/core/logging/Exceptions.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/logging/Exceptions.h"
 
 #include <memory>
 #include <stdexcept>
@@ -14,8 +14,7 @@ namespace Tavelund::Serialization::Json {
 // JSON text to and from values: records with field tables, containers, scalars and trees.
 class Json {
 public:
-    template<class T>
-    static std::string SerializeToString(const T& value, bool prettyPrint = false)
+    template<class T> static std::string SerializeToString(const T& value, bool prettyPrint = false)
     {
         std::string buffer;
         SerializationArgs args { buffer };
@@ -23,8 +22,7 @@ public:
         return prettyPrint ? JsonUtility::PrettyPrintJson(buffer) : buffer;
     }
 
-    template<class T>
-    static std::shared_ptr<Data::PropertyTree> SerializeToPropertyTree(const T& value)
+    template<class T> static std::shared_ptr<Data::PropertyTree> SerializeToPropertyTree(const T& value)
     {
         return GetPropertyTreeFromJson(SerializeToString(value));
     }
@@ -33,8 +31,7 @@ public:
     static std::string GetJsonFromPropertyTree(const Data::PropertyTree& tree, bool prettyPrint = false);
 
     // Null, with an error, when there is nothing to read; reader errors propagate.
-    template<class T>
-    static std::shared_ptr<T> DeserializeFromString(std::string_view text)
+    template<class T> static std::shared_ptr<T> DeserializeFromString(std::string_view text)
     {
         auto tree = GetPropertyTreeFromJson(text);
         if (!tree) {

@@ -38,7 +38,8 @@ struct FieldDescriptor {
     bool Has(uint32_t marker) const { return (markers & marker) != 0; }
 
     std::function<void(const void* record, const FieldDescriptor& field, SerializationArgs& args)> write;
-    std::function<void(void* record, const Data::PropertyTree::Property& value, const FieldDescriptor& field)> readProperty;
+    std::function<void(void* record, const Data::PropertyTree::Property& value, const FieldDescriptor& field)>
+        readProperty;
     std::function<void(void* record, const std::shared_ptr<Data::PropertyTree>& tree)> readTree;
 };
 
@@ -57,17 +58,18 @@ struct RecordDescriptor {
     std::unordered_map<std::string, size_t> byAlias;
 };
 
-template<class T>
-class Fields;
+template<class T> class Fields;
 
 template<class T>
-concept DescribedRecord = requires(Fields<T>& fields) { T::DescribeJson(fields); };
+concept DescribedRecord = requires(Fields<T>& fields)
+{
+    T::DescribeJson(fields);
+};
 
 template<class T>
 concept JsonRecord = DescribedRecord<T> || std::is_base_of_v<ICustomJsonSerialization, T>;
 
-template<JsonRecord T>
-const RecordDescriptor& DescriptorOf();
+template<JsonRecord T> const RecordDescriptor& DescriptorOf();
 
 // Registry attribute that lets the mapper write and read a type it only meets at run time
 // (through a base pointer or a type tag).
@@ -75,19 +77,17 @@ struct JsonRecordAttribute {
     const RecordDescriptor& (*descriptor)();
 };
 
-template<JsonRecord T>
-JsonRecordAttribute JsonRecordOf()
+template<JsonRecord T> JsonRecordAttribute JsonRecordOf()
 {
     return { &DescriptorOf<T> };
 }
 
 // Builder handed to `static void DescribeJson(Fields<T>&)` of a record type.
-template<class T>
-class Fields {
+template<class T> class Fields {
 public:
     class Options {
     public:
-        Options(std::vector<FieldDescriptor>& fields, size_t index) : fields(fields), index(index) {}
+        Options(std::vector<FieldDescriptor>& fields, size_t index) : fields(fields), index(index) { }
         Options& Alias(std::string alias)
         {
             fields[index].alias = std::move(alias);
@@ -106,21 +106,22 @@ public:
         size_t index;
     };
 
-    template<class M, class C>
-    Options Add(std::string name, M C::*member);
+    template<class M, class C> Options Add(std::string name, M C::*member);
 
     // Fields of base B come after all own fields, whatever the order of the calls.
-    template<DescribedRecord B>
-    void Base()
+    template<DescribedRecord B> void Base()
     {
         static_assert(std::is_base_of_v<B, T>);
         for (const auto& field : DescriptorOf<B>().fields) {
             FieldDescriptor adapted = field;
-            adapted.write = [write = field.write](const void* record, const FieldDescriptor& f, SerializationArgs& args) {
+            adapted.write = [write = field.write](
+                                const void* record, const FieldDescriptor& f, SerializationArgs& args) {
                 write(static_cast<const B*>(static_cast<const T*>(record)), f, args);
             };
             adapted.readProperty = [read = field.readProperty](void* record, const Data::PropertyTree::Property& value,
-                                       const FieldDescriptor& f) { read(static_cast<B*>(static_cast<T*>(record)), value, f); };
+                                       const FieldDescriptor& f) {
+                read(static_cast<B*>(static_cast<T*>(record)), value, f);
+            };
             adapted.readTree = [read = field.readTree](void* record, const std::shared_ptr<Data::PropertyTree>& tree) {
                 read(static_cast<B*>(static_cast<T*>(record)), tree);
             };
@@ -140,8 +141,7 @@ public:
         descriptor.encodeInstanceType = encodeInstanceType;
         for (size_t i = 0; i < descriptor.fields.size(); ++i) {
             descriptor.byName.try_emplace(descriptor.fields[i].name, i);
-            if (!descriptor.fields[i].alias.empty())
-                descriptor.byAlias.try_emplace(descriptor.fields[i].alias, i);
+            if (!descriptor.fields[i].alias.empty()) descriptor.byAlias.try_emplace(descriptor.fields[i].alias, i);
         }
         return descriptor;
     }

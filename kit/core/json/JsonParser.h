@@ -17,7 +17,8 @@ public:
     // Reads the container starting at `start` (leading white space skipped); `end` receives the
     // position of its closing bracket. Empty text gives an empty tree. Throws
     // InvalidJsonFormatException for malformed text.
-    static std::shared_ptr<Data::PropertyTree> ParseJsonToPropertyTree(std::string_view text, size_t start, size_t& end);
+    static std::shared_ptr<Data::PropertyTree> ParseJsonToPropertyTree(
+        std::string_view text, size_t start, size_t& end);
     static std::shared_ptr<Data::PropertyTree> ParseJsonToPropertyTree(std::string_view text);
 
     // Compact text: scalar members first, then nested ones, each in insertion order.

@@ -16,10 +16,9 @@ public:
     static constexpr std::string_view DefaultMethod = "POST";
     static constexpr bool AttachToUri = false;
 
-    explicit JsonPayload(std::string payload) : payload(std::move(payload)) {}
+    explicit JsonPayload(std::string payload) : payload(std::move(payload)) { }
 
-    template<class T>
-    static JsonPayload CreatePostFromObject(const T& value)
+    template<class T> static JsonPayload CreatePostFromObject(const T& value)
     {
         return JsonPayload(Json::SerializeToString(value));
     }

@@ -11,7 +11,7 @@ enum class JsonObjectType { String = 0, Object = 1, Number = 2, Boolean = 3, Arr
 // A text property made by the JSON reader; it remembers what kind of value the text was.
 class JsonProperty final : public SmartProperty<std::string> {
 public:
-    JsonProperty(std::string value, JsonObjectType type) : SmartProperty(std::move(value)), objectType(type) {}
+    JsonProperty(std::string value, JsonObjectType type) : SmartProperty(std::move(value)), objectType(type) { }
 
     JsonObjectType ObjectType() const { return objectType; }
     bool EnquoteValue() const { return objectType == JsonObjectType::String; }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "kit/core/web/IWebRequestPayload.h"
 #include "kit/core/json/JsonPayload.h"
+#include "kit/core/web/IWebRequestPayload.h"
 
 namespace Tavelund::Web {
 
 // The serializer's JSON body as a web-request payload: POSTed, not attached to the address.
 class JsonRequestPayload : public IWebRequestPayload {
 public:
-    explicit JsonRequestPayload(Serialization::Json::JsonPayload json) : json(std::move(json)) {}
+    explicit JsonRequestPayload(Serialization::Json::JsonPayload json) : json(std::move(json)) { }
 
     std::string Payload() const override { return json.Payload(); }
     std::string ContentType() const override { return std::string(Serialization::Json::JsonPayload::ContentType); }

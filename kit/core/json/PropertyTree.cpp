@@ -1,7 +1,7 @@
 #include "kit/core/json/PropertyTree.h"
 
-#include "kit/core/logging/Exceptions.h"
 #include "kit/core/json/JsonProperty.h"
+#include "kit/core/logging/Exceptions.h"
 #include "kit/core/logging/Log.h"
 
 #include <stdexcept>
@@ -14,8 +14,7 @@ using Logging::Log;
 JsonObjectType ObjectTypeOf(const SmartProperty<std::string>& property)
 {
     // JsonProperty is final, so a type compare does what a dynamic_cast would, at a fraction of the cost.
-    if (typeid(property) != typeid(JsonProperty))
-        return JsonObjectType::String;
+    if (typeid(property) != typeid(JsonProperty)) return JsonObjectType::String;
     return static_cast<const JsonProperty&>(property).ObjectType();
 }
 
@@ -25,25 +24,21 @@ const typename PropertyTree::Members<V>::value_type* PropertyTree::KeyIndex::Fin
 {
     if (slots.empty()) {
         for (const auto& member : members) {
-            if (member.first == key)
-                return &member;
+            if (member.first == key) return &member;
         }
         return nullptr;
     }
     size_t hash = std::hash<std::string_view>()(key);
     size_t mask = slots.size() - 1;
     for (size_t i = hash & mask; slots[i].position != 0; i = (i + 1) & mask) {
-        if (slots[i].tag != Tag(hash))
-            continue;
+        if (slots[i].tag != Tag(hash)) continue;
         const auto& member = members[slots[i].position - 1];
-        if (member.first == key)
-            return &member;
+        if (member.first == key) return &member;
     }
     return nullptr;
 }
 
-template<class V>
-void PropertyTree::KeyIndex::Added(const Members<V>& members)
+template<class V> void PropertyTree::KeyIndex::Added(const Members<V>& members)
 {
     // Half full at most, so probe runs stay short.
     if (members.size() * 2 > slots.size())
@@ -52,12 +47,10 @@ void PropertyTree::KeyIndex::Added(const Members<V>& members)
         Place(members.back().first, members.size() - 1);
 }
 
-template<class V>
-void PropertyTree::KeyIndex::Rebuild(const Members<V>& members)
+template<class V> void PropertyTree::KeyIndex::Rebuild(const Members<V>& members)
 {
     slots.clear();
-    if (members.size() <= ScanLimit)
-        return;
+    if (members.size() <= ScanLimit) return;
     size_t size = 64;
     while (size < members.size() * 2)
         size *= 2;
@@ -79,18 +72,15 @@ void PropertyTree::KeyIndex::Place(std::string_view key, size_t position)
 template<class V>
 void PropertyTree::Insert(Members<V>& members, KeyIndex& index, std::string key, std::shared_ptr<V> value)
 {
-    if (members.empty())
-        members.reserve(4);
+    if (members.empty()) members.reserve(4);
     members.emplace_back(std::move(key), std::move(value));
     index.Added(members);
 }
 
-template<class V>
-bool PropertyTree::Erase(Members<V>& members, KeyIndex& index, std::string_view key)
+template<class V> bool PropertyTree::Erase(Members<V>& members, KeyIndex& index, std::string_view key)
 {
     const auto* found = index.Find(members, key);
-    if (!found)
-        return false;
+    if (!found) return false;
     members.erase(members.begin() + (found - members.data()));
     index.Rebuild(members);
     return true;
@@ -115,8 +105,7 @@ std::pair<const PropertyTree*, std::string_view> PropertyTree::Resolve(std::stri
     for (auto slash = rest.find(Separator); slash != std::string_view::npos; slash = rest.find(Separator)) {
         const auto* subtree = tree->FindOwnTree(rest.substr(0, slash));
         if (!subtree) {
-            if (warn)
-                Log::Warning("Requested path " + std::string(path) + " cannot be resolved in property tree ");
+            if (warn) Log::Warning("Requested path " + std::string(path) + " cannot be resolved in property tree ");
             return { nullptr, {} };
         }
         tree = subtree->get();
@@ -148,23 +137,19 @@ std::shared_ptr<PropertyTree::Property> PropertyTree::GetProperty(std::string_vi
 {
     auto slash = key.find(Separator);
     if (slash == std::string_view::npos) {
-        if (const auto* found = FindOwnProperty(key))
-            return *found;
+        if (const auto* found = FindOwnProperty(key)) return *found;
         return AddProperty(std::string(key), std::string(defaultValue));
     }
     std::string head(key.substr(0, slash));
     auto subtree = GetPropertyTree(head);
-    if (!subtree)
-        subtree = AddPropertyTree(head, std::make_shared<PropertyTree>());
+    if (!subtree) subtree = AddPropertyTree(head, std::make_shared<PropertyTree>());
     return subtree ? subtree->GetProperty(key.substr(slash + 1), defaultValue) : nullptr;
 }
 
 std::shared_ptr<PropertyTree> PropertyTree::GetPropertyTree(std::string_view key) const
 {
-    if (const auto* own = FindOwnTree(key))
-        return *own;
-    if (key.find(Separator) == std::string_view::npos)
-        return nullptr;
+    if (const auto* own = FindOwnTree(key)) return *own;
+    if (key.find(Separator) == std::string_view::npos) return nullptr;
     auto [tree, last] = Resolve(key, true);
     const auto* found = tree ? tree->FindOwnTree(last) : nullptr;
     return found ? *found : nullptr;
@@ -178,8 +163,9 @@ std::shared_ptr<PropertyTree::Property> PropertyTree::AddProperty(std::string ke
 std::shared_ptr<PropertyTree::Property> PropertyTree::AddProperty(std::string key, std::shared_ptr<Property> property)
 {
     if (HasOwnKey(key)) {
-        Exceptions::Throw(std::invalid_argument("A property with the same key '" + key
-            + "' already exists in the property tree. Consider using AddOrUpdateProperty method if you want different behaviour."));
+        Exceptions::Throw(std::invalid_argument("A property with the same key '" + key +
+            "' already exists in the property tree. Consider using AddOrUpdateProperty method if you want different "
+            "behaviour."));
         return nullptr;
     }
     Insert(properties, propertyIndex, std::move(key), property);
@@ -198,8 +184,7 @@ std::shared_ptr<PropertyTree::Property> PropertyTree::AddOrUpdateProperty(std::s
 
 bool PropertyTree::RemoveProperty(std::string_view key)
 {
-    if (!Erase(properties, propertyIndex, key))
-        return false;
+    if (!Erase(properties, propertyIndex, key)) return false;
     OnObjectChanged();
     return true;
 }
@@ -218,16 +203,14 @@ std::shared_ptr<PropertyTree> PropertyTree::AddPropertyTree(std::string key, std
 
 bool PropertyTree::RemovePropertyTree(std::string_view key)
 {
-    if (!Erase(propertyTrees, treeIndex, key))
-        return false;
+    if (!Erase(propertyTrees, treeIndex, key)) return false;
     OnObjectChanged();
     return true;
 }
 
 void PropertyTree::OnObjectChanged()
 {
-    if (!disableEvents)
-        ObjectChanged.Raise();
+    if (!disableEvents) ObjectChanged.Raise();
 }
 
 } // namespace Tavelund::Data

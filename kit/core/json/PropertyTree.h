@@ -18,8 +18,7 @@ namespace Tavelund::Data {
 class PropertyTree {
 public:
     using Property = SmartProperty<std::string>;
-    template<class V>
-    using Members = std::vector<std::pair<std::string, std::shared_ptr<V>>>;
+    template<class V> using Members = std::vector<std::pair<std::string, std::shared_ptr<V>>>;
 
     static constexpr char Separator = '/';
 
@@ -69,10 +68,8 @@ private:
         template<class V>
         const typename Members<V>::value_type* Find(const Members<V>& members, std::string_view key) const;
         // After `members` grew by one at the back.
-        template<class V>
-        void Added(const Members<V>& members);
-        template<class V>
-        void Rebuild(const Members<V>& members);
+        template<class V> void Added(const Members<V>& members);
+        template<class V> void Rebuild(const Members<V>& members);
 
     private:
         static constexpr size_t ScanLimit = 16;
@@ -90,8 +87,7 @@ private:
 
     template<class V>
     static void Insert(Members<V>& members, KeyIndex& index, std::string key, std::shared_ptr<V> value);
-    template<class V>
-    static bool Erase(Members<V>& members, KeyIndex& index, std::string_view key);
+    template<class V> static bool Erase(Members<V>& members, KeyIndex& index, std::string_view key);
 
     const std::shared_ptr<Property>* FindOwnProperty(std::string_view key) const;
     const std::shared_ptr<PropertyTree>* FindOwnTree(std::string_view key) const;

@@ -44,7 +44,8 @@ void PropertyTree::Update(const PropertyTree& patch)
                     RemovePropertyTree(key);
                     AddProperty(key, patchProperty);
                 } else {
-                    Logging::Log::Warning("The change from PropertyTree to Property is not supported for values other than 'null'!");
+                    Logging::Log::Warning(
+                        "The change from PropertyTree to Property is not supported for values other than 'null'!");
                 }
             } else if (const auto* own = FindOwnProperty(key)) {
                 if ((*own)->Value() != patchProperty->Value()) {

@@ -7,11 +7,10 @@
 namespace Tavelund {
 
 // An observable value: setting a different value raises its change events.
-template<class T>
-class SmartProperty {
+template<class T> class SmartProperty {
 public:
     SmartProperty() = default;
-    explicit SmartProperty(T value) : storedValue(std::move(value)) {}
+    explicit SmartProperty(T value) : storedValue(std::move(value)) { }
     virtual ~SmartProperty() = default;
     SmartProperty(const SmartProperty&) = delete;
     SmartProperty& operator=(const SmartProperty&) = delete;
@@ -20,8 +19,7 @@ public:
 
     void SetValue(T value)
     {
-        if (value == storedValue)
-            return;
+        if (value == storedValue) return;
         T previous = std::exchange(storedValue, std::move(value));
         SendUpdateEvent(previous);
     }
@@ -29,8 +27,7 @@ public:
     // Stores a different value without events; the caller raises them later with SendUpdateEvent.
     bool Update(T value)
     {
-        if (value == storedValue)
-            return false;
+        if (value == storedValue) return false;
         storedValue = std::move(value);
         return true;
     }
@@ -49,7 +46,7 @@ public:
     base::Event<SmartProperty&> SmartPropertyValueChanged;
 
 protected:
-    virtual void ValueChange(const T& /*newValue*/, const T& /*previousValue*/) {}
+    virtual void ValueChange(const T& /*newValue*/, const T& /*previousValue*/) { }
 
     T storedValue {};
 };

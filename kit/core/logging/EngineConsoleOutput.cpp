@@ -14,10 +14,17 @@ void EngineConsoleOutput::Log(std::string_view message, uint32_t, Severity sever
 void EngineConsoleOutput::Write(Severity severity, std::string_view message, LogContext context)
 {
     switch (severity) {
-    case Severity::Error: engine::Console::Error(message, context); break;
-    case Severity::Warning: engine::Console::Warning(message, context); break;
-    case Severity::Info: engine::Console::Info(message, context); break;
-    default: break;
+    case Severity::Error:
+        engine::Console::Error(message, context);
+        break;
+    case Severity::Warning:
+        engine::Console::Warning(message, context);
+        break;
+    case Severity::Info:
+        engine::Console::Info(message, context);
+        break;
+    default:
+        break;
     }
 }
 

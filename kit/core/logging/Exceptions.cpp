@@ -1,7 +1,7 @@
 #include "kit/core/logging/Exceptions.h"
 
-#include "kit/core/logging/EngineConsoleOutput.h"
 #include "kit/core/json/PropertyTree.h"
+#include "kit/core/logging/EngineConsoleOutput.h"
 
 #include <algorithm>
 #include <atomic>
@@ -45,8 +45,7 @@ void Exceptions::Initialize(std::shared_ptr<Data::PropertyTree> diagnosticsConfi
 
 void Exceptions::Deinitialize()
 {
-    if (followed)
-        followed->ValueChanged -= ChangeHandler::Bind<&Exceptions::Evaluate>();
+    if (followed) followed->ValueChanged -= ChangeHandler::Bind<&Exceptions::Evaluate>();
     followed.reset();
 }
 

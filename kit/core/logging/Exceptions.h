@@ -16,11 +16,9 @@ namespace Tavelund {
 // initialised it follows the "throwExceptions" property of the diagnostics configuration.
 class Exceptions {
 public:
-    template<class E>
-    static void Throw(const E& exception)
+    template<class E> static void Throw(const E& exception)
     {
-        if (IsThrowing())
-            throw exception;
+        if (IsThrowing()) throw exception;
         Report(exception);
     }
 

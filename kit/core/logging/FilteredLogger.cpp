@@ -40,11 +40,11 @@ FilteredLogger::FilteredLogger()
     const auto* loaderType = ReflectionUtility::TypeOf<ILoggerOutputConfigLoader>();
     for (const auto* type : ReflectionUtility::GetInheritingTypes(loaderType)) {
         auto loader = ReflectionUtility::CreateInstance<ILoggerOutputConfigLoader>(type);
-        if (!loader)
-            continue;
+        if (!loader) continue;
         loaders.push_back(loader);
         loader->LoggerOutputConfigChangedFrom +=
-            base::Delegate<void(const ConfigPtr&, const ConfigPtr&)>::Bind<&FilteredLogger::OnLoaderConfigChanged>(this);
+            base::Delegate<void(const ConfigPtr&, const ConfigPtr&)>::Bind<&FilteredLogger::OnLoaderConfigChanged>(
+                this);
         anyLoader = true;
         if (auto config = loader->Load()) {
             AddConfig(config);
@@ -58,15 +58,15 @@ FilteredLogger::~FilteredLogger()
 {
     for (const auto& loader : loaders) {
         loader->LoggerOutputConfigChangedFrom -=
-            base::Delegate<void(const ConfigPtr&, const ConfigPtr&)>::Bind<&FilteredLogger::OnLoaderConfigChanged>(this);
+            base::Delegate<void(const ConfigPtr&, const ConfigPtr&)>::Bind<&FilteredLogger::OnLoaderConfigChanged>(
+                this);
     }
 }
 
 const FilteredLogger::OutputConfiguration* FilteredLogger::Find(const ILoggerOutputConfig* config) const
 {
     for (const auto& entry : configurations) {
-        if (entry.config.get() == config)
-            return &entry;
+        if (entry.config.get() == config) return &entry;
     }
     return nullptr;
 }
@@ -75,8 +75,7 @@ std::shared_ptr<ILoggerOutput> FilteredLogger::OutputFor(const ILoggerOutputConf
 {
     const auto* type = config.OutputProviderType();
     for (const auto& entry : configurations) {
-        if (entry.config->OutputProviderType() == type)
-            return entry.output;
+        if (entry.config->OutputProviderType() == type) return entry.output;
     }
     return ReflectionUtility::CreateInstance<ILoggerOutput>(type);
 }
@@ -101,8 +100,9 @@ std::vector<CategoryConfig> FilteredLogger::SortedCategories(const ILoggerOutput
             std::string text = "Output config '" + TypeNameOf(config) + "' contains duplicate categories:\n";
             for (const auto& name : duplicates)
                 text += name + "\n";
-            return text + "First found category will be used and duplicates will be removed. Remove duplicates "
-                          "from config to get rid of this warning.";
+            return text +
+                "First found category will be used and duplicates will be removed. Remove duplicates "
+                "from config to get rid of this warning.";
         }),
             nullptr, std::source_location::current());
     }
@@ -111,8 +111,7 @@ std::vector<CategoryConfig> FilteredLogger::SortedCategories(const ILoggerOutput
 
 void FilteredLogger::AddConfig(const ConfigPtr& config)
 {
-    if (!config)
-        return;
+    if (!config) return;
     if (Find(config.get())) {
         Write(Severity::Warning, 0, "You are trying to load already loaded config.", nullptr,
             std::source_location::current());
@@ -134,10 +133,9 @@ void FilteredLogger::AddConfig(const ConfigPtr& config)
 
 void FilteredLogger::RemoveConfig(const ConfigPtr& config)
 {
-    auto found = std::find_if(configurations.begin(), configurations.end(),
-        [&](const auto& entry) { return entry.config == config; });
-    if (found == configurations.end())
-        return;
+    auto found = std::find_if(
+        configurations.begin(), configurations.end(), [&](const auto& entry) { return entry.config == config; });
+    if (found == configurations.end()) return;
     configurations.erase(found);
     if (config->DisableBuiltInOutput()) {
         bool otherDisables = std::any_of(configurations.begin(), configurations.end(),
@@ -172,20 +170,15 @@ void FilteredLogger::OnLoaderConfigChanged(const ConfigPtr& newConfig, const Con
 bool FilteredLogger::Accepts(const OutputConfiguration& entry, Severity severity, uint32_t priority,
     std::optional<std::vector<std::string>>& callerCategories, const std::source_location* caller) const
 {
-    if (!Logging::Accepts(entry.config->TypeFilter(), severity))
-        return false;
-    if (entry.categories.empty())
-        return true;
+    if (!Logging::Accepts(entry.config->TypeFilter(), severity)) return false;
+    if (entry.categories.empty()) return true;
     if (!callerCategories) {
         callerCategories.emplace();
-        if (autogenerateCategories && caller)
-            *callerCategories = CategoriesOf(CallerName(caller->function_name()));
+        if (autogenerateCategories && caller) *callerCategories = CategoriesOf(CallerName(caller->function_name()));
     }
-    if (callerCategories->empty())
-        return true;
+    if (callerCategories->empty()) return true;
     for (const auto& category : entry.categories) {
-        if (std::find(callerCategories->begin(), callerCategories->end(), category.category)
-            != callerCategories->end())
+        if (std::find(callerCategories->begin(), callerCategories->end(), category.category) != callerCategories->end())
             return Logging::Accepts(category.logTypeFilter, severity) && priority >= category.minimumPriority;
     }
     return true;
@@ -195,8 +188,7 @@ bool FilteredLogger::CanDisplayLog(
     Severity severity, uint32_t priority, const ILoggerOutputConfig* config, const std::source_location& caller) const
 {
     const auto* entry = Find(config ? config : defaultConfig.get());
-    if (!entry)
-        return config == nullptr || Logging::Accepts(config->TypeFilter(), severity);
+    if (!entry) return config == nullptr || Logging::Accepts(config->TypeFilter(), severity);
     std::optional<std::vector<std::string>> categories;
     return Accepts(*entry, severity, priority, categories, &caller);
 }
@@ -250,8 +242,7 @@ std::string FilteredLogger::CallerName(std::string_view signature)
 std::vector<std::string> FilteredLogger::CategoriesOf(std::string_view callerName)
 {
     std::vector<std::string> categories;
-    if (callerName.empty())
-        return categories;
+    if (callerName.empty()) return categories;
     for (auto dot = callerName.find('.'); dot != std::string_view::npos; dot = callerName.find('.', dot + 1))
         categories.emplace_back(callerName.substr(0, dot));
     categories.emplace_back(callerName);

@@ -13,7 +13,7 @@ namespace Tavelund::Logging {
 
 // Optional priority and engine context of a message.
 struct LogOptions {
-    LogOptions(uint32_t priority = 0, LogContext context = nullptr) : priority(priority), context(context) {}
+    LogOptions(uint32_t priority = 0, LogContext context = nullptr) : priority(priority), context(context) { }
 
     uint32_t priority;
     LogContext context;
@@ -22,8 +22,8 @@ struct LogOptions {
 // A format text that remembers where it was written, for the caller's category.
 struct FormatString {
     template<class S>
-        requires std::is_convertible_v<const S&, std::string_view>
-    FormatString(const S& text, std::source_location caller = std::source_location::current())
+    requires std::is_convertible_v<const S&, std::string_view> FormatString(
+        const S& text, std::source_location caller = std::source_location::current())
         : text(text), caller(caller)
     {
     }
@@ -51,33 +51,27 @@ public:
     }
 
     // The text is formatted only when some output accepts the message.
-    template<class... A>
-    static void InfoFormat(FormatString format, const A&... arguments)
+    template<class... A> static void InfoFormat(FormatString format, const A&... arguments)
     {
         WriteFormat(Severity::Info, {}, format, arguments...);
     }
-    template<class... A>
-    static void InfoFormat(LogOptions options, FormatString format, const A&... arguments)
+    template<class... A> static void InfoFormat(LogOptions options, FormatString format, const A&... arguments)
     {
         WriteFormat(Severity::Info, options, format, arguments...);
     }
-    template<class... A>
-    static void WarningFormat(FormatString format, const A&... arguments)
+    template<class... A> static void WarningFormat(FormatString format, const A&... arguments)
     {
         WriteFormat(Severity::Warning, {}, format, arguments...);
     }
-    template<class... A>
-    static void WarningFormat(LogOptions options, FormatString format, const A&... arguments)
+    template<class... A> static void WarningFormat(LogOptions options, FormatString format, const A&... arguments)
     {
         WriteFormat(Severity::Warning, options, format, arguments...);
     }
-    template<class... A>
-    static void ErrorFormat(FormatString format, const A&... arguments)
+    template<class... A> static void ErrorFormat(FormatString format, const A&... arguments)
     {
         WriteFormat(Severity::Error, {}, format, arguments...);
     }
-    template<class... A>
-    static void ErrorFormat(LogOptions options, FormatString format, const A&... arguments)
+    template<class... A> static void ErrorFormat(LogOptions options, FormatString format, const A&... arguments)
     {
         WriteFormat(Severity::Error, options, format, arguments...);
     }

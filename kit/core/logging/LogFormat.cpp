@@ -15,8 +15,8 @@ std::string FormatText(std::string_view format, const std::vector<std::string>& 
         }
         if (c == '{') {
             auto close = format.find('}', i);
-            auto index = close == std::string_view::npos ? std::nullopt
-                                                         : base::ParseInt32(format.substr(i + 1, close - i - 1));
+            auto index =
+                close == std::string_view::npos ? std::nullopt : base::ParseInt32(format.substr(i + 1, close - i - 1));
             if (index && *index >= 0 && static_cast<size_t>(*index) < arguments.size()) {
                 text += arguments[static_cast<size_t>(*index)];
                 i = close;

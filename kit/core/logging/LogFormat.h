@@ -15,8 +15,7 @@
 namespace Tavelund::Logging {
 
 // Invariant text of a format argument.
-template<class T>
-std::string ToLogText(const T& value)
+template<class T> std::string ToLogText(const T& value)
 {
     if constexpr (std::is_convertible_v<const T&, std::string_view>)
         return std::string(std::string_view(value));
@@ -43,8 +42,7 @@ std::string ToLogText(const T& value)
 // Fills "{0}", "{1}", ... with the arguments; "{{" and "}}" stand for braces.
 std::string FormatText(std::string_view format, const std::vector<std::string>& arguments);
 
-template<class... A>
-std::string Format(std::string_view format, const A&... arguments)
+template<class... A> std::string Format(std::string_view format, const A&... arguments)
 {
     return FormatText(format, std::vector<std::string> { ToLogText(arguments)... });
 }

@@ -13,21 +13,16 @@ namespace Tavelund::Logging {
 // and only when an output asks for the text.
 class LogMessage {
 public:
-    LogMessage(const char* text) : text(text) {}
-    LogMessage(std::string_view text) : text(text) {}
-    LogMessage(const std::string& text) : text(text) {}
+    LogMessage(const char* text) : text(text) { }
+    LogMessage(std::string_view text) : text(text) { }
+    LogMessage(const std::string& text) : text(text) { }
     template<class F>
-        requires std::is_invocable_r_v<std::string, F&>
-    LogMessage(F&& build) : builder(std::forward<F>(build))
-    {
-    }
+    requires std::is_invocable_r_v<std::string, F&> LogMessage(F&& build) : builder(std::forward<F>(build)) { }
 
     std::string_view Text() const
     {
-        if (!builder)
-            return text;
-        if (!built)
-            built = builder();
+        if (!builder) return text;
+        if (!built) built = builder();
         return *built;
     }
 

@@ -2,8 +2,8 @@
 
 #include "kit/core/config/CategoryConfig.h"
 #include "kit/core/config/ConfigNode.h"
-#include "kit/core/logging/ILoggerOutputConfig.h"
 #include "kit/core/json/JsonFields.h"
+#include "kit/core/logging/ILoggerOutputConfig.h"
 
 #include <optional>
 #include <string>
@@ -43,7 +43,8 @@ public:
     static constexpr std::string_view ConfigKey = "Tavelund.FilteredLoggerConfigurator.LoggerConfiguratorConfigNode";
     static constexpr std::string_view DefaultAssetName = "Logger Config Node";
 
-    BuildFilterSettings releaseBuildFilterSettings { .typeFilter = Logging::Severity::Warning | Logging::Severity::Error };
+    BuildFilterSettings releaseBuildFilterSettings { .typeFilter =
+                                                         Logging::Severity::Warning | Logging::Severity::Error };
     BuildFilterSettings devBuildFilterSettings;
     BuildFilterSettings editorFilterSettings;
     CategoryGroup predefinedCategories { .name = "Predefined Categories", .categories = {} };

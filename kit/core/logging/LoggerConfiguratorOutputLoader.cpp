@@ -26,8 +26,7 @@ const Utility::TypeInfo* LoggerConfiguratorConfigNode::OutputProviderType() cons
 
 LoggerConfiguratorOutputLoader::~LoggerConfiguratorOutputLoader()
 {
-    if (node)
-        node->UpdatedExternally -= Updated::Bind<&LoggerConfiguratorOutputLoader::OnNodeUpdated>(this);
+    if (node) node->UpdatedExternally -= Updated::Bind<&LoggerConfiguratorOutputLoader::OnNodeUpdated>(this);
 }
 
 bool LoggerConfiguratorOutputLoader::AutogenerateCategories() const
@@ -37,8 +36,7 @@ bool LoggerConfiguratorOutputLoader::AutogenerateCategories() const
 
 Logging::ILoggerOutputConfigLoader::ConfigPtr LoggerConfiguratorOutputLoader::Load()
 {
-    if (node)
-        node->UpdatedExternally -= Updated::Bind<&LoggerConfiguratorOutputLoader::OnNodeUpdated>(this);
+    if (node) node->UpdatedExternally -= Updated::Bind<&LoggerConfiguratorOutputLoader::OnNodeUpdated>(this);
     node = ReadNode();
     node->UpdatedExternally += Updated::Bind<&LoggerConfiguratorOutputLoader::OnNodeUpdated>(this);
     return node;
@@ -47,9 +45,9 @@ Logging::ILoggerOutputConfigLoader::ConfigPtr LoggerConfiguratorOutputLoader::Lo
 std::shared_ptr<LoggerConfiguratorConfigNode> LoggerConfiguratorOutputLoader::ReadNode()
 {
     auto config = Data::ConfigTools::LoadConfig();
-    auto found = config ? config->GetDeserializedPropertyTree<LoggerConfiguratorConfigNode>(
-                              LoggerConfiguratorConfigNode::ConfigKey)
-                        : nullptr;
+    auto found = config
+        ? config->GetDeserializedPropertyTree<LoggerConfiguratorConfigNode>(LoggerConfiguratorConfigNode::ConfigKey)
+        : nullptr;
     return found ? found : std::make_shared<LoggerConfiguratorConfigNode>();
 }
 

@@ -2,14 +2,14 @@
 #include "kit/core/container/KitServiceTypes.h"
 #include "kit/core/web/WebAndAssetsTypes.h"
 
-#include "kit/core/threads/BehaviourHostService.h"
-#include "kit/core/logging/ConsoleOutput.h"
 #include "kit/core/container/CoreServiceTypes.h"
+#include "kit/core/logging/ConsoleOutput.h"
 #include "kit/core/logging/EngineConsoleOutput.h"
 #include "kit/core/logging/ILoggerOutputConfigLoader.h"
 #include "kit/core/logging/LoggerConfiguratorOutputLoader.h"
 #include "kit/core/logging/LoggerConfiguratorService.h"
 #include "kit/core/reflection/ServiceAttributes.h"
+#include "kit/core/threads/BehaviourHostService.h"
 
 namespace Tavelund {
 
@@ -31,13 +31,15 @@ void RegisterLoggingTypes(Utility::TypeRegistry& registry)
         .Register<LoggerConfiguratorOutputLoader>(
             "Tavelund.FilteredLoggerConfigurator.LoggerConfiguratorOutputLoader", Module)
         .Base<ILoggerOutputConfigLoader>();
-    registry.Register<ILoggerConfiguratorService>("Tavelund.FilteredLoggerConfigurator.ILoggerConfiguratorService", Module)
+    registry
+        .Register<ILoggerConfiguratorService>("Tavelund.FilteredLoggerConfigurator.ILoggerConfiguratorService", Module)
         .Interface()
         .Base<IAsyncCoreService>()
         .Attribute(ServiceTypeKeyAttribute { "servicesFacade/servicesConfig/loggerConfiguratorServiceType",
             "Tavelund.FilteredLoggerConfigurator.LoggerConfiguratorService" })
         .Attribute(ServiceInitializationConfigurationAttribute { true });
-    registry.Register<LoggerConfiguratorService>("Tavelund.FilteredLoggerConfigurator.LoggerConfiguratorService", Module)
+    registry
+        .Register<LoggerConfiguratorService>("Tavelund.FilteredLoggerConfigurator.LoggerConfiguratorService", Module)
         .Base<AsyncCoreService>()
         .Base<ILoggerConfiguratorService>()
         .Attribute(RequiredServicesAttribute {});
@@ -49,14 +51,15 @@ void RegisterHostTypes(Utility::TypeRegistry& registry)
     registry.Register<Host::IBehaviourHostService>("Tavelund.Host.IBehaviourHostService", Module)
         .Interface()
         .Base<ICoreService>()
-        .Attribute(ServiceTypeKeyAttribute { "servicesFacade/servicesConfig/behaviourHostServiceType",
-            "Tavelund.Host.BehaviourHostService" })
+        .Attribute(ServiceTypeKeyAttribute {
+            "servicesFacade/servicesConfig/behaviourHostServiceType", "Tavelund.Host.BehaviourHostService" })
         .Attribute(ServiceInitializationConfigurationAttribute { true });
     registry.Register<Host::BehaviourHostService>("Tavelund.Host.BehaviourHostService", Module)
         .Base<CoreService>()
         .Base<Host::IBehaviourHostService>()
         .Attribute(RequiredServicesAttribute {})
-        .Attribute(InitializeAfterServicesAttribute { { "Tavelund.FilteredLoggerConfigurator.ILoggerConfiguratorService" } });
+        .Attribute(
+            InitializeAfterServicesAttribute { { "Tavelund.FilteredLoggerConfigurator.ILoggerConfiguratorService" } });
 }
 
 } // namespace

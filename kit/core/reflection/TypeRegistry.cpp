@@ -7,8 +7,7 @@ namespace Tavelund::Utility {
 bool TypeInfo::InheritsOrImplements(const TypeInfo* base) const
 {
     for (const auto& ancestor : ancestors) {
-        if (ancestor.first == base)
-            return true;
+        if (ancestor.first == base) return true;
     }
     return false;
 }
@@ -16,8 +15,7 @@ bool TypeInfo::InheritsOrImplements(const TypeInfo* base) const
 void* TypeInfo::UpcastTo(void* object, const TypeInfo* ancestor) const
 {
     for (const auto& [candidate, cast] : ancestors) {
-        if (candidate == ancestor)
-            return cast(object);
+        if (candidate == ancestor) return cast(object);
     }
     return nullptr;
 }

@@ -34,12 +34,10 @@ public:
     // Turns a pointer to an object of exactly this type into a pointer to `ancestor`.
     void* UpcastTo(void* object, const TypeInfo* ancestor) const;
 
-    template<class A>
-    const A* GetAttribute() const
+    template<class A> const A* GetAttribute() const
     {
         for (const auto& attribute : attributes) {
-            if (const A* found = std::any_cast<A>(&attribute))
-                return found;
+            if (const A* found = std::any_cast<A>(&attribute)) return found;
         }
         return nullptr;
     }
@@ -49,7 +47,7 @@ private:
     friend class TypeRegistry;
     friend class ReflectionUtility;
 
-    explicit TypeInfo(std::type_index index) : index(index) {}
+    explicit TypeInfo(std::type_index index) : index(index) { }
 
     std::string fullName;
     std::string moduleName;
@@ -66,13 +64,11 @@ private:
 class TypeRegistry;
 
 // Fluent registration of one type; bases must be registered before the types deriving from them.
-template<class T>
-class TypeRegistration {
+template<class T> class TypeRegistration {
 public:
-    TypeRegistration(TypeRegistry& registry, TypeInfo& info) : registry(registry), info(info) {}
+    TypeRegistration(TypeRegistry& registry, TypeInfo& info) : registry(registry), info(info) { }
 
-    template<class B>
-    TypeRegistration& Base();
+    template<class B> TypeRegistration& Base();
 
     TypeRegistration& Interface()
     {
@@ -82,8 +78,7 @@ public:
 
     TypeRegistration& FormerlyKnownAs(std::string previousName);
 
-    template<class A>
-    TypeRegistration& Attribute(A attribute)
+    template<class A> TypeRegistration& Attribute(A attribute)
     {
         info.attributes.emplace_back(std::move(attribute));
         return *this;
@@ -104,8 +99,7 @@ public:
 
     // The first registration of a full name wins; a later one with the same name is still
     // reachable by its C++ type.
-    template<class T>
-    TypeRegistration<T> Register(std::string fullName, std::string moduleName)
+    template<class T> TypeRegistration<T> Register(std::string fullName, std::string moduleName)
     {
         auto& info = Add(std::type_index(typeid(T)), std::move(fullName), std::move(moduleName));
         info.isAbstract = std::is_abstract_v<T>;
@@ -117,8 +111,7 @@ public:
 
     const TypeInfo* Find(std::string_view fullName) const;
     const TypeInfo* Find(std::type_index index) const;
-    template<class T>
-    const TypeInfo* Find() const { return Find(std::type_index(typeid(T))); }
+    template<class T> const TypeInfo* Find() const { return Find(std::type_index(typeid(T))); }
 
     const std::vector<const TypeInfo*>& Types() const { return ordered; }
 
@@ -136,25 +129,20 @@ private:
     std::unordered_map<std::string, std::string> formerNames;
 };
 
-template<class T>
-template<class B>
-TypeRegistration<T>& TypeRegistration<T>::Base()
+template<class T> template<class B> TypeRegistration<T>& TypeRegistration<T>::Base()
 {
     static_assert(std::is_base_of_v<B, T>, "a registered base must be a base class");
     const TypeInfo* base = registry.Find<B>();
-    if (!base)
-        throw std::logic_error("Base of " + info.fullName + " is registered after it");
+    if (!base) throw std::logic_error("Base of " + info.fullName + " is registered after it");
     info.bases.push_back(base);
     for (const auto& [ancestor, cast] : base->ancestors) {
-        info.ancestors.emplace_back(ancestor, [cast](void* object) {
-            return cast(static_cast<B*>(static_cast<T*>(object)));
-        });
+        info.ancestors.emplace_back(
+            ancestor, [cast](void* object) { return cast(static_cast<B*>(static_cast<T*>(object))); });
     }
     return *this;
 }
 
-template<class T>
-TypeRegistration<T>& TypeRegistration<T>::FormerlyKnownAs(std::string previousName)
+template<class T> TypeRegistration<T>& TypeRegistration<T>::FormerlyKnownAs(std::string previousName)
 {
     info.formerNames.push_back(previousName);
     registry.AddFormerName(info, previousName);

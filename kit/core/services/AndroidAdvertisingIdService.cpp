@@ -22,12 +22,11 @@ void AdvertisingIdInfoReceived(const android::JavaArgs& args)
     auto error = args.at(2).As<std::string>();
     Log::InfoFormat("{0}::AdvertisingIdInfoReceived isLimitAdTrackingEnabled: {1} id: {2} errorMessage: {3}",
         "AndroidAdvertisingIdService", limited, android::MaskIdentifier(id), error);
-    AdvertisingIdInfo info { true, std::move(id), limited ? Privacy::ConsentStatus::Denied : Privacy::ConsentStatus::Granted,
-        std::move(error) };
+    AdvertisingIdInfo info { true, std::move(id),
+        limited ? Privacy::ConsentStatus::Denied : Privacy::ConsentStatus::Granted, std::move(error) };
     Utility::ThreadUtility::ExecuteOnMainThread([info = std::move(info)] {
         auto service = std::dynamic_pointer_cast<AdvertisingIdService>(Core::GetService<IAdvertisingIdService>());
-        if (service)
-            service->OnAdvertisingIdInfoReceived(info);
+        if (service) service->OnAdvertisingIdInfoReceived(info);
     });
 }
 

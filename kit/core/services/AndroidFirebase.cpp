@@ -61,17 +61,16 @@ std::string AndroidFirebase::TrackedEventKey(const std::string& name)
 
 void AndroidFirebase::Initialize()
 {
-    if (isInitialized)
-        return;
+    if (isInitialized) return;
     try {
         analyticsClass.emplace(FirebaseAnalyticsJavaClass);
-        client = android::JavaObjectRef(analyticsClass->CallStatic("getInstance").As<std::shared_ptr<android::JavaObject>>());
+        client = android::JavaObjectRef(
+            analyticsClass->CallStatic("getInstance").As<std::shared_ptr<android::JavaObject>>());
         auto listener = std::make_shared<android::JavaProxy>(ListenerInterface);
         listener->On("AppInstanceIdReceived", [link = mainThread.GetLink()](const android::JavaArgs& args) {
             auto id = args.at(0).As<std::string>();
             link.Post([id] {
-                if (auto service = Core::GetService<IFirebaseService>())
-                    service->SetAppInstanceId(id);
+                if (auto service = Core::GetService<IFirebaseService>()) service->SetAppInstanceId(id);
             });
         });
         client.Call("setHostProxyListener", listener);
@@ -128,8 +127,7 @@ void AndroidFirebase::LogEvent(const std::string& name, const EventParameters& p
 void AndroidFirebase::LogEventOnce(const std::string& name)
 {
     auto key = TrackedEventKey(name);
-    if (engine::Prefs().GetInt(key) != 0)
-        return;
+    if (engine::Prefs().GetInt(key) != 0) return;
     engine::Prefs().SetInt(key, 1);
     LogEvent(name);
 }
@@ -154,8 +152,7 @@ void AndroidFirebase::SetUserPropertyString(const std::string& name, const std::
 void AndroidFirebase::Send(const std::string& method, const android::JavaArgs& args)
 {
     try {
-        if (!analyticsClass)
-            analyticsClass.emplace(FirebaseAnalyticsJavaClass);
+        if (!analyticsClass) analyticsClass.emplace(FirebaseAnalyticsJavaClass);
         analyticsClass->CallStaticWith(method, args);
     } catch (const android::JavaException& error) {
         Log::ErrorFormat("AndroidFirebase {0} failed: {1}", method, error.what());
@@ -168,8 +165,7 @@ void AndroidFirebase::Trace(const std::string& name, const EventParameters* para
 {
     nlohmann::json fields { { "name", name },
         { "consent", consentSent ? (*consentSent ? "Granted" : "Denied") : "Unknown" } };
-    if (parameters)
-        fields["parameters"] = TraceOf(*parameters);
+    if (parameters) fields["parameters"] = TraceOf(*parameters);
     engine::Trace::Emit("analytics.event", fields);
 }
 

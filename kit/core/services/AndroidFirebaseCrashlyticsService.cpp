@@ -9,8 +9,8 @@ void AndroidFirebaseCrashlyticsService::OnInitialize()
     try {
         crashlyticsClass.emplace(FirebaseCrashlyticsJavaClass);
     } catch (const android::JavaException& error) {
-        Logging::Log::ErrorFormat("AndroidFirebaseCrashlyticsService could not open {0}: {1}", FirebaseCrashlyticsJavaClass,
-            error.what());
+        Logging::Log::ErrorFormat(
+            "AndroidFirebaseCrashlyticsService could not open {0}: {1}", FirebaseCrashlyticsJavaClass, error.what());
     }
     consent.Start("AndroidFirebaseCrashlyticsService");
 }
@@ -65,7 +65,8 @@ void AndroidFirebaseCrashlyticsService::SetCrashlyticsCollectionEnabled(bool ena
 void AndroidFirebaseCrashlyticsService::Send(const std::string& method, const android::JavaArgs& args)
 {
     if (!crashlyticsClass) {
-        Logging::Log::WarningFormat("AndroidFirebaseCrashlyticsService {0} ignored: the service is not started.", method);
+        Logging::Log::WarningFormat(
+            "AndroidFirebaseCrashlyticsService {0} ignored: the service is not started.", method);
         return;
     }
     try {

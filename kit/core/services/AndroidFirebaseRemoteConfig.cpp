@@ -22,17 +22,18 @@ void AndroidFirebaseRemoteConfig::LogStep(const char* step)
 void AndroidFirebaseRemoteConfig::Initialize()
 {
     // The waiting remote-configuration handler starts the client before the services do.
-    if (recentlyInitialized)
-        return;
+    if (recentlyInitialized) return;
     try {
         android::JavaClass wrapper(FirebaseRemoteConfigJavaClass);
         client = android::JavaObjectRef(wrapper.CallStatic("getInstance").As<std::shared_ptr<android::JavaObject>>());
         auto listener = std::make_shared<android::JavaProxy>(ListenerInterface);
         auto link = mainThread.GetLink();
-        for (auto [method, step] : { std::pair<const char*, Step> { "InitializeSucceeded", &AndroidFirebaseRemoteConfig::OnInitializeSucceeded },
+        for (auto [method, step] : { std::pair<const char*, Step> {
+                                         "InitializeSucceeded", &AndroidFirebaseRemoteConfig::OnInitializeSucceeded },
                  std::pair<const char*, Step> { "FetchSucceeded", &AndroidFirebaseRemoteConfig::OnFetchSucceeded },
                  std::pair<const char*, Step> { "FetchFailed", &AndroidFirebaseRemoteConfig::OnFetchFailed } }) {
-            listener->On(method, [this, link, step = step](const android::JavaArgs&) { link.Post([this, step] { (this->*step)(); }); });
+            listener->On(method,
+                [this, link, step = step](const android::JavaArgs&) { link.Post([this, step] { (this->*step)(); }); });
         }
         client.Call("setHostProxyListener", listener);
         // Set first: an answer given inside the call may already start the services.
@@ -40,7 +41,8 @@ void AndroidFirebaseRemoteConfig::Initialize()
         client.Call("initialize", MinimumFetchInterval);
     } catch (const android::JavaException& error) {
         recentlyInitialized = false;
-        Log::ErrorFormat("AndroidFirebaseRemoteConfig could not start the remote-configuration client: {0}", error.what());
+        Log::ErrorFormat(
+            "AndroidFirebaseRemoteConfig could not start the remote-configuration client: {0}", error.what());
     }
 }
 

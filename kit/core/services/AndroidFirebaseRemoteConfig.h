@@ -13,7 +13,8 @@ namespace Tavelund::Firebase {
 // on the main thread.
 class AndroidFirebaseRemoteConfig : public IFirebaseRemoteConfig {
 public:
-    static constexpr const char* FirebaseRemoteConfigJavaClass = "com.tavelund.firebase.remoteconfig.FirebaseRemoteConfigWrapper";
+    static constexpr const char* FirebaseRemoteConfigJavaClass =
+        "com.tavelund.firebase.remoteconfig.FirebaseRemoteConfigWrapper";
     static constexpr const char* ListenerInterface = "com.tavelund.firebase.remoteconfig.hostproxy.HostProxyListener";
     static constexpr int64_t MinimumFetchInterval = 3600;
 

@@ -64,13 +64,37 @@ void Application::SetIsBatchMode(bool value)
     values.batchMode = value;
 }
 
-std::string Application::DataPath() { return Read(&Values::dataPath); }
-void Application::SetDataPath(std::string value) { Write(&Values::dataPath, std::move(value)); }
-std::string Application::PersistentDataPath() { return Read(&Values::persistentDataPath); }
-void Application::SetPersistentDataPath(std::string value) { Write(&Values::persistentDataPath, std::move(value)); }
-std::string Application::TemporaryCachePath() { return Read(&Values::temporaryCachePath); }
-void Application::SetTemporaryCachePath(std::string value) { Write(&Values::temporaryCachePath, std::move(value)); }
-std::string Application::StreamingAssetsPath() { return Read(&Values::streamingAssetsPath); }
-void Application::SetStreamingAssetsPath(std::string value) { Write(&Values::streamingAssetsPath, std::move(value)); }
+std::string Application::DataPath()
+{
+    return Read(&Values::dataPath);
+}
+void Application::SetDataPath(std::string value)
+{
+    Write(&Values::dataPath, std::move(value));
+}
+std::string Application::PersistentDataPath()
+{
+    return Read(&Values::persistentDataPath);
+}
+void Application::SetPersistentDataPath(std::string value)
+{
+    Write(&Values::persistentDataPath, std::move(value));
+}
+std::string Application::TemporaryCachePath()
+{
+    return Read(&Values::temporaryCachePath);
+}
+void Application::SetTemporaryCachePath(std::string value)
+{
+    Write(&Values::temporaryCachePath, std::move(value));
+}
+std::string Application::StreamingAssetsPath()
+{
+    return Read(&Values::streamingAssetsPath);
+}
+void Application::SetStreamingAssetsPath(std::string value)
+{
+    Write(&Values::streamingAssetsPath, std::move(value));
+}
 
 } // namespace Tavelund::Host

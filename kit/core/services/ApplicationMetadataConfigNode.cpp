@@ -4,8 +4,7 @@ namespace Tavelund::Metadata {
 
 bool ApplicationMetadataConfigNode::UpgradeVersion()
 {
-    if (advertisingAttributionReportEndpoint != FormerAttributionReportEndpoint)
-        return false;
+    if (advertisingAttributionReportEndpoint != FormerAttributionReportEndpoint) return false;
     advertisingAttributionReportEndpoint = std::string(CurrentAttributionReportEndpoint);
     return true;
 }

@@ -29,7 +29,8 @@ public:
     static constexpr std::string_view ConfigKey = "core_applicationMetadata";
     static constexpr std::string_view DefaultAssetName = "Application Metadata Config Node";
     static constexpr std::string_view FormerAttributionReportEndpoint = "https://attribution.tavelund.com/report";
-    static constexpr std::string_view CurrentAttributionReportEndpoint = "https://attribution-report.tavelund.com/v2/report";
+    static constexpr std::string_view CurrentAttributionReportEndpoint =
+        "https://attribution-report.tavelund.com/v2/report";
 
     int32_t companyIndex = 0;
     std::string termsOfServiceUrl;
@@ -47,7 +48,8 @@ public:
         fields.Add("termsOfServiceUrl", &ApplicationMetadataConfigNode::termsOfServiceUrl);
         fields.Add("privacyPolicyUrl", &ApplicationMetadataConfigNode::privacyPolicyUrl);
         fields.Add("localizedUrls", &ApplicationMetadataConfigNode::localizedUrls);
-        fields.Add("advertisingAttributionReportEndpoint", &ApplicationMetadataConfigNode::advertisingAttributionReportEndpoint);
+        fields.Add("advertisingAttributionReportEndpoint",
+            &ApplicationMetadataConfigNode::advertisingAttributionReportEndpoint);
         fields.Add("appStoreId", &ApplicationMetadataConfigNode::appStoreId);
         ConfigNode::DescribeJson(fields);
     }

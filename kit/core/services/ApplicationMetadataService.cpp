@@ -31,7 +31,8 @@ std::string WithMobileLayout(std::string url)
 void ApplicationMetadataService::OnInitialize()
 {
     storeApplicationIdentifier = engine::App().Identifier();
-    node = Core::Config()->GetDeserializedPropertyTree<ApplicationMetadataConfigNode>(ApplicationMetadataConfigNode::ConfigKey);
+    node = Core::Config()->GetDeserializedPropertyTree<ApplicationMetadataConfigNode>(
+        ApplicationMetadataConfigNode::ConfigKey);
 }
 
 std::string ApplicationMetadataService::GetPrivacyPolicyUrl(bool shouldGetMobileView) const
@@ -44,16 +45,17 @@ std::string ApplicationMetadataService::GetTermsOfServiceUrl(bool shouldGetMobil
     return LocalizedUrl(&LocalizedPrivacyPolicyUrls::termsOfServiceUrl, node->termsOfServiceUrl, shouldGetMobileView);
 }
 
-std::string ApplicationMetadataService::LocalizedUrl(std::string LocalizedPrivacyPolicyUrls::*localized,
-    const std::string& ownUrl, bool mobile) const
+std::string ApplicationMetadataService::LocalizedUrl(
+    std::string LocalizedPrivacyPolicyUrls::*localized, const std::string& ownUrl, bool mobile) const
 {
     std::string url = ownUrl;
     if (!node->localizedUrls.empty()) {
         std::string language = SystemLocaleProvider::CultureInfo().TwoLetterIsoLanguageName();
-        auto match = std::find_if(node->localizedUrls.begin(), node->localizedUrls.end(),
-            [&](const LocalizedPrivacyPolicyUrls& entry) { return EqualsIgnoringCase(entry.isoLanguageCode, language); });
-        if (match != node->localizedUrls.end())
-            url = (*match).*localized;
+        auto match = std::find_if(
+            node->localizedUrls.begin(), node->localizedUrls.end(), [&](const LocalizedPrivacyPolicyUrls& entry) {
+                return EqualsIgnoringCase(entry.isoLanguageCode, language);
+            });
+        if (match != node->localizedUrls.end()) url = (*match).*localized;
     }
     return mobile ? WithMobileLayout(std::move(url)) : url;
 }

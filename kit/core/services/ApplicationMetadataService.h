@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/core/services/ApplicationMetadataConfigNode.h"
 #include "kit/core/container/CoreService.h"
+#include "kit/core/services/ApplicationMetadataConfigNode.h"
 #include "kit/core/services/IApplicationMetadataService.h"
 
 #include <memory>
@@ -17,11 +17,11 @@ public:
 
 protected:
     void OnInitialize() override;
-    void OnDeinitialize() override {}
+    void OnDeinitialize() override { }
 
 private:
-    std::string LocalizedUrl(std::string LocalizedPrivacyPolicyUrls::*localized,
-        const std::string& ownUrl, bool mobile) const;
+    std::string LocalizedUrl(
+        std::string LocalizedPrivacyPolicyUrls::*localized, const std::string& ownUrl, bool mobile) const;
 
     std::string storeApplicationIdentifier;
     std::shared_ptr<ApplicationMetadataConfigNode> node = std::make_shared<ApplicationMetadataConfigNode>();

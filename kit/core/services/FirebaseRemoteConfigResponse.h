@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/core/services/FirebaseEventParameters.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/services/FirebaseEventParameters.h"
 
 namespace Tavelund::Firebase {
 

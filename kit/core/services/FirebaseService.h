@@ -22,7 +22,10 @@ public:
         FirebaseWrapper::Firebase()->SetUserPropertyString(name, value);
     }
     std::optional<std::string> AppInstanceId() const override { return FirebaseWrapper::Firebase()->AppInstanceId(); }
-    void SetAppInstanceId(std::optional<std::string> id) override { FirebaseWrapper::Firebase()->SetAppInstanceId(std::move(id)); }
+    void SetAppInstanceId(std::optional<std::string> id) override
+    {
+        FirebaseWrapper::Firebase()->SetAppInstanceId(std::move(id));
+    }
 
 protected:
     void OnInitialize() override { FirebaseWrapper::Firebase()->Initialize(); }

@@ -24,15 +24,12 @@ Implementations& State()
     return state;
 }
 
-template<class I>
-std::shared_ptr<I> Find(std::shared_ptr<I>& cached, const char* missing)
+template<class I> std::shared_ptr<I> Find(std::shared_ptr<I>& cached, const char* missing)
 {
     std::lock_guard lock(State().mutex);
-    if (cached)
-        return cached;
+    if (cached) return cached;
     auto types = ReflectionUtility::GetInheritingTypes(ReflectionUtility::TypeOf<I>());
-    if (types.empty())
-        throw std::runtime_error(missing);
+    if (types.empty()) throw std::runtime_error(missing);
     cached = ReflectionUtility::CreateInstance<I>(types.front());
     if (!cached)
         throw std::runtime_error(std::string(missing) + " Could not create " + types.front()->FullName() + ".");

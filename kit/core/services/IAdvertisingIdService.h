@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/core/services/AdvertisingIdInfo.h"
 #include "kit/core/container/ICoreService.h"
+#include "kit/core/services/AdvertisingIdInfo.h"
 
 #include "base/Event.h"
 #include "base/Task.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/core/services/FirebaseEventParameters.h"
 #include "kit/core/container/ICoreService.h"
+#include "kit/core/services/FirebaseEventParameters.h"
 
 #include "base/Event.h"
 
@@ -20,7 +20,7 @@ public:
     virtual void FetchRemoteConfig() = 0;
 };
 
-class IFirebaseRemoteConfigService : public virtual ICoreService, public IFirebaseRemoteConfigCalls {};
+class IFirebaseRemoteConfigService : public virtual ICoreService, public IFirebaseRemoteConfigCalls { };
 
 class IFirebaseRemoteConfig : public IFirebaseRemoteConfigCalls {
 public:

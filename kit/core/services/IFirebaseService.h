@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/core/services/FirebaseEventParameters.h"
 #include "kit/core/container/ICoreService.h"
+#include "kit/core/services/FirebaseEventParameters.h"
 
 #include <optional>
 #include <string>
@@ -23,7 +23,7 @@ public:
     virtual void SetAppInstanceId(std::optional<std::string> id) = 0;
 };
 
-class IFirebaseService : public virtual ICoreService, public IFirebaseCalls {};
+class IFirebaseService : public virtual ICoreService, public IFirebaseCalls { };
 
 // What a platform provides behind the service.
 class IFirebase : public IFirebaseCalls {

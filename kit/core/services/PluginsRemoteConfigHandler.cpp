@@ -4,14 +4,12 @@ namespace Tavelund::Initialization {
 
 void PluginsRemoteConfigHandler::Initialize(std::function<void()> configDownloadedCallback)
 {
-    if (configDownloadedCallback)
-        configDownloadedCallback();
+    if (configDownloadedCallback) configDownloadedCallback();
 }
 
 void PluginsRemoteConfigHandler::Deinitialize(std::function<void()> done)
 {
-    if (done)
-        done();
+    if (done) done();
 }
 
 } // namespace Tavelund::Initialization

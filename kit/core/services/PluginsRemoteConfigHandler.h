@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/core/config/ConfigNode.h"
-#include "kit/core/services/IRemoteConfigHandler.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/services/IRemoteConfigHandler.h"
 
 #include <string>
 #include <string_view>

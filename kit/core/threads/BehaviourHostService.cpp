@@ -13,8 +13,7 @@ namespace {
 engine::Routine RunThenNotify(engine::Routine routine, std::function<void()> finished)
 {
     co_await routine;
-    if (finished)
-        finished();
+    if (finished) finished();
 }
 
 } // namespace
@@ -27,7 +26,8 @@ BehaviourHostService::~BehaviourHostService()
 void BehaviourHostService::OnInitialize()
 {
     if (!engine::Engine::TryCurrent()) {
-        Logging::Log::Error("BehaviourHostService needs a running engine: frame events, delayed calls and routines are off");
+        Logging::Log::Error(
+            "BehaviourHostService needs a running engine: frame events, delayed calls and routines are off");
         return;
     }
     // Headless stand-in for the engine recording its main thread after the first scene load.
@@ -52,18 +52,54 @@ void BehaviourHostService::StopHost()
     behaviour.Reset();
 }
 
-void BehaviourHostService::AddFrameUpdate(const Handler& handler) { Forward(&HostBehaviour::FrameUpdate, handler, true); }
-void BehaviourHostService::RemoveFrameUpdate(const Handler& handler) { Forward(&HostBehaviour::FrameUpdate, handler, false); }
-void BehaviourHostService::AddLateFrameUpdate(const Handler& handler) { Forward(&HostBehaviour::LateFrameUpdate, handler, true); }
-void BehaviourHostService::RemoveLateFrameUpdate(const Handler& handler) { Forward(&HostBehaviour::LateFrameUpdate, handler, false); }
-void BehaviourHostService::AddApplicationPause(const FlagHandler& handler) { Forward(&HostBehaviour::ApplicationPause, handler, true); }
-void BehaviourHostService::RemoveApplicationPause(const FlagHandler& handler) { Forward(&HostBehaviour::ApplicationPause, handler, false); }
-void BehaviourHostService::AddApplicationFocus(const FlagHandler& handler) { Forward(&HostBehaviour::ApplicationFocus, handler, true); }
-void BehaviourHostService::RemoveApplicationFocus(const FlagHandler& handler) { Forward(&HostBehaviour::ApplicationFocus, handler, false); }
-void BehaviourHostService::AddApplicationQuit(const Handler& handler) { Forward(&HostBehaviour::ApplicationQuit, handler, true); }
-void BehaviourHostService::RemoveApplicationQuit(const Handler& handler) { Forward(&HostBehaviour::ApplicationQuit, handler, false); }
-void BehaviourHostService::AddDisable(const Handler& handler) { Forward(&HostBehaviour::Disable, handler, true); }
-void BehaviourHostService::RemoveDisable(const Handler& handler) { Forward(&HostBehaviour::Disable, handler, false); }
+void BehaviourHostService::AddFrameUpdate(const Handler& handler)
+{
+    Forward(&HostBehaviour::FrameUpdate, handler, true);
+}
+void BehaviourHostService::RemoveFrameUpdate(const Handler& handler)
+{
+    Forward(&HostBehaviour::FrameUpdate, handler, false);
+}
+void BehaviourHostService::AddLateFrameUpdate(const Handler& handler)
+{
+    Forward(&HostBehaviour::LateFrameUpdate, handler, true);
+}
+void BehaviourHostService::RemoveLateFrameUpdate(const Handler& handler)
+{
+    Forward(&HostBehaviour::LateFrameUpdate, handler, false);
+}
+void BehaviourHostService::AddApplicationPause(const FlagHandler& handler)
+{
+    Forward(&HostBehaviour::ApplicationPause, handler, true);
+}
+void BehaviourHostService::RemoveApplicationPause(const FlagHandler& handler)
+{
+    Forward(&HostBehaviour::ApplicationPause, handler, false);
+}
+void BehaviourHostService::AddApplicationFocus(const FlagHandler& handler)
+{
+    Forward(&HostBehaviour::ApplicationFocus, handler, true);
+}
+void BehaviourHostService::RemoveApplicationFocus(const FlagHandler& handler)
+{
+    Forward(&HostBehaviour::ApplicationFocus, handler, false);
+}
+void BehaviourHostService::AddApplicationQuit(const Handler& handler)
+{
+    Forward(&HostBehaviour::ApplicationQuit, handler, true);
+}
+void BehaviourHostService::RemoveApplicationQuit(const Handler& handler)
+{
+    Forward(&HostBehaviour::ApplicationQuit, handler, false);
+}
+void BehaviourHostService::AddDisable(const Handler& handler)
+{
+    Forward(&HostBehaviour::Disable, handler, true);
+}
+void BehaviourHostService::RemoveDisable(const Handler& handler)
+{
+    Forward(&HostBehaviour::Disable, handler, false);
+}
 
 engine::Routine BehaviourHostService::WaitThenInvoke(
     BehaviourHostService* host, Handler callback, float seconds, bool realtime, HandleCell self)
@@ -74,8 +110,7 @@ engine::Routine BehaviourHostService::WaitThenInvoke(
         float frameTime = realtime ? clock.UnscaledDeltaTime() : clock.DeltaTime();
         // A zero delay is due on the next step with time in it, instead of dividing by zero.
         progress += seconds > 0.0f ? frameTime / seconds : (frameTime > 0.0f ? 1.0f : 0.0f);
-        if (!firstStep && progress >= 1.0f)
-            break;
+        if (!firstStep && progress >= 1.0f) break;
         co_await engine::NextFrame {};
     }
     host->FinishDelayedCall(callback, self);
@@ -84,11 +119,11 @@ engine::Routine BehaviourHostService::WaitThenInvoke(
 void BehaviourHostService::ScheduleDelayedCall(const Handler& callback, float seconds, bool realtime)
 {
     HostBehaviour* host = behaviour.Get();
-    if (!callback || !host)
-        return;
+    if (!callback || !host) return;
     auto self = std::make_shared<engine::RoutineHandle>();
     *self = host->StartRoutine(WaitThenInvoke(this, callback, seconds, realtime, self));
-    auto entry = std::find_if(delayedCalls.begin(), delayedCalls.end(), [&](const auto& call) { return call.first == callback; });
+    auto entry = std::find_if(
+        delayedCalls.begin(), delayedCalls.end(), [&](const auto& call) { return call.first == callback; });
     if (entry != delayedCalls.end())
         entry->second = self; // the earlier wait keeps running, unseen
     else
@@ -114,21 +149,20 @@ void BehaviourHostService::InvokeAfter(const Handler& callback, float seconds)
 
 void BehaviourHostService::CancelInvokeAfter(const Handler& callback)
 {
-    auto entry = std::find_if(delayedCalls.begin(), delayedCalls.end(), [&](const auto& call) { return call.first == callback; });
+    auto entry = std::find_if(
+        delayedCalls.begin(), delayedCalls.end(), [&](const auto& call) { return call.first == callback; });
     if (entry == delayedCalls.end()) {
         Logging::Log::Warning("Could not find delegate. Impossible to cancel invokation.");
         return;
     }
-    if (HostBehaviour* host = behaviour.Get())
-        host->StopRoutine(*entry->second);
+    if (HostBehaviour* host = behaviour.Get()) host->StopRoutine(*entry->second);
     delayedCalls.erase(entry);
 }
 
 engine::RoutineHandle BehaviourHostService::StartRoutine(engine::Routine routine)
 {
     HostBehaviour* host = behaviour.Get();
-    if (!host)
-        return {};
+    if (!host) return {};
     try {
         return host->StartRoutine(std::move(routine));
     } catch (const engine::MissingReference&) {
@@ -138,15 +172,13 @@ engine::RoutineHandle BehaviourHostService::StartRoutine(engine::Routine routine
 
 engine::RoutineHandle BehaviourHostService::StartRoutine(engine::Routine routine, std::function<void()> finished)
 {
-    if (!behaviour)
-        return {};
+    if (!behaviour) return {};
     return StartRoutine(RunThenNotify(std::move(routine), std::move(finished)));
 }
 
 void BehaviourHostService::StopRoutine(const engine::RoutineHandle& routine)
 {
-    if (HostBehaviour* host = behaviour.Get())
-        host->StopRoutine(routine);
+    if (HostBehaviour* host = behaviour.Get()) host->StopRoutine(routine);
 }
 
 } // namespace Tavelund::Host

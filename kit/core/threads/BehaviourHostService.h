@@ -49,8 +49,7 @@ private:
     void FinishDelayedCall(const Handler& callback, const HandleCell& self);
     void StopHost();
 
-    template<class E, class H>
-    void Forward(E HostBehaviour::*event, const H& handler, bool add)
+    template<class E, class H> void Forward(E HostBehaviour::*event, const H& handler, bool add)
     {
         if (HostBehaviour* host = behaviour.Get()) {
             if (add)

@@ -17,14 +17,13 @@ public:
         void Post(std::function<void()> callback) const
         {
             ThreadUtility::ExecuteOnMainThread([alive = alive, callback = std::move(callback)] {
-                if (alive.lock())
-                    callback();
+                if (alive.lock()) callback();
             });
         }
 
     private:
         friend class MainThreadRelay;
-        explicit Link(std::weak_ptr<bool> alive) : alive(std::move(alive)) {}
+        explicit Link(std::weak_ptr<bool> alive) : alive(std::move(alive)) { }
 
         std::weak_ptr<bool> alive;
     };

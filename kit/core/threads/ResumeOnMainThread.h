@@ -14,7 +14,7 @@ struct ResumeOnMainThread {
     {
         ThreadUtility::AddAwaitingCallback([continuation] { continuation.resume(); });
     }
-    void await_resume() const {}
+    void await_resume() const { }
 };
 
 } // namespace Tavelund::Utility

@@ -64,8 +64,8 @@ base::Task<> AwaitInto(base::Task<> task, std::promise<std::string>* result)
     }
 }
 
-std::thread StartWorker(std::string name, bool hasMethod, std::function<std::string()> body,
-    ThreadUtility::Callback finished)
+std::thread StartWorker(
+    std::string name, bool hasMethod, std::function<std::string()> body, ThreadUtility::Callback finished)
 {
     return std::thread([name = std::move(name), hasMethod, body = std::move(body), finished = std::move(finished)] {
         NameThisThread(name);
@@ -76,8 +76,7 @@ std::thread StartWorker(std::string name, bool hasMethod, std::function<std::str
         Log::InfoFormat("[Thread / {0}] Started", name);
         std::string result = RunGuarded(body);
         Log::InfoFormat("[Thread / {0}] Result: {1}", name, result);
-        if (finished)
-            finished();
+        if (finished) finished();
     });
 }
 
@@ -100,8 +99,7 @@ bool ThreadUtility::WasDispatched()
 
 void ThreadUtility::ExecuteOnMainThread(Callback callback)
 {
-    if (!callback)
-        return;
+    if (!callback) return;
     bool onMainThread = IsMainThread();
     if (!wasDispatched && onMainThread) {
         Log::Warning("The main thread dispatcher method was never called. Make sure that the method "
@@ -115,11 +113,10 @@ void ThreadUtility::ExecuteOnMainThread(Callback callback)
 
 void ThreadUtility::AddAwaitingCallback(Callback callback)
 {
-    if (!callback)
-        return;
+    if (!callback) return;
     auto* node = new QueuedCallback { std::move(callback), awaitingCallbacks.load(std::memory_order_relaxed) };
-    while (!awaitingCallbacks.compare_exchange_weak(node->next, node, std::memory_order_release, std::memory_order_relaxed)) {
-    }
+    while (!awaitingCallbacks.compare_exchange_weak(
+        node->next, node, std::memory_order_release, std::memory_order_relaxed)) { }
 }
 
 void ThreadUtility::InvokeAwaitingCallbacks()
@@ -147,22 +144,28 @@ void ThreadUtility::InvokeAwaitingCallbacks()
 std::thread ThreadUtility::RunMethodInThread(std::string name, std::function<void()> method, Callback finished)
 {
     bool hasMethod = static_cast<bool>(method);
-    return StartWorker(std::move(name), hasMethod, [method = std::move(method)] {
-        method();
-        return std::string("Success");
-    }, std::move(finished));
+    return StartWorker(
+        std::move(name), hasMethod,
+        [method = std::move(method)] {
+            method();
+            return std::string("Success");
+        },
+        std::move(finished));
 }
 
 std::thread ThreadUtility::RunMethodInThreadAsync(
     std::string name, std::function<base::Task<>()> method, Callback finished)
 {
     bool hasMethod = static_cast<bool>(method);
-    return StartWorker(std::move(name), hasMethod, [method = std::move(method)] {
-        std::promise<std::string> result;
-        auto outcome = result.get_future();
-        AwaitInto(method(), &result);
-        return outcome.get();
-    }, std::move(finished));
+    return StartWorker(
+        std::move(name), hasMethod,
+        [method = std::move(method)] {
+            std::promise<std::string> result;
+            auto outcome = result.get_future();
+            AwaitInto(method(), &result);
+            return outcome.get();
+        },
+        std::move(finished));
 }
 
 } // namespace Tavelund::Utility

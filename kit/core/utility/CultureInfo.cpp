@@ -9,7 +9,8 @@ std::optional<CultureInfo> CultureInfo::FromName(std::string_view name)
 {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = icu::Locale::forLanguageTag(std::string(name), status);
-    if (U_FAILURE(status) || locale.isBogus() || std::string_view(locale.getLanguage()).empty() || std::string_view(locale.getISO3Language()).empty())
+    if (U_FAILURE(status) || locale.isBogus() || std::string_view(locale.getLanguage()).empty() ||
+        std::string_view(locale.getISO3Language()).empty())
         return std::nullopt;
     return CultureInfo(std::string(name));
 }
@@ -21,16 +22,14 @@ CultureInfo CultureInfo::FromLanguageName(std::string_view languageName)
         icu::Locale(*code).getDisplayLanguage(icu::Locale::getEnglish(), display);
         std::string text;
         display.toUTF8String(text);
-        if (text == languageName)
-            return CultureInfo(*code);
+        if (text == languageName) return CultureInfo(*code);
     }
     return Invariant();
 }
 
 std::string CultureInfo::TwoLetterIsoLanguageName() const
 {
-    if (name.empty())
-        return "iv";
+    if (name.empty()) return "iv";
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = icu::Locale::forLanguageTag(name, status);
     return locale.getLanguage();
@@ -38,11 +37,9 @@ std::string CultureInfo::TwoLetterIsoLanguageName() const
 
 std::optional<RegionInfo> RegionInfo::FromCountryCode(std::string_view code)
 {
-    if (code.size() != 2)
-        return std::nullopt;
+    if (code.size() != 2) return std::nullopt;
     icu::Locale locale("", std::string(code).c_str());
-    if (std::string_view(locale.getISO3Country()).empty())
-        return std::nullopt;
+    if (std::string_view(locale.getISO3Country()).empty()) return std::nullopt;
     return RegionInfo(locale.getCountry());
 }
 

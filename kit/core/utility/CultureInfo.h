@@ -21,7 +21,7 @@ public:
     std::string TwoLetterIsoLanguageName() const;
 
 private:
-    explicit CultureInfo(std::string name) : name(std::move(name)) {}
+    explicit CultureInfo(std::string name) : name(std::move(name)) { }
 
     std::string name;
 };
@@ -36,7 +36,7 @@ public:
     const std::string& Name() const { return name; }
 
 private:
-    explicit RegionInfo(std::string name) : name(std::move(name)) {}
+    explicit RegionInfo(std::string name) : name(std::move(name)) { }
 
     std::string name;
 };

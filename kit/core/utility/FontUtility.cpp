@@ -40,21 +40,22 @@ bool FontUtility::FontHasCharacter(const Font& font, char32_t character)
     // Direction marks are never drawn, so no font lacks them.
     case 0x200E:
     case 0x200F:
-    case 0x061C: return true;
-    default: return font.HasCharacter(character);
+    case 0x061C:
+        return true;
+    default:
+        return font.HasCharacter(character);
     }
 }
 
 std::shared_ptr<const Font> FontUtility::ValidateText(const std::shared_ptr<const Font>& font, std::string_view text)
 {
-    if (!font)
-        return DefaultFont();
+    if (!font) return DefaultFont();
     for (char32_t character : base::DecodeUtf8(text)) {
         if (!FontHasCharacter(*font, character)) {
             std::string glyph;
             base::AppendUtf8(glyph, character);
-            Logging::Log::WarningFormat("Unsupported character {0} ({1}) in text \"{2}\"", glyph,
-                static_cast<uint32_t>(character), text);
+            Logging::Log::WarningFormat(
+                "Unsupported character {0} ({1}) in text \"{2}\"", glyph, static_cast<uint32_t>(character), text);
             return DefaultFont();
         }
     }

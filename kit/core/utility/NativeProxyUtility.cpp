@@ -13,8 +13,7 @@ engine::Ref<engine::Object> parent;
 
 engine::Object& NativeProxyUtility::NativeProxyParent()
 {
-    if (engine::Object* existing = parent.Get())
-        return *existing;
+    if (engine::Object* existing = parent.Get()) return *existing;
     engine::Object& made = engine::Scenes().CreateObject("NativeProxyParent");
     engine::DontDestroyOnLoad(made);
     parent = &made;
@@ -30,10 +29,8 @@ bool NativeProxyUtility::Remove(std::type_index type, const std::string& name)
 {
     auto& proxies = Proxies(type);
     auto found = proxies.find(name);
-    if (found == proxies.end())
-        return false;
-    if (engine::Component* proxy = found->second.Get())
-        engine::Destroy(proxy->GetObject());
+    if (found == proxies.end()) return false;
+    if (engine::Component* proxy = found->second.Get()) engine::Destroy(proxy->GetObject());
     proxies.erase(found);
     return true;
 }

@@ -15,19 +15,16 @@ namespace Tavelund::Native {
 // "NativeProxyParent" object, registered per component type and name.
 class NativeProxyUtility {
 public:
-    template<class T>
-    static T& GetOrAddNativeProxy(const std::string& name)
+    template<class T> static T& GetOrAddNativeProxy(const std::string& name)
     {
-        if (T* existing = GetNativeProxy<T>(name))
-            return *existing;
+        if (T* existing = GetNativeProxy<T>(name)) return *existing;
         engine::Object& child = engine::Scenes().CreateObject(name, &NativeProxyParent().GetTransform());
         T& proxy = child.AddComponent<T>();
         Proxies(typeid(T))[name] = engine::Ref<engine::Component>(proxy);
         return proxy;
     }
 
-    template<class T>
-    static T* GetNativeProxy(const std::string& name)
+    template<class T> static T* GetNativeProxy(const std::string& name)
     {
         auto& proxies = Proxies(typeid(T));
         auto found = proxies.find(name);
@@ -35,11 +32,7 @@ public:
     }
 
     // True when a proxy was registered under that name; its object is destroyed when alive.
-    template<class T>
-    static bool RemoveNativeProxy(const std::string& name)
-    {
-        return Remove(typeid(T), name);
-    }
+    template<class T> static bool RemoveNativeProxy(const std::string& name) { return Remove(typeid(T), name); }
 
     // Made on first use at the origin and kept across scene loads.
     static engine::Object& NativeProxyParent();

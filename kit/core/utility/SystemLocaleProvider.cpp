@@ -67,13 +67,12 @@ void SystemLocaleProvider::Initialize()
         auto country = locale.Call("getCountry").As<std::string>();
         auto region = RegionInfo::FromCountryCode(country);
         auto culture = CultureInfo::FromName(language + "-" + country);
-        if (!region || !culture)
-            throw std::invalid_argument("unknown locale '" + language + "-" + country + "'");
+        if (!region || !culture) throw std::invalid_argument("unknown locale '" + language + "-" + country + "'");
         SetRegionInfo(*region);
         SetCultureInfo(*culture);
     } catch (const std::exception& error) {
-        Log::WarningFormat("SystemLocaleProvider could not read the device locale ({0}); using the current culture.",
-            error.what());
+        Log::WarningFormat(
+            "SystemLocaleProvider could not read the device locale ({0}); using the current culture.", error.what());
         SetRegionInfo(CurrentRegion());
         SetCultureInfo(CurrentCulture());
     }

@@ -16,10 +16,10 @@ namespace {
 
 icu::Locale LocaleOf(std::string_view culture)
 {
-    if (culture.empty())
-        return icu::Locale::getDefault();
+    if (culture.empty()) return icu::Locale::getDefault();
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale locale = icu::Locale::forLanguageTag(icu::StringPiece(culture.data(), static_cast<int32_t>(culture.size())), status);
+    icu::Locale locale =
+        icu::Locale::forLanguageTag(icu::StringPiece(culture.data(), static_cast<int32_t>(culture.size())), status);
     return U_FAILURE(status) ? icu::Locale(std::string(culture).c_str()) : locale;
 }
 
@@ -57,8 +57,7 @@ icu::UnicodeString SentenceCasePiece(const icu::UnicodeString& piece, const icu:
     int32_t first = 0;
     while (first < piece.length() && IsSpaceAt(piece, first))
         first = piece.moveIndex32(first, 1);
-    if (first >= piece.length())
-        return {};
+    if (first >= piece.length()) return {};
     int32_t afterFirst = piece.moveIndex32(first, 1);
     icu::UnicodeString head(piece, first, afterFirst - first);
     icu::UnicodeString rest(piece, afterFirst);
@@ -83,22 +82,25 @@ std::string TextUtility::ToLower(std::string_view text, std::string_view culture
 std::string TextUtility::ToCase(std::string_view text, TextCaseFormat format, std::string_view culture)
 {
     switch (format) {
-    case TextCaseFormat::Raw: return std::string(text);
-    case TextCaseFormat::UpperCase: return ToUpper(text, culture);
-    case TextCaseFormat::LowerCase: return ToLower(text, culture);
-    case TextCaseFormat::SentenceCase: return ToSentenceCase(text, '.', culture);
-    case TextCaseFormat::TitleCase: return ToTitleCase(text, culture);
+    case TextCaseFormat::Raw:
+        return std::string(text);
+    case TextCaseFormat::UpperCase:
+        return ToUpper(text, culture);
+    case TextCaseFormat::LowerCase:
+        return ToLower(text, culture);
+    case TextCaseFormat::SentenceCase:
+        return ToSentenceCase(text, '.', culture);
+    case TextCaseFormat::TitleCase:
+        return ToTitleCase(text, culture);
     }
     throw std::out_of_range("Unsupported TextCaseFormat");
 }
 
 std::string TextUtility::ToSentenceCase(std::string_view text, char delimiter, std::string_view culture)
 {
-    if (text.empty())
-        return {};
+    if (text.empty()) return {};
     icu::UnicodeString trimmed = Trim(FromUtf8(text));
-    if (trimmed.isEmpty())
-        return {};
+    if (trimmed.isEmpty()) return {};
     icu::Locale locale = LocaleOf(culture);
     auto separator = static_cast<char16_t>(static_cast<unsigned char>(delimiter));
     bool endsWithDelimiter = trimmed.endsWith(icu::UnicodeString(separator));
@@ -110,14 +112,12 @@ std::string TextUtility::ToSentenceCase(std::string_view text, char delimiter, s
         start = at + 1;
     }
     pieces.emplace_back(trimmed, start);
-    if (endsWithDelimiter)
-        pieces.pop_back();
+    if (endsWithDelimiter) pieces.pop_back();
 
     icu::UnicodeString result;
     for (size_t i = 0; i < pieces.size(); ++i) {
         result += SentenceCasePiece(pieces[i], locale);
-        if (endsWithDelimiter || i + 1 < pieces.size())
-            result += separator;
+        if (endsWithDelimiter || i + 1 < pieces.size()) result += separator;
     }
     return ToUtf8(result);
 }
@@ -136,16 +136,14 @@ std::string TextUtility::GetNonWrappedVisualStringFromBdiString(
 
 bool TextUtility::IsCharacterRAndAlCat(char32_t codePoint)
 {
-    if (codePoint < 0x5BE || codePoint > 0x10B7F)
-        return false;
+    if (codePoint < 0x5BE || codePoint > 0x10B7F) return false;
     auto direction = u_charDirection(static_cast<UChar32>(codePoint));
     return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
 }
 
 bool TextUtility::IsAnyCharacterRightToLeft(std::string_view text)
 {
-    if (text.empty())
-        return false;
+    if (text.empty()) return false;
     if (!base::IsValidUtf8(text)) {
         std::string dump;
         for (unsigned char byte : text) {
@@ -153,13 +151,12 @@ bool TextUtility::IsAnyCharacterRightToLeft(std::string_view text)
             std::snprintf(hex, sizeof hex, "%02X", byte);
             dump += (dump.empty() ? "" : " ") + std::string(hex);
         }
-        Exceptions::Throw(std::runtime_error("Exception in Right-To-Left text validation.\nOriginal string:\n"
-            + std::string(text) + "\nHex string dump:\n" + dump + "\nInner exception:\nThe text is not valid UTF-8"));
+        Exceptions::Throw(std::runtime_error("Exception in Right-To-Left text validation.\nOriginal string:\n" +
+            std::string(text) + "\nHex string dump:\n" + dump + "\nInner exception:\nThe text is not valid UTF-8"));
         return false;
     }
     for (char32_t codePoint : base::DecodeUtf8(text)) {
-        if (IsCharacterRAndAlCat(codePoint))
-            return true;
+        if (IsCharacterRAndAlCat(codePoint)) return true;
     }
     return false;
 }

@@ -8,8 +8,7 @@ namespace Tavelund::Web {
 
 void CoreWebClient::SetTimeout(int milliseconds)
 {
-    if (milliseconds >= 1)
-        timeout = milliseconds;
+    if (milliseconds >= 1) timeout = milliseconds;
 }
 
 int CoreWebClient::StatusCode() const
@@ -24,8 +23,8 @@ std::optional<std::string> CoreWebClient::GetResponseHeader(std::string_view nam
     return lastResponse ? lastResponse->headers.Get(name) : std::nullopt;
 }
 
-void CoreWebClient::DownloadFileAsync(const std::string& url, const std::string& file, ProgressHandler progress,
-    CompletedHandler completed)
+void CoreWebClient::DownloadFileAsync(
+    const std::string& url, const std::string& file, ProgressHandler progress, CompletedHandler completed)
 {
     net::HttpRequest request;
     request.url = url;
@@ -34,12 +33,11 @@ void CoreWebClient::DownloadFileAsync(const std::string& url, const std::string&
     request.connectTimeout = std::chrono::milliseconds(Timeout());
     request.inactivityTimeout = std::chrono::milliseconds(Timeout());
     request.onProgress = [progress = std::move(progress)](uint64_t received, std::optional<uint64_t> total) {
-        if (progress)
-            progress(total && *total > 0 ? static_cast<int>(received * 100 / *total) : 0);
+        if (progress) progress(total && *total > 0 ? static_cast<int>(received * 100 / *total) : 0);
     };
     busy = true;
-    RequestProcessor::Client()->Send(std::move(request),
-        [self = shared_from_this(), completed = std::move(completed)](net::HttpResponse answer) {
+    RequestProcessor::Client()->Send(
+        std::move(request), [self = shared_from_this(), completed = std::move(completed)](net::HttpResponse answer) {
             self->Complete(std::move(answer), completed);
         });
 }
@@ -52,8 +50,7 @@ void CoreWebClient::Complete(net::HttpResponse answer, const CompletedHandler& c
         lastResponse = answer;
     }
     busy = false;
-    if (completed)
-        completed(answer);
+    if (completed) completed(answer);
 }
 
 } // namespace Tavelund::Web

@@ -31,8 +31,8 @@ public:
     bool IsBusy() const { return busy.load(); }
 
     // Handlers run on an HTTP worker thread.
-    void DownloadFileAsync(const std::string& url, const std::string& file, ProgressHandler progress,
-        CompletedHandler completed);
+    void DownloadFileAsync(
+        const std::string& url, const std::string& file, ProgressHandler progress, CompletedHandler completed);
     void CancelAsync() { cancel.Cancel(); }
 
 private:

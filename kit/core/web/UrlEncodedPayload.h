@@ -15,7 +15,7 @@ public:
     // Pairs in the order they are written.
     using Dictionary = std::vector<std::pair<std::string, std::string>>;
 
-    explicit UrlEncodedPayload(std::string query = {}) : query(std::move(query)) {}
+    explicit UrlEncodedPayload(std::string query = {}) : query(std::move(query)) { }
 
     static UrlEncodedPayload CreateFromDictionary(const std::optional<Dictionary>& values);
     // RFC 3986 data-string escaping: every byte outside the unreserved set as %XX.

@@ -3,10 +3,10 @@
 #include "kit/core/assets/AssetsConfigNode.h"
 #include "kit/core/assets/AssetsService.h"
 #include "kit/core/assets/BundleRequest.h"
+#include "kit/core/assets/TextureRequest.h"
 #include "kit/core/container/CoreServiceTypes.h"
 #include "kit/core/json/JsonMapper.h"
 #include "kit/core/reflection/ServiceAttributes.h"
-#include "kit/core/assets/TextureRequest.h"
 
 namespace Tavelund {
 
@@ -17,14 +17,14 @@ void RegisterWebAndAssetsTypes(Utility::TypeRegistry& registry)
 {
     using namespace Assets;
     using namespace Assets::Config;
-    if (registry.Find<IAssetsService>())
-        return;
+    if (registry.Find<IAssetsService>()) return;
     RegisterCoreServiceTypes(registry);
     constexpr const char* Module = "Tavelund.Assets";
     registry.Register<IAssetsService>("Tavelund.Assets.IAssetsService", Module)
         .Interface()
         .Base<ICoreService>()
-        .Attribute(ServiceTypeKeyAttribute { "servicesFacade/servicesConfig/assetsServiceType", "Tavelund.Assets.AssetsService" })
+        .Attribute(ServiceTypeKeyAttribute {
+            "servicesFacade/servicesConfig/assetsServiceType", "Tavelund.Assets.AssetsService" })
         .Attribute(ServiceInitializationConfigurationAttribute { true });
     registry.Register<AssetsService>("Tavelund.Assets.AssetsService", Module)
         .Base<CoreService>()

@@ -1,8 +1,8 @@
 #include "kit/core/web/WebRequest.h"
 
 #include "kit/core/logging/Log.h"
-#include "kit/core/web/RequestProcessor.h"
 #include "kit/core/threads/ThreadUtility.h"
+#include "kit/core/web/RequestProcessor.h"
 #include "kit/core/web/UrlEncodedPayload.h"
 
 #include "base/NumberText.h"
@@ -22,12 +22,9 @@ enum class PropertyKind { Text, DateTime, Boolean, Integer };
 
 PropertyKind KindOf(std::string_view property)
 {
-    if (property == "Date" || property == "IfModifiedSince")
-        return PropertyKind::DateTime;
-    if (property == "KeepAlive")
-        return PropertyKind::Boolean;
-    if (property == "ContentLength")
-        return PropertyKind::Integer;
+    if (property == "Date" || property == "IfModifiedSince") return PropertyKind::DateTime;
+    if (property == "KeepAlive") return PropertyKind::Boolean;
+    if (property == "ContentLength") return PropertyKind::Integer;
     return PropertyKind::Text;
 }
 
@@ -36,8 +33,7 @@ bool IsDateTime(const std::string& text)
     std::tm parsed {};
     for (const char* format : { "%a, %d %b %Y %H:%M:%S", "%Y-%m-%dT%H:%M:%S", "%Y-%m-%d %H:%M:%S", "%Y-%m-%d" }) {
         parsed = {};
-        if (strptime(text.c_str(), format, &parsed))
-            return true;
+        if (strptime(text.c_str(), format, &parsed)) return true;
     }
     return false;
 }
@@ -50,10 +46,14 @@ bool IsBoolean(const std::string& text)
 bool FitsKind(PropertyKind kind, const std::string& value)
 {
     switch (kind) {
-    case PropertyKind::DateTime: return IsDateTime(value);
-    case PropertyKind::Boolean: return IsBoolean(value);
-    case PropertyKind::Integer: return base::ParseInt64(value).has_value();
-    case PropertyKind::Text: return true;
+    case PropertyKind::DateTime:
+        return IsDateTime(value);
+    case PropertyKind::Boolean:
+        return IsBoolean(value);
+    case PropertyKind::Integer:
+        return base::ParseInt64(value).has_value();
+    case PropertyKind::Text:
+        return true;
     }
     return true;
 }
@@ -61,7 +61,9 @@ bool FitsKind(PropertyKind kind, const std::string& value)
 } // namespace
 
 WebRequest::WebRequest(std::string url, std::shared_ptr<IWebRequestPayload> payload)
-    : Url(std::move(url)), ContentType(payload->ContentType()), Method(payload->DefaultMethod()),
+    : Url(std::move(url)),
+      ContentType(payload->ContentType()),
+      Method(payload->DefaultMethod()),
       Payload(std::move(payload))
 {
 }
@@ -80,8 +82,7 @@ std::optional<std::string> WebRequest::HeaderProperty(std::string_view header)
 {
     auto found = std::find_if(RestrictedHeaders.begin(), RestrictedHeaders.end(),
         [&](std::string_view restricted) { return net::EqualsIgnoreCase(restricted, header); });
-    if (found == RestrictedHeaders.end())
-        return std::nullopt;
+    if (found == RestrictedHeaders.end()) return std::nullopt;
     std::string property(*found);
     property.erase(std::remove(property.begin(), property.end(), '-'), property.end());
     return property;
@@ -136,14 +137,11 @@ net::HttpRequest WebRequest::BuildHttpRequest() const
     request.cancel = cancel;
     request.connectTimeout = std::chrono::milliseconds(Timeout);
     request.totalTimeout = std::chrono::milliseconds(Timeout);
-    if (!ContentType.empty())
-        request.headers.Set("Content-Type", ContentType);
+    if (!ContentType.empty()) request.headers.Set("Content-Type", ContentType);
     ApplyCustomHeaders(request);
-    if (!Authorization.empty())
-        request.headers.Set("Authorization", Authorization);
+    if (!Authorization.empty()) request.headers.Set("Authorization", Authorization);
     if (Payload) {
-        if (auto data = Payload->BinaryData())
-            request.body.assign(data->begin(), data->end());
+        if (auto data = Payload->BinaryData()) request.body.assign(data->begin(), data->end());
     }
     return request;
 }
@@ -157,8 +155,7 @@ void WebRequest::ApplyCustomHeaders(net::HttpRequest& request) const
             request.headers.Add(name, value);
             continue;
         }
-        if (*property == "ContentLength")
-            continue;
+        if (*property == "ContentLength") continue;
         if (!FitsKind(KindOf(*property), value)) {
             Log::ErrorFormat("Header {0} has a value of the wrong type: {1}", name, value);
             continue;
@@ -187,8 +184,7 @@ void WebRequest::RaiseCompletion()
     else
         Failed.Raise();
     Executed.Raise();
-    if (auto onSent = std::exchange(callback, {}))
-        onSent(*this);
+    if (auto onSent = std::exchange(callback, {})) onSent(*this);
 }
 
 } // namespace Tavelund::Web

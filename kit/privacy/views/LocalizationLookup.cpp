@@ -1,5 +1,8 @@
 #include "kit/privacy/views/LocalizationLookup.h"
 
+#include "kit/core/container/Core.h"
+#include "kit/core/container/ILocalizationService.h"
+
 namespace Tavelund::Privacy {
 
 namespace {
@@ -19,7 +22,14 @@ void LocalizationLookup::SetFinder(Finder finder)
 
 LocalizationLookup::GetString LocalizationLookup::Find()
 {
-    return Current() ? Current()() : GetString {};
+    if (Current()) return Current()();
+    if (!Core::IsCreated()) return {};
+    auto service = Core::Localization();
+    if (!service) return {};
+    return [service](const std::string& key) {
+        std::string text = service->GetString(key);
+        return text.empty() ? key : text;
+    };
 }
 
 } // namespace Tavelund::Privacy

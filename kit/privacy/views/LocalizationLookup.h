@@ -5,13 +5,13 @@
 
 namespace Tavelund::Privacy {
 
-// How the consent views reach the container's localisation service without depending on its
-// library: the host that has one sets the finder. Main thread only.
+// How the consent views reach the localisation service: the container's, unless a finder is set
+// (tests set one). Main thread only.
 class LocalizationLookup {
 public:
     // The translation of a key, the key itself when it has none.
     using GetString = std::function<std::string(const std::string& key)>;
-    // The running service's lookup, empty when the container has no localisation service.
+    // A lookup, or an empty one when there is no localisation service.
     using Finder = std::function<GetString()>;
 
     static void SetFinder(Finder finder);

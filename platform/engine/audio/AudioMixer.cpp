@@ -2,7 +2,8 @@
 
 namespace engine {
 
-bool AudioMixer::SetFloat(std::string_view name, float value) {
+bool AudioMixer::SetFloat(std::string_view name, float value)
+{
     ExposedParameter* parameter = Find(*this, name);
     if (!parameter) return false;
     parameter->value = value;
@@ -10,7 +11,8 @@ bool AudioMixer::SetFloat(std::string_view name, float value) {
     return true;
 }
 
-bool AudioMixer::GetFloat(std::string_view name, float& value) const {
+bool AudioMixer::GetFloat(std::string_view name, float& value) const
+{
     const ExposedParameter* parameter = Find(*this, name);
     if (!parameter) return false;
     value = parameter->value;

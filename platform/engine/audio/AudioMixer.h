@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/scenes/DataAsset.h"
 #include "platform/engine/objects/Ref.h"
+#include "platform/engine/scenes/DataAsset.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ struct ExposedParameter {
 class AudioMixer final : public DataAsset {
 public:
     AudioMixer() = default;
-    explicit AudioMixer(std::vector<ExposedParameter> parameters) : parameters_(std::move(parameters)) {}
+    explicit AudioMixer(std::vector<ExposedParameter> parameters) : parameters_(std::move(parameters)) { }
 
     // False, and nothing changes, for a name the mixer does not expose.
     bool SetFloat(std::string_view name, float value);
@@ -32,8 +32,8 @@ private:
     friend void RegisterPresentationTypes(class ComponentRegistry& registry);
 
     // For both the const and the mutable mixer.
-    template <class Self>
-    static auto Find(Self& mixer, std::string_view name) -> decltype(mixer.parameters_.data()) {
+    template<class Self> static auto Find(Self& mixer, std::string_view name) -> decltype(mixer.parameters_.data())
+    {
         for (auto& parameter : mixer.parameters_)
             if (parameter.name == name) return &parameter;
         return nullptr;
@@ -47,7 +47,7 @@ private:
 class AudioMixerGroup final : public DataAsset {
 public:
     AudioMixerGroup() = default;
-    explicit AudioMixerGroup(AudioMixer& mixer) : mixer_(mixer) {}
+    explicit AudioMixerGroup(AudioMixer& mixer) : mixer_(mixer) { }
 
     AudioMixer* Mixer() const { return mixer_.Get(); }
 

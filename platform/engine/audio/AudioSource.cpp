@@ -4,48 +4,59 @@
 
 namespace engine {
 
-void AudioSource::Awake() {
+void AudioSource::Awake()
+{
     SetVolume(volume_);
     if (playOnAwake_ && !clip_.empty()) Play();
 }
 
 // A disabled source falls silent; enabling it again does not resume.
-void AudioSource::OnDisable() {
+void AudioSource::OnDisable()
+{
     playing_ = false;
     paused_ = false;
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
-
-void AudioSource::Record(AudioCall::Kind kind, const std::string& clip, float volume) {
-    calls_.push_back({kind, clip, volume, pitch_});
+void AudioSource::SetVolume(float volume)
+{
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
-void AudioSource::Play() {
+void AudioSource::Record(AudioCall::Kind kind, const std::string& clip, float volume)
+{
+    calls_.push_back({ kind, clip, volume, pitch_ });
+}
+
+void AudioSource::Play()
+{
     playing_ = true;
     paused_ = false;
     Record(AudioCall::Kind::Play, clip_, volume_);
 }
 
-void AudioSource::Pause() {
+void AudioSource::Pause()
+{
     if (!playing_ || paused_) return;
     paused_ = true;
     Record(AudioCall::Kind::Pause, clip_, volume_);
 }
 
-void AudioSource::UnPause() {
+void AudioSource::UnPause()
+{
     if (!paused_) return;
     paused_ = false;
     Record(AudioCall::Kind::UnPause, clip_, volume_);
 }
 
-void AudioSource::Stop() {
+void AudioSource::Stop()
+{
     playing_ = false;
     paused_ = false;
     Record(AudioCall::Kind::Stop, clip_, volume_);
 }
 
-void AudioSource::PlayOneShot(const std::string& clip, float volumeScale) {
+void AudioSource::PlayOneShot(const std::string& clip, float volumeScale)
+{
     Record(AudioCall::Kind::OneShot, clip, volumeScale);
 }
 

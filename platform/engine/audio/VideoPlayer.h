@@ -9,8 +9,13 @@
 namespace engine {
 
 enum class VideoSource { VideoClip = 0, Url = 1 };
-enum class VideoRenderMode { CameraFarPlane = 0, CameraNearPlane = 1, RenderTexture = 2, MaterialOverride = 3,
-                             ApiOnly = 4 };
+enum class VideoRenderMode {
+    CameraFarPlane = 0,
+    CameraNearPlane = 1,
+    RenderTexture = 2,
+    MaterialOverride = 3,
+    ApiOnly = 4
+};
 enum class VideoAudioOutputMode { None = 0, AudioSource = 1, Direct = 2 };
 
 // Plays a video file (nothing is decoded here) into a render texture. With play-on-awake, as

@@ -12,8 +12,14 @@ struct Record {
 
 } // namespace
 
-void Haptics::Play(HapticPreset preset) { PerEngine<Record>::Get().played.push_back(preset); }
+void Haptics::Play(HapticPreset preset)
+{
+    PerEngine<Record>::Get().played.push_back(preset);
+}
 
-const std::vector<HapticPreset>& Haptics::Played() { return PerEngine<Record>::Get().played; }
+const std::vector<HapticPreset>& Haptics::Played()
+{
+    return PerEngine<Record>::Get().played;
+}
 
 } // namespace engine

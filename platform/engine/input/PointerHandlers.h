@@ -6,9 +6,9 @@ namespace engine {
 
 // One touch as the UI hands it to a widget, in screen pixels.
 struct PointerEvent {
-    glm::vec2 position{0.0f};
-    glm::vec2 pressPosition{0.0f};
-    glm::vec2 delta{0.0f};
+    glm::vec2 position { 0.0f };
+    glm::vec2 pressPosition { 0.0f };
+    glm::vec2 delta { 0.0f };
 };
 
 // Components that react to touches implement the handlers they need. A touch goes to the

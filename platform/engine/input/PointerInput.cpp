@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/ui/Button.h"
+#include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/PerEngine.h"
 #include "platform/engine/objects/ErrorBoundary.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Graphic.h"
-#include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
@@ -29,8 +29,8 @@ struct Finger {
     bool held = false;
     bool wentDown = false;
     bool wentUp = false;
-    glm::vec2 position{0.0f};
-    glm::vec2 pressPosition{0.0f};
+    glm::vec2 position { 0.0f };
+    glm::vec2 pressPosition { 0.0f };
     Ref<Object> pressed;
     Ref<Object> dragged;
 
@@ -38,15 +38,19 @@ struct Finger {
     void Deliver(const Queued& event);
 };
 
-Finger& Current() { return PerEngine<Finger>::Get(); }
+Finger& Current()
+{
+    return PerEngine<Finger>::Get();
+}
 
-bool Usable(Component& component) {
+bool Usable(Component& component)
+{
     Behaviour* behaviour = component.AsBehaviour();
     return !behaviour || behaviour->IsActiveAndEnabled();
 }
 
-template <class Handler>
-std::vector<Handler*> HandlersOn(Object& object) {
+template<class Handler> std::vector<Handler*> HandlersOn(Object& object)
+{
     std::vector<Handler*> found;
     for (size_t i = 0; i < object.ComponentCount(); ++i)
         if (auto* handler = dynamic_cast<Handler*>(&object.ComponentAt(i)); handler && Usable(object.ComponentAt(i)))
@@ -54,39 +58,44 @@ std::vector<Handler*> HandlersOn(Object& object) {
     return found;
 }
 
-template <class Handler>
-Object* HandlerObject(Object* from) {
+template<class Handler> Object* HandlerObject(Object* from)
+{
     for (Object* at = from; at; at = at->Parent())
         if (!HandlersOn<Handler>(*at).empty()) return at;
     return nullptr;
 }
 
 // Handlers may change the hierarchy, so each is reached again through a handle.
-template <class Handler, class Call>
-void Send(Object* object, Call call) {
+template<class Handler, class Call> void Send(Object* object, Call call)
+{
     if (!object) return;
     std::vector<Ref<Component>> targets;
-    for (Handler* handler : HandlersOn<Handler>(*object)) targets.emplace_back(dynamic_cast<Component*>(handler));
+    for (Handler* handler : HandlersOn<Handler>(*object))
+        targets.emplace_back(dynamic_cast<Component*>(handler));
     for (const Ref<Component>& target : targets)
         if (Component* component = target.Get(); component && Usable(*component))
             Guarded(*component, "a pointer handler", [&] { call(*dynamic_cast<Handler*>(component)); });
 }
 
-Object* ObjectUnder(glm::vec2 screen) {
+Object* ObjectUnder(glm::vec2 screen)
+{
     Graphic* target = PointerInput::RaycastTarget(screen);
     return target ? &target->GetObject() : nullptr;
 }
 
-void Finger::Step() {
+void Finger::Step()
+{
     wentDown = false;
     wentUp = false;
     std::vector<Queued> events;
     events.swap(queue);
-    for (const Queued& event : events) Deliver(event);
+    for (const Queued& event : events)
+        Deliver(event);
 }
 
-void Finger::Deliver(const Queued& event) {
-    PointerEvent data{event.position, pressPosition, event.position - position};
+void Finger::Deliver(const Queued& event)
+{
+    PointerEvent data { event.position, pressPosition, event.position - position };
     position = event.position;
     switch (event.kind) {
     case Kind::Press: {
@@ -119,7 +128,8 @@ void Finger::Deliver(const Queued& event) {
     }
 }
 
-Object* FindByPath(std::string_view path) {
+Object* FindByPath(std::string_view path)
+{
     SceneManager& scenes = Scenes();
     for (size_t i = 0; i < scenes.SceneCount(); ++i)
         if (Object* found = scenes.SceneAt(i).FindByPath(path)) return found;
@@ -128,16 +138,27 @@ Object* FindByPath(std::string_view path) {
 
 } // namespace
 
-void PointerInput::Press(glm::vec2 screen) { Current().queue.push_back({Kind::Press, screen}); }
-void PointerInput::Drag(glm::vec2 screen) { Current().queue.push_back({Kind::Drag, screen}); }
-void PointerInput::Release(glm::vec2 screen) { Current().queue.push_back({Kind::Release, screen}); }
+void PointerInput::Press(glm::vec2 screen)
+{
+    Current().queue.push_back({ Kind::Press, screen });
+}
+void PointerInput::Drag(glm::vec2 screen)
+{
+    Current().queue.push_back({ Kind::Drag, screen });
+}
+void PointerInput::Release(glm::vec2 screen)
+{
+    Current().queue.push_back({ Kind::Release, screen });
+}
 
-void PointerInput::Tap(glm::vec2 screen) {
+void PointerInput::Tap(glm::vec2 screen)
+{
     Press(screen);
     Release(screen);
 }
 
-bool PointerInput::TapButton(std::string_view path) {
+bool PointerInput::TapButton(std::string_view path)
+{
     Object* object = FindByPath(path);
     Button* button = object ? object->GetComponent<Button>() : nullptr;
     if (!button) {
@@ -151,12 +172,25 @@ bool PointerInput::TapButton(std::string_view path) {
     return true;
 }
 
-bool PointerInput::IsHeld() { return Current().held; }
-bool PointerInput::WentDown() { return Current().wentDown; }
-bool PointerInput::WentUp() { return Current().wentUp; }
-glm::vec2 PointerInput::Position() { return Current().position; }
+bool PointerInput::IsHeld()
+{
+    return Current().held;
+}
+bool PointerInput::WentDown()
+{
+    return Current().wentDown;
+}
+bool PointerInput::WentUp()
+{
+    return Current().wentUp;
+}
+glm::vec2 PointerInput::Position()
+{
+    return Current().position;
+}
 
-Graphic* PointerInput::RaycastTarget(glm::vec2 screen) {
+Graphic* PointerInput::RaycastTarget(glm::vec2 screen)
+{
     Graphic* topmost = nullptr;
     for (Graphic* graphic : Scenes().FindAll<Graphic>())
         if (graphic->TakesRaycasts() && graphic->Box()->ScreenRect().Contains(screen)) topmost = graphic;

@@ -12,7 +12,8 @@ namespace {
 constexpr double Tolerance = 1e-9;
 } // namespace
 
-void Clock::SetTimeScale(float scale) {
+void Clock::SetTimeScale(float scale)
+{
     if (!(scale >= 0.0f) || !std::isfinite(scale)) {
         Console::Error("Time scale must be a finite number of at least 0; kept " + std::to_string(timeScale_));
         return;
@@ -20,7 +21,8 @@ void Clock::SetTimeScale(float scale) {
     timeScale_ = scale;
 }
 
-void Clock::SetFixedDeltaTime(float seconds) {
+void Clock::SetFixedDeltaTime(float seconds)
+{
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
         Console::Error("Fixed timestep must be a finite number above 0; kept " + std::to_string(fixedDeltaTime_));
         return;
@@ -28,11 +30,13 @@ void Clock::SetFixedDeltaTime(float seconds) {
     fixedDeltaTime_ = seconds;
 }
 
-double Clock::FrameDuration() const {
+double Clock::FrameDuration() const
+{
     return 1.0 / (targetFrameRate_ > 0 ? static_cast<double>(targetFrameRate_) : DefaultFrameRate);
 }
 
-void Clock::BeginFrame(double realSeconds) {
+void Clock::BeginFrame(double realSeconds)
+{
     ++frameCount_;
     realTime_ += realSeconds;
     unscaledDeltaTime_ = static_cast<float>(realSeconds);
@@ -47,7 +51,8 @@ void Clock::BeginFrame(double realSeconds) {
     fixedAccumulator_ = std::max(0.0, fixedAccumulator_ - steps * fixedDeltaTime_);
 }
 
-bool Clock::NextFixedStep() {
+bool Clock::NextFixedStep()
+{
     if (fixedStepsLeft_ <= 0) {
         inFixedStep_ = false;
         return false;

@@ -20,7 +20,8 @@ std::string_view LogLevelName(LogLevel level)
     return kLevelNames.Name(level).value_or("?");
 }
 
-void StderrConsoleSink::Write(const LogEntry& entry) {
+void StderrConsoleSink::Write(const LogEntry& entry)
+{
     std::string line = "[";
     line += LogLevelName(entry.level);
     line += "] " + entry.message;
@@ -29,38 +30,50 @@ void StderrConsoleSink::Write(const LogEntry& entry) {
     std::cerr << line << std::flush;
 }
 
-void Console::Info(std::string_view message, const RefTarget* context) { Send(LogLevel::Info, message, context); }
+void Console::Info(std::string_view message, const RefTarget* context)
+{
+    Send(LogLevel::Info, message, context);
+}
 
-void Console::Warning(std::string_view message, const RefTarget* context) {
+void Console::Warning(std::string_view message, const RefTarget* context)
+{
     Send(LogLevel::Warning, message, context);
 }
 
-void Console::Error(std::string_view message, const RefTarget* context) { Send(LogLevel::Error, message, context); }
+void Console::Error(std::string_view message, const RefTarget* context)
+{
+    Send(LogLevel::Error, message, context);
+}
 
-void Console::Send(LogLevel level, std::string_view message, const RefTarget* context) {
+void Console::Send(LogLevel level, std::string_view message, const RefTarget* context)
+{
     if (Engine* engine = Engine::TryCurrent()) {
         engine->GetConsole().Write(level, message, context);
         return;
     }
-    StderrConsoleSink().Write({level, std::string(message), context ? context->ContextName() : std::string()});
+    StderrConsoleSink().Write({ level, std::string(message), context ? context->ContextName() : std::string() });
 }
 
-void Console::Write(LogLevel level, std::string_view message, const RefTarget* context) {
-    LogEntry entry{level, std::string(message), context ? context->ContextName() : std::string()};
+void Console::Write(LogLevel level, std::string_view message, const RefTarget* context)
+{
+    LogEntry entry { level, std::string(message), context ? context->ContextName() : std::string() };
     std::lock_guard lock(mutex_);
     if (sinks_.empty()) {
         StderrConsoleSink().Write(entry);
         return;
     }
-    for (ConsoleSink* sink : sinks_) sink->Write(entry);
+    for (ConsoleSink* sink : sinks_)
+        sink->Write(entry);
 }
 
-void Console::AddSink(ConsoleSink& sink) {
+void Console::AddSink(ConsoleSink& sink)
+{
     std::lock_guard lock(mutex_);
     sinks_.push_back(&sink);
 }
 
-void Console::RemoveSink(ConsoleSink& sink) {
+void Console::RemoveSink(ConsoleSink& sink)
+{
     std::lock_guard lock(mutex_);
     sinks_.erase(std::remove(sinks_.begin(), sinks_.end(), &sink), sinks_.end());
 }

@@ -10,40 +10,53 @@
 namespace engine {
 
 namespace {
-std::atomic<Engine*> current{nullptr};
+std::atomic<Engine*> current { nullptr };
 } // namespace
 
-Engine::CurrentScope::CurrentScope(Engine* engine) {
+Engine::CurrentScope::CurrentScope(Engine* engine)
+{
     Engine* none = nullptr;
     if (!current.compare_exchange_strong(none, engine)) throw std::logic_error("only one engine may run at a time");
 }
 
-Engine::CurrentScope::~CurrentScope() { current.store(nullptr); }
+Engine::CurrentScope::~CurrentScope()
+{
+    current.store(nullptr);
+}
 
-Engine& Engine::Current() {
+Engine& Engine::Current()
+{
     Engine* engine = current.load();
     if (!engine) throw std::logic_error("no engine is running");
     return *engine;
 }
 
-Engine* Engine::TryCurrent() { return current.load(); }
+Engine* Engine::TryCurrent()
+{
+    return current.load();
+}
 
 Engine::Engine(EngineOptions options)
     : current_(this),
       trace_([this] { return clock_.FrameCount(); }),
       application_(options.paths),
       resources_(options.contentDir),
-      random_(options.seed) {
+      random_(options.seed)
+{
     RegisterEngineTypes(registry_);
     preferences_ = std::make_unique<Preferences>(options.paths.persistentDataPath / Preferences::FileName,
-                                                 [](std::string_view error) { Console::Error(error); });
+        [](std::string_view error) { Console::Error(error); });
     assets_ = std::make_unique<AssetLibrary>(*this, options.contentDir);
     scenes_ = std::make_unique<SceneManager>(*this, options.contentDir / "scenes");
 }
 
-Engine::~Engine() { scenes_->Shutdown(); }
+Engine::~Engine()
+{
+    scenes_->Shutdown();
+}
 
-void Engine::RunFrame() {
+void Engine::RunFrame()
+{
     clock_.BeginFrame(clock_.FrameDuration());
     frameLoop_.RunSteppers(FramePhase::Input);
     messages_.Deliver(*this);
@@ -63,26 +76,31 @@ void Engine::RunFrame() {
         SavePreferences();
 }
 
-void Engine::SavePreferences() {
+void Engine::SavePreferences()
+{
     lastPreferencesSave_ = clock_.RealTime();
     preferences_->Save();
 }
 
-void Engine::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) RunFrame();
+void Engine::RunFrames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        RunFrame();
 }
 
-void Engine::RunSeconds(double seconds) {
+void Engine::RunSeconds(double seconds)
+{
     if (!(seconds > 0.0)) return;
     RunFrames(static_cast<int>(std::ceil(seconds / clock_.FrameDuration() - 1e-9)));
 }
 
-template <class Call>
-void Engine::Broadcast(const char* hook, Call call) {
+template<class Call> void Engine::Broadcast(const char* hook, Call call)
+{
     std::vector<Ref<Behaviour>> receivers;
     scenes_->ForEachObject([&](Object& object) {
         for (size_t i = 0; i < object.ComponentCount(); ++i)
-            if (Behaviour* behaviour = object.ComponentAt(i).AsBehaviour(); behaviour && behaviour->IsActiveAndEnabled())
+            if (Behaviour* behaviour = object.ComponentAt(i).AsBehaviour();
+                behaviour && behaviour->IsActiveAndEnabled())
                 receivers.emplace_back(behaviour);
     });
     for (const Ref<Behaviour>& receiver : receivers)
@@ -90,16 +108,19 @@ void Engine::Broadcast(const char* hook, Call call) {
             Guarded(*behaviour, hook, [&] { call(*behaviour); });
 }
 
-void Engine::SendApplicationPause(bool paused) {
+void Engine::SendApplicationPause(bool paused)
+{
     Broadcast("OnApplicationPause", [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
     if (paused) SavePreferences();
 }
 
-void Engine::SendApplicationFocus(bool focused) {
+void Engine::SendApplicationFocus(bool focused)
+{
     Broadcast("OnApplicationFocus", [focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
 }
 
-void Engine::Quit() {
+void Engine::Quit()
+{
     if (quit_) return;
     quit_ = true;
     Broadcast("OnApplicationQuit", [](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });

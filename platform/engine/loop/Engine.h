@@ -89,8 +89,7 @@ private:
         ~CurrentScope();
     };
 
-    template <class Call>
-    void Broadcast(const char* hook, Call call);
+    template<class Call> void Broadcast(const char* hook, Call call);
     void SavePreferences();
 
     CurrentScope current_;
@@ -112,8 +111,14 @@ private:
     double lastPreferencesSave_ = -1.0e300;
 };
 
-inline ApplicationInfo& App() { return Engine::Current().GetApplication(); }
-inline Resources& Content() { return Engine::Current().GetResources(); }
+inline ApplicationInfo& App()
+{
+    return Engine::Current().GetApplication();
+}
+inline Resources& Content()
+{
+    return Engine::Current().GetResources();
+}
 inline AssetLibrary& Assets()
 {
     return Engine::Current().GetAssets();

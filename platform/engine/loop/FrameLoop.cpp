@@ -6,12 +6,14 @@
 
 namespace engine {
 
-void BehaviourList::Add(Behaviour& behaviour) {
+void BehaviourList::Add(Behaviour& behaviour)
+{
     behaviour.slots_[hook_] = static_cast<int32_t>(items_.size());
     items_.push_back(&behaviour);
 }
 
-void BehaviourList::Remove(Behaviour& behaviour) {
+void BehaviourList::Remove(Behaviour& behaviour)
+{
     int32_t& slot = behaviour.slots_[hook_];
     if (slot < 0) return;
     items_[static_cast<size_t>(slot)] = nullptr;
@@ -19,7 +21,8 @@ void BehaviourList::Remove(Behaviour& behaviour) {
     ++holes_;
 }
 
-void BehaviourList::Compact() {
+void BehaviourList::Compact()
+{
     if (holes_ == 0) return;
     size_t kept = 0;
     for (Behaviour* behaviour : items_)
@@ -32,16 +35,20 @@ void BehaviourList::Compact() {
 }
 
 FrameLoop::FrameLoop()
-    : lists_{BehaviourList(Behaviour::Hook::FixedUpdate), BehaviourList(Behaviour::Hook::Update),
-             BehaviourList(Behaviour::Hook::LateUpdate)} {}
-
-void FrameLoop::AddStepper(FramePhase phase, Stepper stepper, int order) {
-    auto& entries = steppers_[static_cast<size_t>(phase)];
-    auto after = std::find_if(entries.begin(), entries.end(), [order](const Entry& e) { return e.order > order; });
-    entries.insert(after, Entry{std::move(stepper), order, false});
+    : lists_ { BehaviourList(Behaviour::Hook::FixedUpdate), BehaviourList(Behaviour::Hook::Update),
+          BehaviourList(Behaviour::Hook::LateUpdate) }
+{
 }
 
-void FrameLoop::RemoveStepper(FramePhase phase, const Stepper& stepper) {
+void FrameLoop::AddStepper(FramePhase phase, Stepper stepper, int order)
+{
+    auto& entries = steppers_[static_cast<size_t>(phase)];
+    auto after = std::find_if(entries.begin(), entries.end(), [order](const Entry& e) { return e.order > order; });
+    entries.insert(after, Entry { std::move(stepper), order, false });
+}
+
+void FrameLoop::RemoveStepper(FramePhase phase, const Stepper& stepper)
+{
     for (Entry& entry : steppers_[static_cast<size_t>(phase)])
         if (!entry.removed && entry.stepper == stepper) {
             entry.removed = true;
@@ -49,7 +56,8 @@ void FrameLoop::RemoveStepper(FramePhase phase, const Stepper& stepper) {
         }
 }
 
-void FrameLoop::RunSteppers(FramePhase phase) {
+void FrameLoop::RunSteppers(FramePhase phase)
+{
     auto& entries = steppers_[static_cast<size_t>(phase)];
     // By index: a stepper may add another, which then first runs in the next frame.
     size_t count = entries.size();
@@ -61,7 +69,8 @@ void FrameLoop::RunSteppers(FramePhase phase) {
     std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
 }
 
-void FrameLoop::Enabled(Behaviour& behaviour) {
+void FrameLoop::Enabled(Behaviour& behaviour)
+{
     if (behaviour.started_) {
         Track(behaviour);
     } else if (!behaviour.pendingStart_) {
@@ -70,18 +79,25 @@ void FrameLoop::Enabled(Behaviour& behaviour) {
     }
 }
 
-void FrameLoop::Disabled(Behaviour& behaviour) { Untrack(behaviour); }
+void FrameLoop::Disabled(Behaviour& behaviour)
+{
+    Untrack(behaviour);
+}
 
-void FrameLoop::Track(Behaviour& behaviour) {
+void FrameLoop::Track(Behaviour& behaviour)
+{
     for (size_t hook = 0; hook < Behaviour::HookCount; ++hook)
         if ((behaviour.hooks_ & (1u << hook)) && behaviour.slots_[hook] < 0) lists_[hook].Add(behaviour);
 }
 
-void FrameLoop::Untrack(Behaviour& behaviour) {
-    for (auto& list : lists_) list.Remove(behaviour);
+void FrameLoop::Untrack(Behaviour& behaviour)
+{
+    for (auto& list : lists_)
+        list.Remove(behaviour);
 }
 
-void FrameLoop::RunStarts() {
+void FrameLoop::RunStarts()
+{
     // Behaviours enabled by a Start start in this same phase.
     while (!pendingStarts_.empty()) {
         startBatch_.swap(pendingStarts_);
@@ -98,15 +114,18 @@ void FrameLoop::RunStarts() {
     }
 }
 
-void FrameLoop::RunFixedUpdate() {
+void FrameLoop::RunFixedUpdate()
+{
     lists_[0].ForEach([](Behaviour& b) { Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
 }
 
-void FrameLoop::RunUpdate() {
+void FrameLoop::RunUpdate()
+{
     lists_[1].ForEach([](Behaviour& b) { Guarded(b, "Update", [&] { b.Update(); }); });
 }
 
-void FrameLoop::RunLateUpdate() {
+void FrameLoop::RunLateUpdate()
+{
     lists_[2].ForEach([](Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); });
 }
 

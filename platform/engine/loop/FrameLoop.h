@@ -12,10 +12,10 @@ namespace engine {
 // Where modules outside the engine step themselves each frame (pointer input, physics, tweens
 // and reactive streams). See Engine::RunFrame for the whole order.
 enum class FramePhase {
-    Input,     // before messages to named objects are delivered
-    Physics,   // after FixedUpdate, once per fixed step: triggers are delivered here
+    Input, // before messages to named objects are delivered
+    Physics, // after FixedUpdate, once per fixed step: triggers are delivered here
     Animation, // after routines, before LateUpdate
-    Late,      // after LateUpdate: late-frame streams
+    Late, // after LateUpdate: late-frame streams
 };
 
 inline constexpr size_t FramePhaseCount = 4;
@@ -24,14 +24,14 @@ inline constexpr size_t FramePhaseCount = 4;
 // wait for the next visit; removed ones leave a hole that is closed after it.
 class BehaviourList {
 public:
-    explicit BehaviourList(Behaviour::Hook hook) : hook_(static_cast<size_t>(hook)) {}
+    explicit BehaviourList(Behaviour::Hook hook) : hook_(static_cast<size_t>(hook)) { }
 
     void Add(Behaviour& behaviour);
     void Remove(Behaviour& behaviour);
     size_t Count() const { return items_.size() - holes_; }
 
-    template <class Visit>
-    void ForEach(Visit visit) {
+    template<class Visit> void ForEach(Visit visit)
+    {
         size_t count = items_.size();
         for (size_t i = 0; i < count; ++i)
             if (Behaviour* behaviour = items_[i]) visit(*behaviour);

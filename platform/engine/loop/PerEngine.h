@@ -10,10 +10,10 @@ namespace engine {
 // owned by a frame-loop stepper, so it goes with the engine's frame loop and the next engine
 // starts afresh. T may define `void Step()` and `static constexpr FramePhase StepPhase`; the
 // stepper then calls it every time that phase runs. Main thread only.
-template <class T>
-class PerEngine {
+template<class T> class PerEngine {
 public:
-    static T& Get() {
+    static T& Get()
+    {
         if (std::shared_ptr<T> live = instance_.lock()) return *live;
         auto made = std::make_shared<T>();
         instance_ = made;
@@ -25,11 +25,15 @@ public:
     static T* Find() { return instance_.lock().get(); }
 
 private:
-    static constexpr FramePhase PhaseOf() {
-        if constexpr (requires { T::StepPhase; }) return T::StepPhase;
-        else return FramePhase::Animation;
+    static constexpr FramePhase PhaseOf()
+    {
+        if constexpr (requires { T::StepPhase; })
+            return T::StepPhase;
+        else
+            return FramePhase::Animation;
     }
-    static void StepOf(T& module) {
+    static void StepOf(T& module)
+    {
         if constexpr (requires { module.Step(); }) module.Step();
     }
 

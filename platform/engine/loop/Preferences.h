@@ -37,8 +37,8 @@ public:
 
     // Loads `file` at once; an unreadable one is kept aside and the store starts empty.
     // Without a reporter, errors go to stderr.
-    explicit Preferences(std::filesystem::path file, ErrorReporter onError = {},
-                         std::shared_ptr<FileOps> fileOps = nullptr);
+    explicit Preferences(
+        std::filesystem::path file, ErrorReporter onError = {}, std::shared_ptr<FileOps> fileOps = nullptr);
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -61,8 +61,7 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
 
-    template <class T>
-    const T* Find(std::string_view key) const;
+    template<class T> const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void Changed(std::string_view key);
     void Load();

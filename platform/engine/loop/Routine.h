@@ -37,15 +37,15 @@ public:
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
             std::coroutine_handle<> await_suspend(Handle finished) noexcept;
-            void await_resume() noexcept {}
+            void await_resume() noexcept { }
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
-        void return_void() noexcept {}
+        void return_void() noexcept { }
         void unhandled_exception() noexcept;
     };
 
     Routine() = default;
-    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) { }
     Routine& operator=(Routine&& other) noexcept;
     ~Routine();
 
@@ -54,12 +54,12 @@ public:
     // co_await of a nested routine.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 
 private:
     friend class RoutineScheduler;
 
-    explicit Routine(Handle handle) : handle_(handle) {}
+    explicit Routine(Handle handle) : handle_(handle) { }
 
     Handle handle_;
 };
@@ -69,24 +69,24 @@ private:
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const noexcept;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 // Seconds of game time: stands still while the time scale is 0.
 struct WaitSeconds {
-    explicit WaitSeconds(double seconds) : seconds(seconds) {}
+    explicit WaitSeconds(double seconds) : seconds(seconds) { }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const noexcept;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
     double seconds;
 };
 
 // Seconds of real time: runs on while the time scale is 0.
 struct WaitRealSeconds {
-    explicit WaitRealSeconds(double seconds) : seconds(seconds) {}
+    explicit WaitRealSeconds(double seconds) : seconds(seconds) { }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const noexcept;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
     double seconds;
 };
 
@@ -96,17 +96,17 @@ struct WaitRealSeconds {
 //   engine::WaitUntil ready([state] { return state->done; });
 //   co_await ready;
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
+    explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) { }
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle routine) noexcept;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
     std::function<bool()> condition;
 };
 
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const noexcept;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 // Returned by StartRoutine; empty when the routine could not start.
@@ -119,7 +119,7 @@ public:
 private:
     friend class Behaviour;
 
-    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) { }
 
     std::weak_ptr<RoutineState> state_;
 };

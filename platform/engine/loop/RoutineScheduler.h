@@ -43,8 +43,7 @@ private:
     bool IsDue(RoutineState& state);
     void Resume(RoutineState& state);
     void Release(RoutineState& state);
-    template <class Due>
-    void Pass(Due due);
+    template<class Due> void Pass(Due due);
 
     std::vector<std::shared_ptr<RoutineState>> states_;
     bool inEndOfFrame_ = false;

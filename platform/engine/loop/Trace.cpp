@@ -4,33 +4,43 @@
 
 namespace engine {
 
-Trace::Trace(FrameSource frame) : frame_(std::move(frame)) {}
+Trace::Trace(FrameSource frame) : frame_(std::move(frame))
+{
+}
 
-bool Trace::Enabled() {
+bool Trace::Enabled()
+{
     Engine* engine = Engine::TryCurrent();
     return engine && engine->GetTrace().IsEnabled();
 }
 
-void Trace::Emit(std::string_view kind, const nlohmann::json& fields) {
+void Trace::Emit(std::string_view kind, const nlohmann::json& fields)
+{
     if (Engine* engine = Engine::TryCurrent()) engine->GetTrace().Write(kind, fields);
 }
 
-void Trace::SetOutput(std::ostream* output) {
+void Trace::SetOutput(std::ostream* output)
+{
     std::lock_guard lock(mutex_);
     output_ = output;
     enabled_.store(output != nullptr, std::memory_order_relaxed);
 }
 
-bool Trace::IsEnabled() const { return enabled_.load(std::memory_order_relaxed); }
+bool Trace::IsEnabled() const
+{
+    return enabled_.load(std::memory_order_relaxed);
+}
 
-void Trace::Write(std::string_view kind, const nlohmann::json& fields) {
+void Trace::Write(std::string_view kind, const nlohmann::json& fields)
+{
     std::lock_guard lock(mutex_);
     if (!output_) return;
     nlohmann::ordered_json line;
     line["frame"] = frame_();
     line["kind"] = kind;
     if (fields.is_object())
-        for (const auto& [key, value] : fields.items()) line[key] = value;
+        for (const auto& [key, value] : fields.items())
+            line[key] = value;
     *output_ << line.dump() << '\n' << std::flush;
 }
 

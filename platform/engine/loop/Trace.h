@@ -33,7 +33,7 @@ private:
     mutable std::mutex mutex_;
     std::ostream* output_ = nullptr;
     // Mirrors output_ so that the check before every traced event takes no lock.
-    std::atomic<bool> enabled_{false};
+    std::atomic<bool> enabled_ { false };
 };
 
 } // namespace engine

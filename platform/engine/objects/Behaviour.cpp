@@ -2,21 +2,26 @@
 
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/RoutineScheduler.h"
 #include "platform/engine/objects/ErrorBoundary.h"
 #include "platform/engine/objects/Lifecycle.h"
-#include "platform/engine/loop/RoutineScheduler.h"
 
 namespace engine {
 
-Behaviour::~Behaviour() { StopAllRoutines(); }
+Behaviour::~Behaviour()
+{
+    StopAllRoutines();
+}
 
-void Behaviour::SetEnabled(bool enabled) {
+void Behaviour::SetEnabled(bool enabled)
+{
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     Lifecycle::Refresh(*this);
 }
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) {
+RoutineHandle Behaviour::StartRoutine(Routine routine)
+{
     if (!routine) {
         Console::Error("StartRoutine was given an empty routine", this);
         return {};
@@ -29,12 +34,14 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return RoutineHandle(Engine::Current().GetRoutines().Start(*this, std::move(routine)));
 }
 
-void Behaviour::StopRoutine(const RoutineHandle& routine) {
+void Behaviour::StopRoutine(const RoutineHandle& routine)
+{
     auto state = routine.state_.lock();
     if (state && state->owner == this) Engine::Current().GetRoutines().Stop(*state);
 }
 
-void Behaviour::StopAllRoutines() {
+void Behaviour::StopAllRoutines()
+{
     while (!routines_.empty()) {
         RoutineState* state = routines_.back();
         // Stop releases the routine, which takes it off this list; a running one stays on it
@@ -45,11 +52,13 @@ void Behaviour::StopAllRoutines() {
     }
 }
 
-void Behaviour::DeliverTriggerEnter(Collider& other) {
+void Behaviour::DeliverTriggerEnter(Collider& other)
+{
     if (enabledActive_) Guarded(*this, "OnTriggerEnter", [&] { OnTriggerEnter(other); });
 }
 
-void Behaviour::DeliverTriggerExit(Collider& other) {
+void Behaviour::DeliverTriggerExit(Collider& other)
+{
     if (enabledActive_) Guarded(*this, "OnTriggerExit", [&] { OnTriggerExit(other); });
 }
 

@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/loop/Routine.h"
+#include "platform/engine/objects/Component.h"
 
 namespace engine {
 
@@ -43,14 +43,14 @@ public:
     static constexpr size_t HookCount = 3;
 
     // Which per-frame hooks T (or a base between it and Behaviour) overrides, one bit per Hook.
-    template <class T>
-    static constexpr uint8_t HooksOf() {
+    template<class T> static constexpr uint8_t HooksOf()
+    {
         return (Declares<T, HookTag<Hook::FixedUpdate>>() ? 1u << 0 : 0u) |
-               (Declares<T, HookTag<Hook::Update>>() ? 1u << 1 : 0u) |
-               (Declares<T, HookTag<Hook::LateUpdate>>() ? 1u << 2 : 0u);
+            (Declares<T, HookTag<Hook::Update>>() ? 1u << 1 : 0u) |
+            (Declares<T, HookTag<Hook::LateUpdate>>() ? 1u << 2 : 0u);
     }
-    template <class T>
-    static void PrepareHooks(T& component) {
+    template<class T> static void PrepareHooks(T& component)
+    {
         if constexpr (std::is_base_of_v<Behaviour, T>) component.hooks_ = HooksOf<T>();
     }
 
@@ -59,20 +59,20 @@ public:
     void DeliverTriggerExit(Collider& other);
 
 protected:
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
-    virtual void OnTransformParentChanged() {}
-    virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnApplicationFocus(bool /*focused*/) {}
-    virtual void OnApplicationQuit() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void Awake() { }
+    virtual void OnEnable() { }
+    virtual void Start() { }
+    virtual void FixedUpdate() { }
+    virtual void Update() { }
+    virtual void LateUpdate() { }
+    virtual void OnDisable() { }
+    virtual void OnDestroy() { }
+    virtual void OnTransformParentChanged() { }
+    virtual void OnApplicationPause(bool /*paused*/) { }
+    virtual void OnApplicationFocus(bool /*focused*/) { }
+    virtual void OnApplicationQuit() { }
+    virtual void OnTriggerEnter(Collider& /*other*/) { }
+    virtual void OnTriggerExit(Collider& /*other*/) { }
 
 private:
     friend class Lifecycle;
@@ -81,25 +81,28 @@ private:
     friend class RoutineScheduler;
     friend class Engine;
 
-    template <Hook H>
-    struct HookTag {};
+    template<Hook H> struct HookTag {
+    };
 
     // An override shows as a member pointer of another class than Behaviour, or as a member
     // the engine may not name (redeclared private or protected); either way it is visited.
-    template <class T, class Tag>
-    static constexpr bool Declares() {
+    template<class T, class Tag> static constexpr bool Declares()
+    {
         if constexpr (std::is_same_v<Tag, HookTag<Hook::FixedUpdate>>) {
             if constexpr (requires { &T::FixedUpdate; })
                 return !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
-            else return true;
+            else
+                return true;
         } else if constexpr (std::is_same_v<Tag, HookTag<Hook::Update>>) {
             if constexpr (requires { &T::Update; })
                 return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
-            else return true;
+            else
+                return true;
         } else {
             if constexpr (requires { &T::LateUpdate; })
                 return !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
-            else return true;
+            else
+                return true;
         }
     }
 
@@ -110,7 +113,7 @@ private:
     bool started_ = false;
     bool pendingStart_ = false;
     uint8_t hooks_ = 0b111; // visited everywhere unless PrepareHooks knows better
-    std::array<int32_t, HookCount> slots_{-1, -1, -1};
+    std::array<int32_t, HookCount> slots_ { -1, -1, -1 };
     std::vector<RoutineState*> routines_;
 };
 

@@ -4,10 +4,19 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
+Transform& Component::GetTransform() const
+{
+    return object_->GetTransform();
+}
 
-const std::string& Component::Name() const { return object_->Name(); }
+const std::string& Component::Name() const
+{
+    return object_->Name();
+}
 
-std::string Component::ContextName() const { return object_ ? object_->Name() : std::string(); }
+std::string Component::ContextName() const
+{
+    return object_ ? object_->Name() : std::string();
+}
 
 } // namespace engine

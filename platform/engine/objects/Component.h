@@ -23,16 +23,11 @@ public:
     // From Destroy on; gone at the end of the frame.
     bool IsDestroying() const { return destroyRequested_ || destroying_; }
 
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    template<class T> T* GetComponent() const;
+    template<class T> std::vector<T*> GetComponents() const;
+    template<class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template<class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template<class T> T* GetComponentInParent(bool includeInactive = false) const;
 
     std::string ContextName() const override;
 

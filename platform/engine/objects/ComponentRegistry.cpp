@@ -6,20 +6,22 @@ namespace engine {
 
 namespace {
 
-template <class Members>
+template<class Members>
 auto FindMember(const TypeInfo& type, std::string_view name, Members TypeInfo::*members)
-    -> std::pair<const typename Members::value_type*, const TypeInfo*> {
+    -> std::pair<const typename Members::value_type*, const TypeInfo*>
+{
     for (const TypeInfo* at = &type; at; at = at->base)
         for (const auto& member : at->*members)
-            if (member.name == name) return {&member, at};
-    return {nullptr, nullptr};
+            if (member.name == name) return { &member, at };
+    return { nullptr, nullptr };
 }
 
 // Reads one JSON object into the fields of `type`; `instanceAs` gives the instance as the
 // declaring type of each field.
-template <class InstanceAs>
+template<class InstanceAs>
 void ReadInto(const TypeInfo& type, InstanceAs instanceAs, const nlohmann::json& fields, LoadContext& context,
-              std::initializer_list<std::string_view> ignored) {
+    std::initializer_list<std::string_view> ignored)
+{
     if (!fields.is_object()) throw FieldError("expected an object of fields for " + type.name);
     for (const auto& [key, value] : fields.items()) {
         if (std::find(ignored.begin(), ignored.end(), key) != ignored.end()) continue;
@@ -40,40 +42,49 @@ void ReadInto(const TypeInfo& type, InstanceAs instanceAs, const nlohmann::json&
 
 } // namespace
 
-const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
+const MethodInfo* TypeInfo::FindMethod(std::string_view method) const
+{
     return FindMember(*this, method, &TypeInfo::methods).first;
 }
 
-const TypeInfo* FindRegistered(const ComponentRegistry& registry, std::type_index type) { return registry.Find(type); }
+const TypeInfo* FindRegistered(const ComponentRegistry& registry, std::type_index type)
+{
+    return registry.Find(type);
+}
 
 ComponentRegistry::ComponentRegistry() = default;
 
-TypeInfo& ComponentRegistry::Add(std::string name, TypeKind kind, std::type_index type) {
-    if (byName_.count(name) || byType_.count(type))
-        throw std::logic_error("type '" + name + "' is registered twice");
+TypeInfo& ComponentRegistry::Add(std::string name, TypeKind kind, std::type_index type)
+{
+    if (byName_.count(name) || byType_.count(type)) throw std::logic_error("type '" + name + "' is registered twice");
     TypeInfo& info = types_.emplace_back(name, kind, type);
     byName_.emplace(std::move(name), &info);
     byType_.emplace(type, &info);
     return info;
 }
 
-const TypeInfo* ComponentRegistry::Find(std::string_view name) const {
+const TypeInfo* ComponentRegistry::Find(std::string_view name) const
+{
     auto found = byName_.find(std::string(name));
     return found == byName_.end() ? nullptr : found->second;
 }
 
-const TypeInfo* ComponentRegistry::Find(std::type_index type) const {
+const TypeInfo* ComponentRegistry::Find(std::type_index type) const
+{
     auto found = byType_.find(type);
     return found == byType_.end() ? nullptr : found->second;
 }
 
 void ComponentRegistry::ReadFields(const TypeInfo& type, RefTarget& instance, const nlohmann::json& fields,
-                                   LoadContext& context, std::initializer_list<std::string_view> ignored) const {
-    ReadInto(type, [&](const TypeInfo& declaring) { return declaring.cast(instance); }, fields, context, ignored);
+    LoadContext& context, std::initializer_list<std::string_view> ignored) const
+{
+    ReadInto(
+        type, [&](const TypeInfo& declaring) { return declaring.cast(instance); }, fields, context, ignored);
 }
 
-void ComponentRegistry::CopyFields(const TypeInfo& type, RefTarget& copy, RefTarget& original,
-                                   const RefRemap& remap) const {
+void ComponentRegistry::CopyFields(
+    const TypeInfo& type, RefTarget& copy, RefTarget& original, const RefRemap& remap) const
+{
     if (type.base) CopyFields(*type.base, copy, original, remap);
     void* to = type.cast(copy);
     const void* from = type.cast(original);
@@ -83,26 +94,31 @@ void ComponentRegistry::CopyFields(const TypeInfo& type, RefTarget& copy, RefTar
     }
 }
 
-void ReadRecord(std::type_index type, void* record, const nlohmann::json& value, LoadContext& context) {
+void ReadRecord(std::type_index type, void* record, const nlohmann::json& value, LoadContext& context)
+{
     const TypeInfo* info = context.Registry().Find(type);
     if (!info || info->kind != TypeKind::Record) throw FieldError("the field's type is not a registered record");
     ReadInto(*info, [record](const TypeInfo&) { return record; }, value, context, {});
 }
 
-void RemapRecord(std::type_index type, void* record, const RefRemap& remap) {
+void RemapRecord(std::type_index type, void* record, const RefRemap& remap)
+{
     const TypeInfo* info = remap.registry.Find(type);
     if (!info || info->kind != TypeKind::Record) return;
     for (const TypeInfo* at = info; at; at = at->base)
-        for (const FieldInfo& field : at->fields) field.remap(record, remap);
+        for (const FieldInfo& field : at->fields)
+            field.remap(record, remap);
 }
 
-glm::quat RotationFromEuler(glm::vec3 degrees) {
+glm::quat RotationFromEuler(glm::vec3 degrees)
+{
     glm::vec3 radians = glm::radians(degrees);
     return glm::angleAxis(radians.y, glm::vec3(0, 1, 0)) * glm::angleAxis(radians.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
+        glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
 }
 
-void FieldCodec<glm::quat>::Read(glm::quat& out, const nlohmann::json& value, LoadContext& context) {
+void FieldCodec<glm::quat>::Read(glm::quat& out, const nlohmann::json& value, LoadContext& context)
+{
     if (value.is_array() && value.size() == 3) {
         glm::vec3 degrees;
         FieldCodec<glm::vec3>::Read(degrees, value, context);
@@ -120,7 +136,8 @@ void FieldCodec<glm::quat>::Read(glm::quat& out, const nlohmann::json& value, Lo
     out = glm::normalize(rotation);
 }
 
-void FieldCodec<Prefab>::Read(Prefab& out, const nlohmann::json& value, LoadContext& context) {
+void FieldCodec<Prefab>::Read(Prefab& out, const nlohmann::json& value, LoadContext& context)
+{
     constexpr std::string_view Scheme = "prefab:";
     out = Prefab();
     if (value.is_null()) return;

@@ -3,8 +3,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/scenes/ActionList.h"
 #include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/scenes/ActionList.h"
 #include "platform/engine/scenes/DataAsset.h"
 #include "platform/engine/scenes/FieldCodec.h"
 
@@ -40,7 +40,7 @@ enum class TypeKind { Object, Component, Asset, Record };
 // A registered type: its name in data, what it derives from, how to make one, its fields and
 // the methods data may call.
 struct TypeInfo {
-    TypeInfo(std::string name, TypeKind kind, std::type_index type) : name(std::move(name)), kind(kind), type(type) {}
+    TypeInfo(std::string name, TypeKind kind, std::type_index type) : name(std::move(name)), kind(kind), type(type) { }
 
     std::string name;
     TypeKind kind;
@@ -62,39 +62,33 @@ const TypeInfo* FindRegistered(const ComponentRegistry& registry, std::type_inde
 
 namespace detail {
 
-template <class T>
-struct MemberArgs;
-template <class R, class Owner>
-struct MemberArgs<R (Owner::*)()> {
+template<class T> struct MemberArgs;
+template<class R, class Owner> struct MemberArgs<R (Owner::*)()> {
     using Owning = Owner;
     using Arg = void;
 };
-template <class R, class Owner>
-struct MemberArgs<R (Owner::*)() const> : MemberArgs<R (Owner::*)()> {};
-template <class R, class Owner, class A>
-struct MemberArgs<R (Owner::*)(A)> {
+template<class R, class Owner> struct MemberArgs<R (Owner::*)() const> : MemberArgs<R (Owner::*)()> {
+};
+template<class R, class Owner, class A> struct MemberArgs<R (Owner::*)(A)> {
     using Owning = Owner;
     using Arg = std::remove_cvref_t<A>;
 };
-template <class R, class Owner, class A>
-struct MemberArgs<R (Owner::*)(A) const> : MemberArgs<R (Owner::*)(A)> {};
+template<class R, class Owner, class A> struct MemberArgs<R (Owner::*)(A) const> : MemberArgs<R (Owner::*)(A)> {
+};
 
-template <class A>
-inline constexpr bool IsReferenceArg = std::is_pointer_v<A>;
-template <class T>
-inline constexpr bool IsReferenceArg<Ref<T>> = true;
+template<class A> inline constexpr bool IsReferenceArg = std::is_pointer_v<A>;
+template<class T> inline constexpr bool IsReferenceArg<Ref<T>> = true;
 
 } // namespace detail
 
 // Fills in one registered type.
-template <class C>
-class TypeBuilder {
+template<class C> class TypeBuilder {
 public:
-    TypeBuilder(TypeInfo& info, const ComponentRegistry& registry) : info_(info), registry_(registry) {}
+    TypeBuilder(TypeInfo& info, const ComponentRegistry& registry) : info_(info), registry_(registry) { }
 
     // A member of C or of one of its bases, read from the JSON key `name`.
-    template <class V, class Owner>
-    TypeBuilder& Field(std::string name, V Owner::*member) {
+    template<class V, class Owner> TypeBuilder& Field(std::string name, V Owner::*member)
+    {
         static_assert(std::is_base_of_v<Owner, C>, "the field must belong to the registered type");
         FieldInfo field;
         field.name = std::move(name);
@@ -113,15 +107,15 @@ public:
 
     // A member function taking nothing or one value (bool, number, enum, text, JSON) or one
     // reference (T* or Ref<T>), callable from action lists and messages.
-    template <auto M>
-    TypeBuilder& Method(std::string name) {
+    template<auto M> TypeBuilder& Method(std::string name)
+    {
         info_.methods.push_back(MakeMethod<M>(std::move(name)));
         return *this;
     }
 
     // Fields and methods of B, registered before, apply to this type too.
-    template <class B>
-    TypeBuilder& Base() {
+    template<class B> TypeBuilder& Base()
+    {
         static_assert(std::is_base_of_v<B, C> && !std::is_same_v<B, C>);
         const TypeInfo* base = FindRegistered(registry_, typeid(B));
         if (!base) throw std::logic_error("the base of " + info_.name + " must be registered before it");
@@ -130,8 +124,8 @@ public:
     }
 
 private:
-    template <class A>
-    static A Convert(const ActionArg& arg) {
+    template<class A> static A Convert(const ActionArg& arg)
+    {
         if constexpr (std::is_pointer_v<A>) {
             return dynamic_cast<A>(arg.reference.Get());
         } else if constexpr (detail::IsReferenceArg<A>) {
@@ -147,15 +141,17 @@ private:
             return arg.value.get<bool>();
         } else if constexpr (std::is_enum_v<A> || std::is_arithmetic_v<A>) {
             if (!arg.value.is_number()) throw FieldError("the method expects a number");
-            if constexpr (std::is_enum_v<A>) return static_cast<A>(arg.value.get<std::underlying_type_t<A>>());
-            else return arg.value.get<A>();
+            if constexpr (std::is_enum_v<A>)
+                return static_cast<A>(arg.value.get<std::underlying_type_t<A>>());
+            else
+                return arg.value.get<A>();
         } else {
             static_assert(std::is_same_v<A, void>, "unsupported method argument type");
         }
     }
 
-    template <auto M>
-    static MethodInfo MakeMethod(std::string name) {
+    template<auto M> static MethodInfo MakeMethod(std::string name)
+    {
         using Traits = detail::MemberArgs<decltype(M)>;
         using A = typename Traits::Arg;
         static_assert(std::is_base_of_v<typename Traits::Owning, C>, "the method must belong to the registered type");
@@ -195,8 +191,8 @@ public:
     // A behaviour's type takes Behaviour's methods ("SetEnabled") unless given another base.
     // Abstract types and types without a public default constructor are registered for their
     // fields and methods only: data cannot make them.
-    template <class C>
-    TypeBuilder<C> AddComponent(std::string name) {
+    template<class C> TypeBuilder<C> AddComponent(std::string name)
+    {
         static_assert(std::is_base_of_v<Component, C>);
         TypeInfo& info = Add(std::move(name), TypeKind::Component, typeid(C));
         if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
@@ -210,8 +206,8 @@ public:
         return TypeBuilder<C>(info, *this);
     }
 
-    template <class C>
-    TypeBuilder<C> AddAsset(std::string name) {
+    template<class C> TypeBuilder<C> AddAsset(std::string name)
+    {
         static_assert(std::is_base_of_v<DataAsset, C>);
         TypeInfo& info = Add(std::move(name), TypeKind::Asset, typeid(C));
         if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
@@ -221,14 +217,14 @@ public:
     }
 
     // A plain struct nested in fields as a JSON object.
-    template <class C>
-    TypeBuilder<C> AddRecord(std::string name) {
+    template<class C> TypeBuilder<C> AddRecord(std::string name)
+    {
         static_assert(std::is_default_constructible_v<C> && std::is_copy_assignable_v<C>);
         return TypeBuilder<C>(Add(std::move(name), TypeKind::Record, typeid(C)), *this);
     }
 
-    template <class C>
-    TypeBuilder<C> AddObjectType(std::string name) {
+    template<class C> TypeBuilder<C> AddObjectType(std::string name)
+    {
         TypeInfo& info = Add(std::move(name), TypeKind::Object, typeid(C));
         info.cast = [](RefTarget& target) -> void* { return dynamic_cast<C*>(&target); };
         return TypeBuilder<C>(info, *this);
@@ -236,17 +232,14 @@ public:
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
-    template <class C>
-    const TypeInfo* Find() const {
-        return Find(std::type_index(typeid(C)));
-    }
+    template<class C> const TypeInfo* Find() const { return Find(std::type_index(typeid(C))); }
     // The registered type of an instance's most derived class, or nullptr.
     const TypeInfo* TypeOf(const RefTarget& instance) const { return Find(std::type_index(typeid(instance))); }
 
     // Reads `fields` (a JSON object) into an instance of `type`; unknown keys other than
     // `ignored` ones are warned about, values that do not fit are logged and skipped.
     void ReadFields(const TypeInfo& type, RefTarget& instance, const nlohmann::json& fields, LoadContext& context,
-                    std::initializer_list<std::string_view> ignored = {}) const;
+        std::initializer_list<std::string_view> ignored = {}) const;
     // Copies every registered field, bases first, then points copied references into the copy.
     void CopyFields(const TypeInfo& type, RefTarget& copy, RefTarget& original, const RefRemap& remap) const;
 

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-void ReportException(const RefTarget* context, std::string_view what, std::string_view message) {
+void ReportException(const RefTarget* context, std::string_view what, std::string_view message)
+{
     try {
         std::string text = "Exception in " + std::string(what);
         if (context) text += " of '" + context->ContextName() + "'";

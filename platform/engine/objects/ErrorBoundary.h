@@ -11,8 +11,8 @@ class RefTarget;
 void ReportException(const RefTarget* context, std::string_view what, std::string_view message);
 
 // Runs one engine-made call; an exception is logged and the caller goes on. False when it threw.
-template <class F>
-bool Guarded(const RefTarget* context, std::string_view what, F&& call) noexcept {
+template<class F> bool Guarded(const RefTarget* context, std::string_view what, F&& call) noexcept
+{
     try {
         call();
         return true;
@@ -24,8 +24,8 @@ bool Guarded(const RefTarget* context, std::string_view what, F&& call) noexcept
     return false;
 }
 
-template <class F>
-bool Guarded(const RefTarget& context, std::string_view what, F&& call) noexcept {
+template<class F> bool Guarded(const RefTarget& context, std::string_view what, F&& call) noexcept
+{
     return Guarded(&context, what, std::forward<F>(call));
 }
 

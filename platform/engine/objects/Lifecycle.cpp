@@ -5,17 +5,20 @@
 
 namespace engine {
 
-void Lifecycle::Refresh(Object& root) {
+void Lifecycle::Refresh(Object& root)
+{
     bool active = root.IsLive() && root.ActiveInHierarchy();
     for (size_t i = 0; i < root.ComponentCount(); ++i)
         if (Behaviour* behaviour = root.ComponentAt(i).AsBehaviour()) {
             Refresh(*behaviour);
             if (!active) behaviour->StopAllRoutines();
         }
-    for (size_t i = 0; i < root.ChildCount(); ++i) Refresh(root.ChildAt(i));
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+        Refresh(root.ChildAt(i));
 }
 
-void Lifecycle::Refresh(Behaviour& behaviour) {
+void Lifecycle::Refresh(Behaviour& behaviour)
+{
     Object& object = behaviour.GetObject();
     auto objectActive = [&] { return object.IsLive() && object.ActiveInHierarchy(); };
     if (objectActive() && !behaviour.awake_ && !behaviour.destroying_) {
@@ -39,38 +42,47 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
     }
 }
 
-void Lifecycle::ParentChanged(Object& root) {
+void Lifecycle::ParentChanged(Object& root)
+{
     if (!root.IsLive()) return;
     for (size_t i = 0; i < root.ComponentCount(); ++i)
         if (Behaviour* behaviour = root.ComponentAt(i).AsBehaviour(); behaviour && behaviour->awake_)
             Guarded(*behaviour, "OnTransformParentChanged", [&] { behaviour->OnTransformParentChanged(); });
-    for (size_t i = 0; i < root.ChildCount(); ++i) ParentChanged(root.ChildAt(i));
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+        ParentChanged(root.ChildAt(i));
 }
 
-void Lifecycle::Destroy(Object& root) {
+void Lifecycle::Destroy(Object& root)
+{
     MarkDestroying(root);
     Refresh(root);
     CallOnDestroy(root);
 }
 
-void Lifecycle::Destroy(Behaviour& behaviour) {
+void Lifecycle::Destroy(Behaviour& behaviour)
+{
     behaviour.destroying_ = true;
     Refresh(behaviour);
     behaviour.StopAllRoutines();
     if (behaviour.awake_) Guarded(behaviour, "OnDestroy", [&] { behaviour.OnDestroy(); });
 }
 
-void Lifecycle::MarkDestroying(Object& root) {
+void Lifecycle::MarkDestroying(Object& root)
+{
     root.destroying_ = true;
-    for (size_t i = 0; i < root.ComponentCount(); ++i) root.ComponentAt(i).destroying_ = true;
-    for (size_t i = 0; i < root.ChildCount(); ++i) MarkDestroying(root.ChildAt(i));
+    for (size_t i = 0; i < root.ComponentCount(); ++i)
+        root.ComponentAt(i).destroying_ = true;
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+        MarkDestroying(root.ChildAt(i));
 }
 
-void Lifecycle::CallOnDestroy(Object& root) {
+void Lifecycle::CallOnDestroy(Object& root)
+{
     for (size_t i = 0; i < root.ComponentCount(); ++i)
         if (Behaviour* behaviour = root.ComponentAt(i).AsBehaviour(); behaviour && behaviour->awake_)
             Guarded(*behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
-    for (size_t i = 0; i < root.ChildCount(); ++i) CallOnDestroy(root.ChildAt(i));
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+        CallOnDestroy(root.ChildAt(i));
 }
 
 } // namespace engine

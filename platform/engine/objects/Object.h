@@ -42,8 +42,8 @@ public:
     // From Destroy on; gone at the end of the frame.
     bool IsDestroying() const { return destroyRequested_ || destroying_; }
 
-    template <class T>
-    T& AddComponent() {
+    template<class T> T& AddComponent()
+    {
         auto component = std::make_unique<T>();
         T& added = *component;
         Behaviour::PrepareHooks(added);
@@ -58,37 +58,37 @@ public:
     Object& ChildAt(size_t index) const;
     Object* Parent() const;
 
-    template <class T>
-    T* GetComponent() const {
+    template<class T> T* GetComponent() const
+    {
         for (const auto& component : components_)
             if (T* found = dynamic_cast<T*>(component.get())) return found;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template<class T> std::vector<T*> GetComponents() const
+    {
         std::vector<T*> found;
         CollectOwn(found);
         return found;
     }
     // This object first, then its descendants in hierarchy order (a parent before its children,
     // siblings in order). Inactive objects are skipped unless asked for.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template<class T> T* GetComponentInChildren(bool includeInactive = false) const
+    {
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (T* found = GetComponent<T>()) return found;
         for (size_t i = 0; i < ChildCount(); ++i)
             if (T* found = ChildAt(i).GetComponentInChildren<T>(includeInactive)) return found;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template<class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    {
         std::vector<T*> found;
         CollectInChildren(found, includeInactive);
         return found;
     }
     // This object, then its parent and so on up to the root.
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const {
+    template<class T> T* GetComponentInParent(bool includeInactive = false) const
+    {
         for (const Object* at = this; at; at = at->Parent())
             if (includeInactive || at->activeInHierarchy_)
                 if (T* found = at->GetComponent<T>()) return found;
@@ -116,19 +116,20 @@ private:
     void SetSceneRecursive(Scene& scene);
     bool IsLive() const;
 
-    template <class T>
-    void CollectOwn(std::vector<T*>& found) const {
+    template<class T> void CollectOwn(std::vector<T*>& found) const
+    {
         for (const auto& component : components_)
             if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
     }
-    template <class T>
-    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+    template<class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const
+    {
         if (!includeInactive && !activeInHierarchy_) return;
         CollectOwn(found);
-        for (size_t i = 0; i < ChildCount(); ++i) ChildAt(i).CollectInChildren(found, includeInactive);
+        for (size_t i = 0; i < ChildCount(); ++i)
+            ChildAt(i).CollectInChildren(found, includeInactive);
     }
 
-    inline static std::atomic<uint64_t> hierarchyVersion_{0};
+    inline static std::atomic<uint64_t> hierarchyVersion_ { 0 };
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -142,24 +143,24 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T>
-T* Component::GetComponent() const {
+template<class T> T* Component::GetComponent() const
+{
     return object_->GetComponent<T>();
 }
-template <class T>
-std::vector<T*> Component::GetComponents() const {
+template<class T> std::vector<T*> Component::GetComponents() const
+{
     return object_->GetComponents<T>();
 }
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
+template<class T> T* Component::GetComponentInChildren(bool includeInactive) const
+{
     return object_->GetComponentInChildren<T>(includeInactive);
 }
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template<class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const
+{
     return object_->GetComponentsInChildren<T>(includeInactive);
 }
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
+template<class T> T* Component::GetComponentInParent(bool includeInactive) const
+{
     return object_->GetComponentInParent<T>(includeInactive);
 }
 

@@ -12,41 +12,61 @@
 
 namespace engine {
 
-Transform::~Transform() {
-    while (!children_.empty()) children_.pop_back();
+Transform::~Transform()
+{
+    while (!children_.empty())
+        children_.pop_back();
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
+glm::mat4 Transform::LocalToWorldMatrix() const
+{
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
+        glm::scale(glm::mat4(1.0f), localScale_);
     return parent_ ? parent_->LocalToWorldMatrix() * local : local;
 }
 
-glm::vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+glm::vec3 Transform::Position() const
+{
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
-void Transform::SetPosition(glm::vec3 position) {
+void Transform::SetPosition(glm::vec3 position)
+{
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
 }
 
-glm::quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+glm::quat Transform::Rotation() const
+{
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
 
-void Transform::SetRotation(glm::quat rotation) {
+void Transform::SetRotation(glm::quat rotation)
+{
     SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
 }
 
-glm::vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::LossyScale() const
+{
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
-glm::vec3 Transform::TransformPoint(glm::vec3 localPoint) const {
+glm::vec3 Transform::TransformPoint(glm::vec3 localPoint) const
+{
     return glm::vec3(LocalToWorldMatrix() * glm::vec4(localPoint, 1.0f));
 }
 
-glm::vec3 Transform::InverseTransformPoint(glm::vec3 worldPoint) const {
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 worldPoint) const
+{
     return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(worldPoint, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(glm::vec3 localDirection) const { return Rotation() * localDirection; }
+glm::vec3 Transform::TransformDirection(glm::vec3 localDirection) const
+{
+    return Rotation() * localDirection;
+}
 
-void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
+void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp)
+{
     glm::vec3 direction = worldTarget - Position();
     if (glm::length(direction) < 1e-6f) return;
     direction = glm::normalize(direction);
@@ -56,17 +76,20 @@ void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
     SetRotation(glm::quatLookAtLH(direction, worldUp));
 }
 
-bool Transform::IsChildOf(const Transform& ancestor) const {
+bool Transform::IsChildOf(const Transform& ancestor) const
+{
     for (const Transform* at = this; at; at = at->parent_)
         if (at == &ancestor) return true;
     return false;
 }
 
-void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+void Transform::SetParent(Transform* parent, bool worldPositionStays)
+{
     Object& object = GetObject();
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) {
-        Console::Error("Cannot move '" + object.Name() + "' under its own descendant '" + parent->Name() + "'", &object);
+        Console::Error(
+            "Cannot move '" + object.Name() + "' under its own descendant '" + parent->Name() + "'", &object);
         return;
     }
     glm::vec3 position = Position();
@@ -75,8 +98,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     std::unique_ptr<Object> self = Detach();
     Scene& scene = parent ? parent->GetObject().GetScene() : object.GetScene();
-    if (parent) parent->Adopt(std::move(self));
-    else scene.roots_.push_back(std::move(self));
+    if (parent)
+        parent->Adopt(std::move(self));
+    else
+        scene.roots_.push_back(std::move(self));
     object.SetSceneRecursive(scene);
 
     if (worldPositionStays) {
@@ -91,20 +116,26 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Lifecycle::ParentChanged(object);
 }
 
-Transform& Transform::GetChild(size_t index) const { return children_.at(index)->GetTransform(); }
+Transform& Transform::GetChild(size_t index) const
+{
+    return children_.at(index)->GetTransform();
+}
 
-std::vector<std::unique_ptr<Object>>& Transform::Siblings() const {
+std::vector<std::unique_ptr<Object>>& Transform::Siblings() const
+{
     return parent_ ? parent_->children_ : GetObject().GetScene().roots_;
 }
 
-size_t Transform::SiblingIndex() const {
+size_t Transform::SiblingIndex() const
+{
     const auto& siblings = Siblings();
     for (size_t i = 0; i < siblings.size(); ++i)
         if (siblings[i].get() == &GetObject()) return i;
     return 0;
 }
 
-void Transform::SetSiblingIndex(size_t index) {
+void Transform::SetSiblingIndex(size_t index)
+{
     auto& siblings = Siblings();
     size_t from = SiblingIndex();
     index = std::min(index, siblings.size() - 1);
@@ -114,7 +145,8 @@ void Transform::SetSiblingIndex(size_t index) {
     Object::HierarchyChanged();
 }
 
-Transform* Transform::Find(std::string_view path) const {
+Transform* Transform::Find(std::string_view path) const
+{
     const Transform* at = this;
     while (at && !path.empty()) {
         size_t slash = path.find('/');
@@ -131,7 +163,8 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(at);
 }
 
-std::unique_ptr<Object> Transform::Detach() {
+std::unique_ptr<Object> Transform::Detach()
+{
     auto& siblings = Siblings();
     size_t index = SiblingIndex();
     std::unique_ptr<Object> self = std::move(siblings[index]);
@@ -141,7 +174,8 @@ std::unique_ptr<Object> Transform::Detach() {
     return self;
 }
 
-void Transform::Adopt(std::unique_ptr<Object> child) {
+void Transform::Adopt(std::unique_ptr<Object> child)
+{
     child->GetTransform().parent_ = this;
     children_.push_back(std::move(child));
     Object::HierarchyChanged();

@@ -38,11 +38,11 @@ public:
     glm::vec3 TransformPoint(glm::vec3 localPoint) const;
     glm::vec3 InverseTransformPoint(glm::vec3 worldPoint) const;
     glm::vec3 TransformDirection(glm::vec3 localDirection) const;
-    glm::vec3 Forward() const { return TransformDirection({0, 0, 1}); }
-    glm::vec3 Right() const { return TransformDirection({1, 0, 0}); }
-    glm::vec3 Up() const { return TransformDirection({0, 1, 0}); }
+    glm::vec3 Forward() const { return TransformDirection({ 0, 0, 1 }); }
+    glm::vec3 Right() const { return TransformDirection({ 1, 0, 0 }); }
+    glm::vec3 Up() const { return TransformDirection({ 0, 1, 0 }); }
     // Turns the forward axis towards a world point.
-    void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
+    void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = { 0, 1, 0 });
 
     Transform* Parent() const { return parent_; }
     // Moves the object under `parent` (or to the root of its scene), last among the children.
@@ -68,9 +68,9 @@ private:
     std::unique_ptr<Object> Detach();
     void Adopt(std::unique_ptr<Object> child);
 
-    glm::vec3 localPosition_{0.0f};
-    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale_{1.0f};
+    glm::vec3 localPosition_ { 0.0f };
+    glm::quat localRotation_ { 1.0f, 0.0f, 0.0f, 0.0f };
+    glm::vec3 localScale_ { 1.0f };
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
 };

@@ -11,10 +11,14 @@ namespace engine {
 
 namespace {
 
-glm::mat3 UnitAxes(const Transform& transform) { return glm::mat3_cast(transform.Rotation()); }
+glm::mat3 UnitAxes(const Transform& transform)
+{
+    return glm::mat3_cast(transform.Rotation());
+}
 
 // Slab test in the box's own frame; rays from inside miss.
-float IntersectBox(const WorldShape& box, const Ray& ray) {
+float IntersectBox(const WorldShape& box, const Ray& ray)
+{
     glm::mat3 toLocal = glm::transpose(box.axes);
     glm::vec3 origin = toLocal * (ray.origin - box.center);
     glm::vec3 direction = toLocal * ray.direction;
@@ -34,7 +38,8 @@ float IntersectBox(const WorldShape& box, const Ray& ray) {
     return near;
 }
 
-float IntersectSphere(const WorldShape& sphere, const Ray& ray) {
+float IntersectSphere(const WorldShape& sphere, const Ray& ray)
+{
     glm::vec3 toOrigin = ray.origin - sphere.center;
     float c = glm::dot(toOrigin, toOrigin) - sphere.radius * sphere.radius;
     if (c < 0.0f) return -1.0f;
@@ -46,11 +51,18 @@ float IntersectSphere(const WorldShape& sphere, const Ray& ray) {
 
 } // namespace
 
-void Collider::OnEnable() { Physics::Ensure(); }
+void Collider::OnEnable()
+{
+    Physics::Ensure();
+}
 
-void Collider::OnDisable() { Physics::Forget(*this); }
+void Collider::OnDisable()
+{
+    Physics::Forget(*this);
+}
 
-Rigidbody* Collider::AttachedRigidbody() const {
+Rigidbody* Collider::AttachedRigidbody() const
+{
     uint64_t version = Object::HierarchyVersion();
     if (version != attachedRigidbodyVersion_) {
         attachedRigidbody_ = GetComponentInParent<Rigidbody>();
@@ -59,12 +71,14 @@ Rigidbody* Collider::AttachedRigidbody() const {
     return attachedRigidbody_;
 }
 
-float Collider::IntersectRay(const Ray& ray) const {
+float Collider::IntersectRay(const Ray& ray) const
+{
     WorldShape shape = Shape();
     return shape.kind == WorldShape::Kind::Box ? IntersectBox(shape, ray) : IntersectSphere(shape, ray);
 }
 
-WorldShape BoxCollider::Shape() const {
+WorldShape BoxCollider::Shape() const
+{
     const Transform& transform = GetTransform();
     WorldShape shape;
     shape.kind = WorldShape::Kind::Box;
@@ -74,13 +88,14 @@ WorldShape BoxCollider::Shape() const {
     return shape;
 }
 
-WorldShape SphereCollider::Shape() const {
+WorldShape SphereCollider::Shape() const
+{
     const Transform& transform = GetTransform();
     glm::vec3 scale = glm::abs(transform.LossyScale());
     WorldShape shape;
     shape.kind = WorldShape::Kind::Sphere;
     shape.center = transform.TransformPoint(center_);
-    shape.radius = std::abs(radius_) * std::max({scale.x, scale.y, scale.z});
+    shape.radius = std::abs(radius_) * std::max({ scale.x, scale.y, scale.z });
     return shape;
 }
 

@@ -15,9 +15,9 @@ class Rigidbody;
 // A collider's shape in the world: an oriented box or a sphere.
 struct WorldShape {
     enum class Kind { Box, Sphere } kind = Kind::Box;
-    glm::vec3 center{0.0f};
-    glm::mat3 axes{1.0f}; // box: unit axes in its columns
-    glm::vec3 halfExtents{0.0f};
+    glm::vec3 center { 0.0f };
+    glm::mat3 axes { 1.0f }; // box: unit axes in its columns
+    glm::vec3 halfExtents { 0.0f };
     float radius = 0.0f;
 };
 
@@ -67,8 +67,8 @@ public:
 private:
     friend void RegisterPresentationTypes(class ComponentRegistry& registry);
 
-    glm::vec3 center_{0.0f};
-    glm::vec3 size_{1.0f};
+    glm::vec3 center_ { 0.0f };
+    glm::vec3 size_ { 1.0f };
 };
 
 class SphereCollider final : public Collider {
@@ -83,7 +83,7 @@ public:
 private:
     friend void RegisterPresentationTypes(class ComponentRegistry& registry);
 
-    glm::vec3 center_{0.0f};
+    glm::vec3 center_ { 0.0f };
     float radius_ = 0.5f;
 };
 

@@ -13,7 +13,7 @@ namespace engine {
 
 struct RaycastHit {
     Collider* collider = nullptr;
-    glm::vec3 point{0.0f};
+    glm::vec3 point { 0.0f };
     float distance = 0.0f;
 };
 
@@ -35,11 +35,11 @@ public:
     // inside a collider does not hit it.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity, uint32_t layerMask = AllLayers);
     // Every such hit, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
-                                              uint32_t layerMask = AllLayers);
+    static std::vector<RaycastHit> RaycastAll(
+        const Ray& ray, float maxDistance = Infinity, uint32_t layerMask = AllLayers);
     // Through a screen point from the main camera; false without one.
-    static bool RaycastFromMainCamera(glm::vec2 screenPoint, RaycastHit& hit, float maxDistance = Infinity,
-                                      uint32_t layerMask = AllLayers);
+    static bool RaycastFromMainCamera(
+        glm::vec2 screenPoint, RaycastHit& hit, float maxDistance = Infinity, uint32_t layerMask = AllLayers);
 
     static bool Overlap(const WorldShape& a, const WorldShape& b);
 
@@ -52,8 +52,7 @@ private:
     struct World;
     struct Contact;
 
-    template <class Visit>
-    static void ForEachLiveCollider(Visit visit);
+    template<class Visit> static void ForEachLiveCollider(Visit visit);
     static void Step(World& world);
     static std::vector<Contact> CurrentContacts();
     static void Report(Collider& self, Collider& other, bool entered);

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void Rigidbody::OnEnable() { Physics::Ensure(); }
+void Rigidbody::OnEnable()
+{
+    Physics::Ensure();
+}
 
-void Rigidbody::SetKinematic(bool kinematic) {
+void Rigidbody::SetKinematic(bool kinematic)
+{
     isKinematic_ = kinematic;
     if (kinematic) {
         velocity_ = glm::vec3(0.0f);
@@ -15,19 +19,32 @@ void Rigidbody::SetKinematic(bool kinematic) {
     }
 }
 
-void Rigidbody::SetMass(float mass) { mass_ = mass > 1e-7f ? mass : 1e-7f; }
+void Rigidbody::SetMass(float mass)
+{
+    mass_ = mass > 1e-7f ? mass : 1e-7f;
+}
 
-void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
+void Rigidbody::AddForce(glm::vec3 force, ForceMode mode)
+{
     if (isKinematic_) return;
     switch (mode) {
-    case ForceMode::Force: pendingAcceleration_ += force / mass_; break;
-    case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-    case ForceMode::Impulse: velocity_ += force / mass_; break;
-    case ForceMode::VelocityChange: velocity_ += force; break;
+    case ForceMode::Force:
+        pendingAcceleration_ += force / mass_;
+        break;
+    case ForceMode::Acceleration:
+        pendingAcceleration_ += force;
+        break;
+    case ForceMode::Impulse:
+        velocity_ += force / mass_;
+        break;
+    case ForceMode::VelocityChange:
+        velocity_ += force;
+        break;
     }
 }
 
-void Rigidbody::Integrate(glm::vec3 gravity, float deltaTime) {
+void Rigidbody::Integrate(glm::vec3 gravity, float deltaTime)
+{
     if (isKinematic_) return;
     glm::vec3 acceleration = pendingAcceleration_ + (useGravity_ ? gravity : glm::vec3(0.0f));
     pendingAcceleration_ = glm::vec3(0.0f);

@@ -39,8 +39,8 @@ private:
     bool isKinematic_ = false;
     bool useGravity_ = true;
     float mass_ = 1.0f;
-    glm::vec3 velocity_{0.0f};
-    glm::vec3 pendingAcceleration_{0.0f};
+    glm::vec3 velocity_ { 0.0f };
+    glm::vec3 pendingAcceleration_ { 0.0f };
 };
 
 } // namespace engine

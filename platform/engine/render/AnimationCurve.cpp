@@ -2,12 +2,14 @@
 
 namespace engine {
 
-AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
+AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1)
+{
     float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.0f;
-    return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
+    return AnimationCurve({ { t0, v0, slope, slope }, { t1, v1, slope, slope } });
 }
 
-float AnimationCurve::Evaluate(float time) const {
+float AnimationCurve::Evaluate(float time) const
+{
     const Keyframe* before = nullptr;
     const Keyframe* after = nullptr;
     const Keyframe* first = nullptr;

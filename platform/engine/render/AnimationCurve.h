@@ -7,7 +7,7 @@ namespace engine {
 struct Keyframe {
     float time = 0.0f;
     float value = 0.0f;
-    float inTangent = 0.0f;  // slope arriving at the key
+    float inTangent = 0.0f; // slope arriving at the key
     float outTangent = 0.0f; // slope leaving the key
 };
 
@@ -17,7 +17,7 @@ struct Keyframe {
 class AnimationCurve {
 public:
     AnimationCurve() = default;
-    explicit AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {}
+    explicit AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { }
 
     // A straight line from (t0, v0) to (t1, v1).
     static AnimationCurve Linear(float t0, float v0, float t1, float v1);

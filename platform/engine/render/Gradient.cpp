@@ -7,8 +7,9 @@ namespace engine {
 namespace {
 
 // Keys are read from data in any order, so each evaluation walks them by time.
-template <class Key, class Value, class Get>
-Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value fallback, Get get) {
+template<class Key, class Value, class Get>
+Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value fallback, Get get)
+{
     if (keys.empty()) return fallback;
     const Key* before = nullptr;
     const Key* after = nullptr;
@@ -26,13 +27,17 @@ Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value 
 } // namespace
 
 Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys, GradientMode mode)
-    : colorKeys_(std::move(colorKeys)), alphaKeys_(std::move(alphaKeys)), mode_(mode) {}
+    : colorKeys_(std::move(colorKeys)), alphaKeys_(std::move(alphaKeys)), mode_(mode)
+{
+}
 
-glm::vec4 Gradient::Evaluate(float time) const {
+glm::vec4 Gradient::Evaluate(float time) const
+{
     time = std::clamp(time, 0.0f, 1.0f);
-    glm::vec3 color = Sample(colorKeys_, time, mode_, glm::vec3(1.0f), [](const GradientColorKey& k) { return k.color; });
+    glm::vec3 color =
+        Sample(colorKeys_, time, mode_, glm::vec3(1.0f), [](const GradientColorKey& k) { return k.color; });
     float alpha = Sample(alphaKeys_, time, mode_, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
-    return {color, alpha};
+    return { color, alpha };
 }
 
 } // namespace engine

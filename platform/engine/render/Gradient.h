@@ -7,7 +7,7 @@
 namespace engine {
 
 struct GradientColorKey {
-    glm::vec3 color{1.0f};
+    glm::vec3 color { 1.0f };
     float time = 0.0f;
 };
 
@@ -24,7 +24,7 @@ class Gradient {
 public:
     Gradient() = default;
     Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
-             GradientMode mode = GradientMode::Blend);
+        GradientMode mode = GradientMode::Blend);
 
     glm::vec4 Evaluate(float time) const;
 

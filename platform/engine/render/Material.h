@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/scenes/DataAsset.h"
 #include "platform/engine/render/ShaderProperties.h"
+#include "platform/engine/scenes/DataAsset.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ struct MaterialFloat {
 };
 struct MaterialVector {
     std::string name;
-    glm::vec4 value{0.0f};
+    glm::vec4 value { 0.0f };
 };
 struct MaterialTexture {
     std::string name;
@@ -29,7 +29,7 @@ struct MaterialTexture {
 class Material final : public DataAsset, public ShaderPropertyAccess<Material> {
 public:
     Material() = default;
-    explicit Material(std::string shader) : shader_(std::move(shader)) {}
+    explicit Material(std::string shader) : shader_(std::move(shader)) { }
 
     const std::string& ShaderName() const { return shader_; }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void PaintSphere::Describe(ComponentRegistry& registry) {
+void PaintSphere::Describe(ComponentRegistry& registry)
+{
     registry.AddComponent<PaintSphere>("PaintSphere").Field("color", &PaintSphere::color_);
 }
 

@@ -17,7 +17,7 @@ public:
     static void Describe(ComponentRegistry& registry);
 
 private:
-    glm::vec4 color_{1.0f};
+    glm::vec4 color_ { 1.0f };
 };
 
 } // namespace engine

@@ -2,15 +2,20 @@
 
 namespace engine {
 
-void ParticleSystem::Awake() {
+void ParticleSystem::Awake()
+{
     if (playOnAwake_) Play();
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::Play()
+{
     playing_ = true;
     ++playCount_;
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
+void ParticleSystem::Stop()
+{
+    playing_ = false;
+}
 
 } // namespace engine

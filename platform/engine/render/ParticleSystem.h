@@ -33,7 +33,7 @@ private:
 
     bool playOnAwake_ = true;
     bool emissionEnabled_ = true;
-    glm::vec4 startColor_{1.0f};
+    glm::vec4 startColor_ { 1.0f };
     bool playing_ = false;
     int playCount_ = 0;
 };

@@ -1,33 +1,34 @@
 #include "platform/engine/render/PresentationTypes.h"
 
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/audio/VideoPlayer.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/render/AnimationCurve.h"
 #include "platform/engine/render/Animator.h"
-#include "platform/engine/audio/AudioSource.h"
-#include "platform/engine/ui/Button.h"
 #include "platform/engine/render/Camera.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/physics/Collider.h"
-#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/render/Gradient.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/PaintSphere.h"
 #include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/RopeParticles.h"
 #include "platform/engine/render/TimelinePlayer.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/render/Renderer.h"
-#include "platform/engine/physics/Rigidbody.h"
-#include "platform/engine/render/RopeParticles.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
-#include "platform/engine/audio/VideoPlayer.h"
 
 namespace engine {
 
-void RegisterPresentationTypes(ComponentRegistry& registry) {
+void RegisterPresentationTypes(ComponentRegistry& registry)
+{
     // Values in fields.
     registry.AddRecord<Keyframe>("Keyframe")
         .Field("time", &Keyframe::time)

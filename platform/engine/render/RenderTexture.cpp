@@ -18,40 +18,48 @@ struct TemporaryPool {
     std::vector<Entry> entries;
 };
 
-TemporaryPool& Pool() { return PerEngine<TemporaryPool>::Get(); }
+TemporaryPool& Pool()
+{
+    return PerEngine<TemporaryPool>::Get();
+}
 
 bool Matches(const RenderTexture& texture, int width, int height, int depthBits, RenderTextureFormat format,
-             ColorSpace colorSpace) {
+    ColorSpace colorSpace)
+{
     return texture.Width() == width && texture.Height() == height && texture.DepthBits() == depthBits &&
-           texture.Format() == format && texture.GetColorSpace() == colorSpace;
+        texture.Format() == format && texture.GetColorSpace() == colorSpace;
 }
 
 } // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format, ColorSpace colorSpace)
-    : depthBits_(depthBits), format_(format), colorSpace_(colorSpace) {
+    : depthBits_(depthBits), format_(format), colorSpace_(colorSpace)
+{
     SetSize(width, height);
 }
 
-RenderTexture& RenderTexture::GetTemporary(int width, int height, int depthBits, RenderTextureFormat format,
-                                           ColorSpace colorSpace) {
+RenderTexture& RenderTexture::GetTemporary(
+    int width, int height, int depthBits, RenderTextureFormat format, ColorSpace colorSpace)
+{
     for (auto& entry : Pool().entries)
         if (!entry.inUse && Matches(*entry.texture, width, height, depthBits, format, colorSpace)) {
             entry.inUse = true;
             return *entry.texture;
         }
     auto& entry = Pool().entries.emplace_back(
-        TemporaryPool::Entry{std::make_unique<RenderTexture>(width, height, depthBits, format, colorSpace), true});
+        TemporaryPool::Entry { std::make_unique<RenderTexture>(width, height, depthBits, format, colorSpace), true });
     entry.texture->SetName("TempBuffer " + std::to_string(Pool().entries.size()));
     return *entry.texture;
 }
 
-void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
+void RenderTexture::ReleaseTemporary(RenderTexture* texture)
+{
     for (auto& entry : Pool().entries)
         if (entry.texture.get() == texture) entry.inUse = false;
 }
 
-int RenderTexture::TemporaryInUse() {
+int RenderTexture::TemporaryInUse()
+{
     const auto& entries = Pool().entries;
     return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.inUse; }));
 }

@@ -13,7 +13,7 @@ class RenderTexture final : public Texture {
 public:
     RenderTexture() = default;
     RenderTexture(int width, int height, int depthBits, RenderTextureFormat format = RenderTextureFormat::ARGB32,
-                  ColorSpace colorSpace = ColorSpace::Default);
+        ColorSpace colorSpace = ColorSpace::Default);
 
     int DepthBits() const { return depthBits_; }
     RenderTextureFormat Format() const { return format_; }
@@ -21,8 +21,7 @@ public:
 
     // A pooled texture with these settings; a released one that matches is reused.
     static RenderTexture& GetTemporary(int width, int height, int depthBits = 0,
-                                       RenderTextureFormat format = RenderTextureFormat::ARGB32,
-                                       ColorSpace colorSpace = ColorSpace::Default);
+        RenderTextureFormat format = RenderTextureFormat::ARGB32, ColorSpace colorSpace = ColorSpace::Default);
     // Ignored for a texture the pool did not hand out or that is already released.
     static void ReleaseTemporary(RenderTexture* texture);
     // Temporary textures handed out and not yet released.

@@ -2,13 +2,17 @@
 
 namespace engine {
 
-Material* Renderer::SharedMaterial() const {
+Material* Renderer::SharedMaterial() const
+{
     return sharedMaterials_.empty() ? nullptr : sharedMaterials_.front().Get();
 }
 
-void Renderer::SetSharedMaterial(Material* material) {
-    if (sharedMaterials_.empty()) sharedMaterials_.emplace_back(material);
-    else sharedMaterials_.front() = Ref<Material>(material);
+void Renderer::SetSharedMaterial(Material* material)
+{
+    if (sharedMaterials_.empty())
+        sharedMaterials_.emplace_back(material);
+    else
+        sharedMaterials_.front() = Ref<Material>(material);
 }
 
 } // namespace engine

@@ -15,9 +15,9 @@ namespace engine {
 class RopeParticles final : public Behaviour {
 public:
     struct Particle {
-        glm::vec3 position{0.0f}; // world
-        glm::vec4 principalRadii{0.1f, 0.1f, 0.1f, 0.0f};
-        glm::vec4 color{1.0f};
+        glm::vec3 position { 0.0f }; // world
+        glm::vec4 principalRadii { 0.1f, 0.1f, 0.1f, 0.0f };
+        glm::vec4 color { 1.0f };
     };
 
     const std::vector<glm::vec3>& Path() const { return path_; }

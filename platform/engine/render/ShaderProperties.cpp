@@ -5,7 +5,8 @@
 
 namespace engine {
 
-int PropertyToID(std::string_view name) {
+int PropertyToID(std::string_view name)
+{
     static std::mutex mutex;
     static std::unordered_map<std::string, int> ids;
     std::lock_guard lock(mutex);
@@ -13,7 +14,8 @@ int PropertyToID(std::string_view name) {
     return entry->second;
 }
 
-void ShaderProperties::Clear() {
+void ShaderProperties::Clear()
+{
     floats_.clear();
     colors_.clear();
     vectors_.clear();

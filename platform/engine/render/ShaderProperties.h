@@ -36,8 +36,8 @@ public:
     void Clear();
 
 private:
-    template <class Map, class V>
-    static V Find(const Map& map, int id, V fallback) {
+    template<class Map, class V> static V Find(const Map& map, int id, V fallback)
+    {
         auto found = map.find(id);
         return found == map.end() ? fallback : found->second;
     }
@@ -49,8 +49,7 @@ private:
 };
 
 // The setters and getters by identifier or by name, for every holder of shader properties.
-template <class Holder>
-class ShaderPropertyAccess {
+template<class Holder> class ShaderPropertyAccess {
 public:
     void SetFloat(std::string_view name, float value) { Sheet().SetFloat(PropertyToID(name), value); }
     void SetFloat(int id, float value) { Sheet().SetFloat(id, value); }

@@ -12,7 +12,8 @@ public:
     int Height() const { return height_; }
 
 protected:
-    void SetSize(int width, int height) {
+    void SetSize(int width, int height)
+    {
         width_ = width;
         height_ = height;
     }

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void TimelinePlayer::Describe(ComponentRegistry& registry) {
+void TimelinePlayer::Describe(ComponentRegistry& registry)
+{
     registry.AddComponent<TimelinePlayer>("TimelinePlayer").Field("playOnAwake", &TimelinePlayer::playOnAwake_);
 }
 

@@ -1,24 +1,28 @@
 #include "platform/engine/scenes/AssetLibrary.h"
 
-#include "platform/engine/objects/ComponentRegistry.h"
-#include "platform/engine/scenes/ContentFile.h"
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/ErrorBoundary.h"
+#include "platform/engine/scenes/ContentFile.h"
 #include "platform/engine/scenes/SceneBuilder.h"
 
 namespace engine {
 
 AssetLibrary::AssetLibrary(Engine& engine, std::filesystem::path contentDir)
-    : engine_(engine), contentDir_(std::move(contentDir)) {}
+    : engine_(engine), contentDir_(std::move(contentDir))
+{
+}
 
-DataAsset* AssetLibrary::Get(std::string_view name) {
+DataAsset* AssetLibrary::Get(std::string_view name)
+{
     std::string key(name);
     if (auto found = assets_.find(key); found != assets_.end()) return found->second.get();
     return Load(key);
 }
 
-DataAsset* AssetLibrary::Load(const std::string& name) {
+DataAsset* AssetLibrary::Load(const std::string& name)
+{
     auto file = ContentFile(contentDir_ / "assets", name);
     std::string error = "'" + name + "' is not a valid asset name";
     auto description = file ? ReadJsonFile(*file, error) : std::nullopt;
@@ -35,13 +39,14 @@ DataAsset* AssetLibrary::Load(const std::string& name) {
     // Kept before its fields are read, so that assets naming each other find one another.
     DataAsset& asset = Add(name, type->makeAsset());
     SceneBuilder builder(engine_, "Data asset '" + name + "'", nullptr);
-    engine_.GetRegistry().ReadFields(*type, asset, *description, builder, {"type"});
+    engine_.GetRegistry().ReadFields(*type, asset, *description, builder, { "type" });
     builder.Finish();
     Guarded(asset, "OnLoaded", [&] { asset.OnLoaded(); });
     return &asset;
 }
 
-Prefab AssetLibrary::GetPrefab(std::string_view name) {
+Prefab AssetLibrary::GetPrefab(std::string_view name)
+{
     std::string key(name);
     if (auto found = prefabs_.find(key); found != prefabs_.end()) return found->second;
     auto file = ContentFile(contentDir_ / "prefabs", name);
@@ -56,14 +61,16 @@ Prefab AssetLibrary::GetPrefab(std::string_view name) {
     return prefab;
 }
 
-DataAsset& AssetLibrary::Add(std::string name, std::unique_ptr<DataAsset> asset) {
+DataAsset& AssetLibrary::Add(std::string name, std::unique_ptr<DataAsset> asset)
+{
     asset->SetName(name);
     DataAsset& added = *asset;
     assets_[std::move(name)] = std::move(asset);
     return added;
 }
 
-void AssetLibrary::AddPrefab(std::string name, nlohmann::json description) {
+void AssetLibrary::AddPrefab(std::string name, nlohmann::json description)
+{
     Prefab prefab(name, std::move(description));
     prefabs_[std::move(name)] = std::move(prefab);
 }

@@ -23,10 +23,7 @@ public:
 
     // nullptr, logged, when it is missing or unreadable.
     DataAsset* Get(std::string_view name);
-    template <class T>
-    T* Get(std::string_view name) {
-        return dynamic_cast<T*>(Get(name));
-    }
+    template<class T> T* Get(std::string_view name) { return dynamic_cast<T*>(Get(name)); }
     // Invalid, logged, when it is missing or unreadable.
     Prefab GetPrefab(std::string_view name);
 

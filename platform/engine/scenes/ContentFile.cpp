@@ -5,17 +5,19 @@
 
 namespace engine {
 
-std::optional<std::filesystem::path> ContentFile(const std::filesystem::path& folder, std::string_view name) {
+std::optional<std::filesystem::path> ContentFile(const std::filesystem::path& folder, std::string_view name)
+{
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
         name.find('\0') != std::string_view::npos)
         return std::nullopt;
-    std::filesystem::path relative{std::string(name)};
+    std::filesystem::path relative { std::string(name) };
     for (const auto& part : relative)
         if (part == ".." || part == ".") return std::nullopt;
     return folder / (std::string(name) + ".json");
 }
 
-std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error) {
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error)
+{
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         error = "no file " + file.string();

@@ -17,7 +17,7 @@ public:
     std::string ContextName() const override { return name_; }
 
     // After the asset's fields have been read from its file.
-    virtual void OnLoaded() {}
+    virtual void OnLoaded() { }
 
 private:
     std::string name_;

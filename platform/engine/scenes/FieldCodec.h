@@ -16,9 +16,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/objects/Ref.h"
 #include "platform/engine/scenes/ActionList.h"
 #include "platform/engine/scenes/Prefab.h"
-#include "platform/engine/objects/Ref.h"
 
 namespace engine {
 
@@ -35,8 +35,8 @@ public:
 // What a reference text led to once the whole tree was built.
 struct ResolvedReference {
     RefTarget* target = nullptr; // the object, the named component, or the asset
-    Object* object = nullptr;    // the object, for object paths
-    bool typed = false;          // the text named a component type after '#'
+    Object* object = nullptr; // the object, for object paths
+    bool typed = false; // the text named a component type after '#'
 };
 
 // What field readers need while a scene, prefab or asset is read.
@@ -57,7 +57,8 @@ struct RefRemap {
     const ComponentRegistry& registry;
     std::unordered_map<const RefTarget*, RefTarget*> targets;
 
-    RefTarget* Find(const RefTarget* original) const {
+    RefTarget* Find(const RefTarget* original) const
+    {
         auto found = targets.find(original);
         return found == targets.end() ? nullptr : found->second;
     }
@@ -68,23 +69,25 @@ void RemapRecord(std::type_index type, void* record, const RefRemap& remap);
 void ReadActionList(ActionList& list, const nlohmann::json& value, LoadContext& context);
 void RemapActionList(ActionList& list, const RefRemap& remap);
 
-template <class T>
-const RefTarget* AsRefTarget(const T* target) {
-    if constexpr (std::is_base_of_v<RefTarget, T>) return target;
-    else return dynamic_cast<const RefTarget*>(target);
+template<class T> const RefTarget* AsRefTarget(const T* target)
+{
+    if constexpr (std::is_base_of_v<RefTarget, T>)
+        return target;
+    else
+        return dynamic_cast<const RefTarget*>(target);
 }
 
 // Reads a field's JSON value into the field, and points its references into a copied tree.
 // Registered record types (plain structs with their own field list) nest as JSON objects.
-template <class V>
-struct FieldCodec {
-    static void Read(V& out, const nlohmann::json& value, LoadContext& context) {
+template<class V> struct FieldCodec {
+    static void Read(V& out, const nlohmann::json& value, LoadContext& context)
+    {
         if constexpr (std::is_same_v<V, bool>) {
             if (!value.is_boolean()) throw FieldError("expected true or false");
             out = value.get<bool>();
         } else if constexpr (std::is_enum_v<V>) {
             using Underlying = std::underlying_type_t<V>;
-            Underlying number{};
+            Underlying number {};
             FieldCodec<Underlying>::Read(number, value, context);
             out = static_cast<V>(number);
         } else if constexpr (std::is_integral_v<V>) {
@@ -104,36 +107,39 @@ struct FieldCodec {
         }
     }
 
-    static void Remap(V& field, const RefRemap& remap) {
-        if constexpr (std::is_class_v<V> && !std::is_same_v<V, std::string>) RemapRecord(typeid(V), &field, remap);
-        else (void)field, (void)remap;
+    static void Remap(V& field, const RefRemap& remap)
+    {
+        if constexpr (std::is_class_v<V> && !std::is_same_v<V, std::string>)
+            RemapRecord(typeid(V), &field, remap);
+        else
+            (void)field, (void)remap;
     }
 };
 
-template <glm::length_t N, class T, glm::qualifier Q>
-struct FieldCodec<glm::vec<N, T, Q>> {
-    static void Read(glm::vec<N, T, Q>& out, const nlohmann::json& value, LoadContext& context) {
+template<glm::length_t N, class T, glm::qualifier Q> struct FieldCodec<glm::vec<N, T, Q>> {
+    static void Read(glm::vec<N, T, Q>& out, const nlohmann::json& value, LoadContext& context)
+    {
         if (!value.is_array() || value.size() != static_cast<size_t>(N))
             throw FieldError("expected an array of " + std::to_string(N) + " numbers");
-        glm::vec<N, T, Q> read{};
-        for (glm::length_t i = 0; i < N; ++i) FieldCodec<T>::Read(read[i], value[static_cast<size_t>(i)], context);
+        glm::vec<N, T, Q> read {};
+        for (glm::length_t i = 0; i < N; ++i)
+            FieldCodec<T>::Read(read[i], value[static_cast<size_t>(i)], context);
         out = read;
     }
-    static void Remap(glm::vec<N, T, Q>&, const RefRemap&) {}
+    static void Remap(glm::vec<N, T, Q>&, const RefRemap&) { }
 };
 
 // [x, y, z] Euler angles in degrees (z, then x, then y), or an [x, y, z, w] quaternion.
-template <>
-struct FieldCodec<glm::quat> {
+template<> struct FieldCodec<glm::quat> {
     static void Read(glm::quat& out, const nlohmann::json& value, LoadContext& context);
-    static void Remap(glm::quat&, const RefRemap&) {}
+    static void Remap(glm::quat&, const RefRemap&) { }
 };
 
 glm::quat RotationFromEuler(glm::vec3 degrees);
 
-template <class T>
-struct FieldCodec<Ref<T>> {
-    static void Read(Ref<T>& out, const nlohmann::json& value, LoadContext& context) {
+template<class T> struct FieldCodec<Ref<T>> {
+    static void Read(Ref<T>& out, const nlohmann::json& value, LoadContext& context)
+    {
         out.Reset();
         if (value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty())) return;
         if (!value.is_string()) throw FieldError("expected a reference text");
@@ -151,7 +157,8 @@ struct FieldCodec<Ref<T>> {
             return false;
         });
     }
-    static void Remap(Ref<T>& field, const RefRemap& remap) {
+    static void Remap(Ref<T>& field, const RefRemap& remap)
+    {
         if (T* current = field.Get())
             if (RefTarget* copy = remap.Find(AsRefTarget(current))) field = Ref<T>(dynamic_cast<T*>(copy));
     }
@@ -160,13 +167,13 @@ private:
     static T* FirstComponent(Object& object);
 };
 
-template <class E>
-struct FieldCodec<std::vector<E>> {
-    static void Read(std::vector<E>& out, const nlohmann::json& value, LoadContext& context) {
+template<class E> struct FieldCodec<std::vector<E>> {
+    static void Read(std::vector<E>& out, const nlohmann::json& value, LoadContext& context)
+    {
         if (!value.is_array()) throw FieldError("expected an array");
         // Sized first: deferred references point into the elements. An element that does not
         // fit keeps its default and the first such fault is reported once all are read.
-        out.assign(value.size(), E{});
+        out.assign(value.size(), E {});
         std::string fault;
         for (size_t i = 0; i < value.size(); ++i) {
             try {
@@ -177,20 +184,21 @@ struct FieldCodec<std::vector<E>> {
         }
         if (!fault.empty()) throw FieldError(fault);
     }
-    static void Remap(std::vector<E>& field, const RefRemap& remap) {
-        for (E& element : field) FieldCodec<E>::Remap(element, remap);
+    static void Remap(std::vector<E>& field, const RefRemap& remap)
+    {
+        for (E& element : field)
+            FieldCodec<E>::Remap(element, remap);
     }
 };
 
-template <>
-struct FieldCodec<Prefab> {
+template<> struct FieldCodec<Prefab> {
     static void Read(Prefab& out, const nlohmann::json& value, LoadContext& context);
-    static void Remap(Prefab&, const RefRemap&) {}
+    static void Remap(Prefab&, const RefRemap&) { }
 };
 
-template <>
-struct FieldCodec<ActionList> {
-    static void Read(ActionList& out, const nlohmann::json& value, LoadContext& context) {
+template<> struct FieldCodec<ActionList> {
+    static void Read(ActionList& out, const nlohmann::json& value, LoadContext& context)
+    {
         ReadActionList(out, value, context);
     }
     static void Remap(ActionList& field, const RefRemap& remap) { RemapActionList(field, remap); }
@@ -200,8 +208,10 @@ struct FieldCodec<ActionList> {
 
 #include "platform/engine/objects/Object.h"
 
-template <class T>
-T* engine::FieldCodec<engine::Ref<T>>::FirstComponent(Object& object) {
-    if constexpr (std::is_same_v<T, Object> || std::is_same_v<T, RefTarget>) return nullptr;
-    else return object.GetComponent<T>();
+template<class T> T* engine::FieldCodec<engine::Ref<T>>::FirstComponent(Object& object)
+{
+    if constexpr (std::is_same_v<T, Object> || std::is_same_v<T, RefTarget>)
+        return nullptr;
+    else
+        return object.GetComponent<T>();
 }

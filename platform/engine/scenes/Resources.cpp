@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Lexical check: the caller's path must stay below the folder it is joined to.
-std::optional<fs::path> Confined(std::string_view path) {
+std::optional<fs::path> Confined(std::string_view path)
+{
     if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos) return std::nullopt;
     fs::path relative(path);
     for (const auto& part : relative)
@@ -17,31 +18,42 @@ std::optional<fs::path> Confined(std::string_view path) {
     return relative;
 }
 
-bool IsRegularFile(const fs::path& path) {
+bool IsRegularFile(const fs::path& path)
+{
     std::error_code ec;
     return fs::is_regular_file(path, ec);
 }
 
-template <class Container>
-std::optional<Container> ReadFile(const fs::path& path) {
+template<class Container> std::optional<Container> ReadFile(const fs::path& path)
+{
     if (!IsRegularFile(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     Container content;
     char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) content.insert(content.end(), buffer, buffer + in.gcount());
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        content.insert(content.end(), buffer, buffer + in.gcount());
     if (in.bad() || !in.eof()) return std::nullopt;
     return content;
 }
 
 } // namespace
 
-Resources::Resources(fs::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
+Resources::Resources(fs::path contentRoot) : contentRoot_(std::move(contentRoot))
+{
+}
 
-fs::path Resources::ResourcesPath() const { return contentRoot_ / "Resources"; }
+fs::path Resources::ResourcesPath() const
+{
+    return contentRoot_ / "Resources";
+}
 
-fs::path Resources::StreamingAssetsPath() const { return contentRoot_ / "StreamingAssets"; }
+fs::path Resources::StreamingAssetsPath() const
+{
+    return contentRoot_ / "StreamingAssets";
+}
 
-std::optional<fs::path> Resources::FindResource(std::string_view path) const {
+std::optional<fs::path> Resources::FindResource(std::string_view path) const
+{
     auto relative = Confined(path);
     if (!relative || !relative->has_filename()) return std::nullopt;
     fs::path folder = ResourcesPath() / relative->parent_path();
@@ -55,17 +67,20 @@ std::optional<fs::path> Resources::FindResource(std::string_view path) const {
     return best;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) const {
+std::optional<std::string> Resources::LoadText(std::string_view path) const
+{
     auto file = FindResource(path);
     return file ? ReadFile<std::string>(*file) : std::nullopt;
 }
 
-std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) const {
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) const
+{
     auto file = FindResource(path);
     return file ? ReadFile<std::vector<uint8_t>>(*file) : std::nullopt;
 }
 
-std::optional<std::string> Resources::ReadStreamingAsset(std::string_view relativePath) const {
+std::optional<std::string> Resources::ReadStreamingAsset(std::string_view relativePath) const
+{
     auto relative = Confined(relativePath);
     return relative ? ReadFile<std::string>(StreamingAssetsPath() / *relative) : std::nullopt;
 }

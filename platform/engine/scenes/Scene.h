@@ -33,8 +33,8 @@ public:
     // Every object in hierarchy order: a parent before its children, siblings in order.
     void ForEachObject(const std::function<void(Object&)>& visit) const;
 
-    template <class T>
-    void CollectComponents(std::vector<T*>& found, bool includeInactive) const {
+    template<class T> void CollectComponents(std::vector<T*>& found, bool includeInactive) const
+    {
         for (const auto& root : roots_) {
             auto inRoot = root->GetComponentsInChildren<T>(includeInactive);
             found.insert(found.end(), inRoot.begin(), inRoot.end());

@@ -12,17 +12,22 @@ constexpr std::string_view AssetScheme = "asset:";
 } // namespace
 
 SceneBuilder::SceneBuilder(Engine& engine, std::string source, Scene* scope)
-    : engine_(engine), source_(std::move(source)), scope_(scope) {}
+    : engine_(engine), source_(std::move(source)), scope_(scope)
+{
+}
 
-void SceneBuilder::BuildScene(const nlohmann::json& description, Scene& scene) {
+void SceneBuilder::BuildScene(const nlohmann::json& description, Scene& scene)
+{
     if (!description.is_object() || !description.contains("objects") || !description["objects"].is_array()) {
         Error("a scene is an object with an \"objects\" array");
         return;
     }
-    for (const auto& object : description["objects"]) BuildObject(object, scene, nullptr);
+    for (const auto& object : description["objects"])
+        BuildObject(object, scene, nullptr);
 }
 
-Object* SceneBuilder::BuildObject(const nlohmann::json& description, Scene& scene, Transform* parent) {
+Object* SceneBuilder::BuildObject(const nlohmann::json& description, Scene& scene, Transform* parent)
+{
     if (!description.is_object()) {
         Error("an object must be a JSON object");
         return nullptr;
@@ -35,14 +40,17 @@ Object* SceneBuilder::BuildObject(const nlohmann::json& description, Scene& scen
     if (description.contains("components")) AddComponents(object, description["components"]);
     if (description.contains("children")) {
         const auto& children = description["children"];
-        if (!children.is_array()) Error("\"children\" must be an array");
+        if (!children.is_array())
+            Error("\"children\" must be an array");
         else
-            for (const auto& child : children) BuildObject(child, scene, &object.GetTransform());
+            for (const auto& child : children)
+                BuildObject(child, scene, &object.GetTransform());
     }
     return &object;
 }
 
-void SceneBuilder::ReadObjectProperties(Object& object, const nlohmann::json& description) {
+void SceneBuilder::ReadObjectProperties(Object& object, const nlohmann::json& description)
+{
     for (const auto& [key, value] : description.items()) {
         location_ = object.Path();
         if (key == "name" || key == "components" || key == "children") continue;
@@ -52,8 +60,10 @@ void SceneBuilder::ReadObjectProperties(Object& object, const nlohmann::json& de
             object.SetLayer(value.get<int>());
         } else if (key == "layer" && value.is_string()) {
             int layer = engine_.GetLayers().NameToLayer(value.get<std::string>());
-            if (layer < 0) Error("no layer is named '" + value.get<std::string>() + "'");
-            else object.SetLayer(layer);
+            if (layer < 0)
+                Error("no layer is named '" + value.get<std::string>() + "'");
+            else
+                object.SetLayer(layer);
         } else if (key == "active" && value.is_boolean()) {
             object.SetActive(value.get<bool>());
         } else if (key == "transform" && value.is_object()) {
@@ -64,7 +74,8 @@ void SceneBuilder::ReadObjectProperties(Object& object, const nlohmann::json& de
     }
 }
 
-void SceneBuilder::ReadTransform(Transform& transform, const nlohmann::json& description) {
+void SceneBuilder::ReadTransform(Transform& transform, const nlohmann::json& description)
+{
     for (const auto& [key, value] : description.items()) {
         try {
             if (key == "position") {
@@ -88,7 +99,8 @@ void SceneBuilder::ReadTransform(Transform& transform, const nlohmann::json& des
     }
 }
 
-void SceneBuilder::AddComponents(Object& object, const nlohmann::json& components) {
+void SceneBuilder::AddComponents(Object& object, const nlohmann::json& components)
+{
     if (!components.is_array()) {
         Error("\"components\" must be an array");
         return;
@@ -110,18 +122,22 @@ void SceneBuilder::AddComponents(Object& object, const nlohmann::json& component
         Component& component = object.AddComponent(type->makeComponent());
         if (description.contains("enabled")) {
             Behaviour* behaviour = component.AsBehaviour();
-            if (behaviour && description["enabled"].is_boolean()) behaviour->SetEnabled(description["enabled"].get<bool>());
-            else Error("\"enabled\" must be true or false, on a behaviour");
+            if (behaviour && description["enabled"].is_boolean())
+                behaviour->SetEnabled(description["enabled"].get<bool>());
+            else
+                Error("\"enabled\" must be true or false, on a behaviour");
         }
-        registry.ReadFields(*type, component, description, *this, {"type", "enabled"});
+        registry.ReadFields(*type, component, description, *this, { "type", "enabled" });
     }
 }
 
-void SceneBuilder::Reference(const std::string& text, Assign assign) {
-    pending_.push_back(Pending{text, std::move(assign), location_});
+void SceneBuilder::Reference(const std::string& text, Assign assign)
+{
+    pending_.push_back(Pending { text, std::move(assign), location_ });
 }
 
-void SceneBuilder::Finish() {
+void SceneBuilder::Finish()
+{
     // By index: resolving an action list queues the references of its arguments.
     for (size_t i = 0; i < pending_.size(); ++i) {
         Pending pending = std::move(pending_[i]);
@@ -133,10 +149,11 @@ void SceneBuilder::Finish() {
     pending_.clear();
 }
 
-ResolvedReference SceneBuilder::Resolve(const std::string& text) {
+ResolvedReference SceneBuilder::Resolve(const std::string& text)
+{
     if (std::string_view(text).starts_with(AssetScheme)) {
         DataAsset* asset = engine_.GetAssets().Get(std::string_view(text).substr(AssetScheme.size()));
-        return {asset, nullptr, true};
+        return { asset, nullptr, true };
     }
     if (text.empty() || text.front() != '/') {
         Error("'" + text + "' is not a reference (\"/Path#Type\" or \"asset:Name\")");
@@ -153,7 +170,7 @@ ResolvedReference SceneBuilder::Resolve(const std::string& text) {
         Error("no object at '" + path + "'");
         return {};
     }
-    if (hash == std::string::npos) return {object, object, false};
+    if (hash == std::string::npos) return { object, object, false };
     std::string typeName = text.substr(hash + 1);
     const TypeInfo* type = Registry().Find(typeName);
     if (!type || !type->cast) {
@@ -161,16 +178,23 @@ ResolvedReference SceneBuilder::Resolve(const std::string& text) {
         return {};
     }
     for (size_t i = 0; i < object->ComponentCount(); ++i)
-        if (type->cast(object->ComponentAt(i))) return {&object->ComponentAt(i), object, true};
+        if (type->cast(object->ComponentAt(i))) return { &object->ComponentAt(i), object, true };
     Error("'" + path + "' has no " + typeName);
     return {};
 }
 
-Prefab SceneBuilder::LoadPrefab(std::string_view name) { return engine_.GetAssets().GetPrefab(name); }
+Prefab SceneBuilder::LoadPrefab(std::string_view name)
+{
+    return engine_.GetAssets().GetPrefab(name);
+}
 
-const ComponentRegistry& SceneBuilder::Registry() const { return engine_.GetRegistry(); }
+const ComponentRegistry& SceneBuilder::Registry() const
+{
+    return engine_.GetRegistry();
+}
 
-void SceneBuilder::Error(std::string_view message) {
+void SceneBuilder::Error(std::string_view message)
+{
     Console::Error(source_ + (location_.empty() ? "" : ", " + location_) + ": " + std::string(message));
 }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/engine/objects/ComponentRegistry.h"
-#include "platform/engine/scenes/ContentFile.h"
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/Engine.h"
-#include "platform/engine/objects/Lifecycle.h"
-#include "platform/engine/scenes/SceneBuilder.h"
 #include "platform/engine/loop/Trace.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/engine/objects/Lifecycle.h"
+#include "platform/engine/scenes/ContentFile.h"
+#include "platform/engine/scenes/SceneBuilder.h"
 
 namespace engine {
 
@@ -16,24 +16,29 @@ namespace {
 constexpr float HalfWay = 0.5f;
 } // namespace
 
-const std::string& SceneOperation::ScenePath() const {
+const std::string& SceneOperation::ScenePath() const
+{
     static const std::string none;
     return state_ ? state_->path : none;
 }
 
 SceneManager::SceneManager(Engine& engine, std::filesystem::path scenesDir)
-    : engine_(engine), scenesDir_(std::move(scenesDir)), persistent_(new Scene("DontDestroyOnLoad", true)) {}
+    : engine_(engine), scenesDir_(std::move(scenesDir)), persistent_(new Scene("DontDestroyOnLoad", true))
+{
+}
 
 SceneManager::~SceneManager() = default;
 
-SceneOperation SceneManager::LoadSceneAsync(std::string_view path) {
+SceneOperation SceneManager::LoadSceneAsync(std::string_view path)
+{
     auto operation = std::make_shared<SceneOperation::State>();
     operation->path = std::string(path);
     operations_.push_back(operation);
     return SceneOperation(operation);
 }
 
-SceneOperation SceneManager::UnloadSceneAsync(std::string_view pathOrName) {
+SceneOperation SceneManager::UnloadSceneAsync(std::string_view pathOrName)
+{
     Scene* scene = FindScene(pathOrName);
     if (!scene) return Failed(std::string(pathOrName), true, "it is not loaded");
     if (scene->unloading_) return Failed(std::string(pathOrName), true, "it is already being unloaded");
@@ -46,7 +51,8 @@ SceneOperation SceneManager::UnloadSceneAsync(std::string_view pathOrName) {
     return SceneOperation(operation);
 }
 
-SceneOperation SceneManager::Failed(std::string path, bool unload, const std::string& reason) {
+SceneOperation SceneManager::Failed(std::string path, bool unload, const std::string& reason)
+{
     Console::Error("Scene '" + path + "' cannot be " + (unload ? "unloaded: " : "loaded: ") + reason);
     auto operation = std::make_shared<SceneOperation::State>();
     operation->path = std::move(path);
@@ -56,10 +62,12 @@ SceneOperation SceneManager::Failed(std::string path, bool unload, const std::st
     return SceneOperation(operation);
 }
 
-void SceneManager::EndOfFrame() {
+void SceneManager::EndOfFrame()
+{
     // Operations asked for while these advance take their first step next frame.
     size_t count = operations_.size();
-    for (size_t i = 0; i < count; ++i) Advance(*operations_[i]);
+    for (size_t i = 0; i < count; ++i)
+        Advance(*operations_[i]);
     std::erase_if(operations_, [](const auto& operation) { return operation->done; });
 
     while (!componentsToDestroy_.empty() || !objectsToDestroy_.empty()) {
@@ -77,7 +85,8 @@ void SceneManager::EndOfFrame() {
     }
 }
 
-void SceneManager::Advance(SceneOperation::State& operation) {
+void SceneManager::Advance(SceneOperation::State& operation)
+{
     if (operation.done) return;
     if (operation.step == 0) {
         operation.step = 1;
@@ -94,13 +103,16 @@ void SceneManager::Advance(SceneOperation::State& operation) {
         operation.description = std::make_shared<nlohmann::json>(std::move(*description));
         return;
     }
-    if (operation.unload) FinishUnload(operation);
-    else FinishLoad(operation);
+    if (operation.unload)
+        FinishUnload(operation);
+    else
+        FinishLoad(operation);
     operation.progress = 1.0f;
     operation.done = true;
 }
 
-void SceneManager::FinishLoad(SceneOperation::State& operation) {
+void SceneManager::FinishLoad(SceneOperation::State& operation)
+{
     std::unique_ptr<Scene> scene(new Scene(operation.path, false));
     SceneBuilder builder(engine_, "Scene '" + operation.path + "'", scene.get());
     builder.BuildScene(*operation.description, *scene);
@@ -112,7 +124,7 @@ void SceneManager::FinishLoad(SceneOperation::State& operation) {
     scenes_.push_back(std::move(scene));
     Object::HierarchyChanged();
     if (!active_) active_ = &loaded;
-    if (Trace::Enabled()) Trace::Emit("scene_loaded", {{"scene", loaded.Path()}});
+    if (Trace::Enabled()) Trace::Emit("scene_loaded", { { "scene", loaded.Path() } });
     // By index: an Awake may add roots, which then wake up on their own.
     for (size_t i = 0; i < loaded.RootCount(); ++i) {
         Object& root = loaded.RootAt(i);
@@ -121,7 +133,8 @@ void SceneManager::FinishLoad(SceneOperation::State& operation) {
     }
 }
 
-void SceneManager::FinishUnload(SceneOperation::State& operation) {
+void SceneManager::FinishUnload(SceneOperation::State& operation)
+{
     Scene* scene = operation.scene;
     DestroyRoots(*scene);
     std::string path = scene->Path();
@@ -132,15 +145,19 @@ void SceneManager::FinishUnload(SceneOperation::State& operation) {
     Object::HierarchyChanged();
     if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
     unloaded.reset();
-    if (Trace::Enabled()) Trace::Emit("scene_unloaded", {{"scene", path}});
+    if (Trace::Enabled()) Trace::Emit("scene_unloaded", { { "scene", path } });
 }
 
-void SceneManager::DestroyRoots(Scene& scene) {
-    for (size_t i = 0; i < scene.RootCount(); ++i) Lifecycle::Destroy(scene.RootAt(i));
-    while (!scene.roots_.empty()) scene.roots_.pop_back();
+void SceneManager::DestroyRoots(Scene& scene)
+{
+    for (size_t i = 0; i < scene.RootCount(); ++i)
+        Lifecycle::Destroy(scene.RootAt(i));
+    while (!scene.roots_.empty())
+        scene.roots_.pop_back();
 }
 
-bool SceneManager::SetActiveScene(Scene& scene) {
+bool SceneManager::SetActiveScene(Scene& scene)
+{
     if (std::none_of(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; })) {
         Console::Error("Scene '" + scene.Path() + "' cannot be made active: it is not loaded");
         return false;
@@ -149,7 +166,8 @@ bool SceneManager::SetActiveScene(Scene& scene) {
     return true;
 }
 
-Scene* SceneManager::FindScene(std::string_view pathOrName) const {
+Scene* SceneManager::FindScene(std::string_view pathOrName) const
+{
     for (const auto& scene : scenes_)
         if (scene->Path() == pathOrName) return scene.get();
     for (const auto& scene : scenes_)
@@ -157,25 +175,29 @@ Scene* SceneManager::FindScene(std::string_view pathOrName) const {
     return nullptr;
 }
 
-Scene& SceneManager::CreateScene(std::string name) {
+Scene& SceneManager::CreateScene(std::string name)
+{
     Scene& created = *scenes_.emplace_back(new Scene(std::move(name), true));
     Object::HierarchyChanged();
     if (!active_) active_ = &created;
     return created;
 }
 
-Scene& SceneManager::TargetScene(Transform* parent) {
+Scene& SceneManager::TargetScene(Transform* parent)
+{
     if (parent) return parent->GetObject().GetScene();
     return active_ ? *active_ : CreateScene("Untitled");
 }
 
-Object& SceneManager::CreateObject(std::string name, Transform* parent) {
+Object& SceneManager::CreateObject(std::string name, Transform* parent)
+{
     Object& created = TargetScene(parent).CreateObject(std::move(name), parent);
     TraceObject("object_created", created);
     return created;
 }
 
-Object* SceneManager::Instantiate(const Prefab& prefab, Transform* parent) {
+Object* SceneManager::Instantiate(const Prefab& prefab, Transform* parent)
+{
     if (!prefab) {
         Console::Error("Instantiate was given a prefab that did not load");
         return nullptr;
@@ -187,10 +209,11 @@ Object* SceneManager::Instantiate(const Prefab& prefab, Transform* parent) {
     return Place(staging, parent);
 }
 
-Object* SceneManager::Instantiate(const Object& original, Transform* parent) {
+Object* SceneManager::Instantiate(const Object& original, Transform* parent)
+{
     const ComponentRegistry& registry = engine_.GetRegistry();
     Scene staging("copy of " + original.Name(), false);
-    RefRemap remap{registry, {}};
+    RefRemap remap { registry, {} };
     std::vector<std::pair<Component*, Component*>> copies; // copy, original
 
     std::function<void(const Object&, Transform*)> copy = [&](const Object& from, Transform* under) {
@@ -208,7 +231,8 @@ Object* SceneManager::Instantiate(const Object& original, Transform* parent) {
             Component& component = from.ComponentAt(i);
             const TypeInfo* type = registry.TypeOf(component);
             if (!type || !type->makeComponent) {
-                Console::Warning("Instantiate skips a component of '" + from.Name() + "' whose type is not registered", &from);
+                Console::Warning(
+                    "Instantiate skips a component of '" + from.Name() + "' whose type is not registered", &from);
                 continue;
             }
             Component& added = to.AddComponent(type->makeComponent());
@@ -216,14 +240,17 @@ Object* SceneManager::Instantiate(const Object& original, Transform* parent) {
             remap.targets[&component] = &added;
             copies.emplace_back(&added, &component);
         }
-        for (size_t i = 0; i < from.ChildCount(); ++i) copy(from.ChildAt(i), &transform);
+        for (size_t i = 0; i < from.ChildCount(); ++i)
+            copy(from.ChildAt(i), &transform);
     };
     copy(original, nullptr);
-    for (auto [to, from] : copies) registry.CopyFields(*registry.TypeOf(*to), *to, *from, remap);
+    for (auto [to, from] : copies)
+        registry.CopyFields(*registry.TypeOf(*to), *to, *from, remap);
     return Place(staging, parent);
 }
 
-Object* SceneManager::Place(Scene& staging, Transform* parent) {
+Object* SceneManager::Place(Scene& staging, Transform* parent)
+{
     std::unique_ptr<Object> root = std::move(staging.roots_.front());
     staging.roots_.clear();
     Object& placed = Adopt(std::move(root), TargetScene(parent), parent);
@@ -231,17 +258,21 @@ Object* SceneManager::Place(Scene& staging, Transform* parent) {
     return &placed;
 }
 
-Object& SceneManager::Adopt(std::unique_ptr<Object> object, Scene& scene, Transform* parent) {
+Object& SceneManager::Adopt(std::unique_ptr<Object> object, Scene& scene, Transform* parent)
+{
     Object& placed = *object;
-    if (parent) parent->Adopt(std::move(object));
-    else scene.roots_.push_back(std::move(object));
+    if (parent)
+        parent->Adopt(std::move(object));
+    else
+        scene.roots_.push_back(std::move(object));
     placed.SetSceneRecursive(parent ? parent->GetObject().GetScene() : scene);
     placed.UpdateActiveInHierarchy();
     Lifecycle::Refresh(placed);
     return placed;
 }
 
-void SceneManager::DontDestroyOnLoad(Object& object) {
+void SceneManager::DontDestroyOnLoad(Object& object)
+{
     if (object.Parent()) {
         Console::Warning("DontDestroyOnLoad only works on root objects", &object);
         return;
@@ -251,13 +282,15 @@ void SceneManager::DontDestroyOnLoad(Object& object) {
     object.SetSceneRecursive(*persistent_);
 }
 
-void SceneManager::Destroy(Object& object) {
+void SceneManager::Destroy(Object& object)
+{
     if (object.IsDestroying()) return;
     object.destroyRequested_ = true;
     objectsToDestroy_.emplace_back(object);
 }
 
-void SceneManager::Destroy(Component& component) {
+void SceneManager::Destroy(Component& component)
+{
     if (&component == &component.GetTransform()) {
         Console::Error("A transform goes only with its object; destroy the object instead", &component);
         return;
@@ -267,23 +300,29 @@ void SceneManager::Destroy(Component& component) {
     componentsToDestroy_.emplace_back(component);
 }
 
-void SceneManager::DestroyNow(Object& object) {
+void SceneManager::DestroyNow(Object& object)
+{
     Lifecycle::Destroy(object);
     // OnDestroy may have moved it; it goes from wherever it is now.
     object.GetTransform().Detach().reset();
 }
 
-void SceneManager::DestroyNow(Component& component) {
-    if (Behaviour* behaviour = component.AsBehaviour()) Lifecycle::Destroy(*behaviour);
-    else component.destroying_ = true;
+void SceneManager::DestroyNow(Component& component)
+{
+    if (Behaviour* behaviour = component.AsBehaviour())
+        Lifecycle::Destroy(*behaviour);
+    else
+        component.destroying_ = true;
     auto& components = component.GetObject().components_;
-    auto owned = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &component; });
+    auto owned =
+        std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &component; });
     std::unique_ptr<Component> removed = std::move(*owned);
     components.erase(owned);
     Object::HierarchyChanged();
 }
 
-Object* SceneManager::FindObject(std::string_view name) const {
+Object* SceneManager::FindObject(std::string_view name) const
+{
     Object* found = nullptr;
     ForEachObject([&](Object& object) {
         if (!found && object.ActiveInHierarchy() && object.Name() == name) found = &object;
@@ -291,7 +330,8 @@ Object* SceneManager::FindObject(std::string_view name) const {
     return found;
 }
 
-std::vector<Object*> SceneManager::FindWithTag(std::string_view tag) const {
+std::vector<Object*> SceneManager::FindWithTag(std::string_view tag) const
+{
     std::vector<Object*> found;
     ForEachObject([&](Object& object) {
         if (object.ActiveInHierarchy() && object.CompareTag(tag)) found.push_back(&object);
@@ -299,23 +339,28 @@ std::vector<Object*> SceneManager::FindWithTag(std::string_view tag) const {
     return found;
 }
 
-void SceneManager::ForEachObject(const std::function<void(Object&)>& visit) const {
-    for (const auto& scene : scenes_) scene->ForEachObject(visit);
+void SceneManager::ForEachObject(const std::function<void(Object&)>& visit) const
+{
+    for (const auto& scene : scenes_)
+        scene->ForEachObject(visit);
     persistent_->ForEachObject(visit);
 }
 
-void SceneManager::Shutdown() {
+void SceneManager::Shutdown()
+{
     operations_.clear();
     objectsToDestroy_.clear();
     componentsToDestroy_.clear();
-    for (const auto& scene : scenes_) DestroyRoots(*scene);
+    for (const auto& scene : scenes_)
+        DestroyRoots(*scene);
     DestroyRoots(*persistent_);
     scenes_.clear();
     active_ = nullptr;
 }
 
-void SceneManager::TraceObject(std::string_view kind, const Object& object) const {
-    if (Trace::Enabled()) Trace::Emit(kind, {{"name", object.Name()}, {"scene", object.GetScene().Path()}});
+void SceneManager::TraceObject(std::string_view kind, const Object& object) const
+{
+    if (Trace::Enabled()) Trace::Emit(kind, { { "name", object.Name() }, { "scene", object.GetScene().Path() } });
 }
 
 } // namespace engine

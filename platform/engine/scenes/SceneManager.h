@@ -53,15 +53,16 @@ public:
     void Destroy(Component& component);
 
     // Every component of type T in all loaded scenes (the kept objects last), hierarchy order.
-    template <class T>
-    std::vector<T*> FindAll(bool includeInactive = false) const {
+    template<class T> std::vector<T*> FindAll(bool includeInactive = false) const
+    {
         std::vector<T*> found;
-        for (const auto& scene : scenes_) scene->CollectComponents(found, includeInactive);
+        for (const auto& scene : scenes_)
+            scene->CollectComponents(found, includeInactive);
         persistent_->CollectComponents(found, includeInactive);
         return found;
     }
-    template <class T>
-    T* FindFirst(bool includeInactive = false) const {
+    template<class T> T* FindFirst(bool includeInactive = false) const
+    {
         auto found = FindAll<T>(includeInactive);
         return found.empty() ? nullptr : found.front();
     }

@@ -31,10 +31,10 @@ private:
         bool done = false;
         bool failed = false;
         std::shared_ptr<nlohmann::json> description; // a load's file, read in its first step
-        Scene* scene = nullptr;      // an unload's scene
+        Scene* scene = nullptr; // an unload's scene
     };
 
-    explicit SceneOperation(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    explicit SceneOperation(std::shared_ptr<State> state) : state_(std::move(state)) { }
 
     std::shared_ptr<State> state_;
 };

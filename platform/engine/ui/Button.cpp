@@ -2,13 +2,17 @@
 
 namespace engine {
 
-bool Button::Press() {
+bool Button::Press()
+{
     if (!IsInteractable()) return false;
     onClick_.Invoke();
     clicked_.Raise();
     return true;
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Press(); }
+void Button::OnPointerClick(const PointerEvent&)
+{
+    Press();
+}
 
 } // namespace engine

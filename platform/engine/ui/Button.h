@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Event.h"
-#include "platform/engine/scenes/ActionList.h"
 #include "platform/engine/input/PointerHandlers.h"
+#include "platform/engine/scenes/ActionList.h"
 #include "platform/engine/ui/Selectable.h"
 
 namespace engine {

@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-template <class Allows>
-bool AllGroupsAllow(const Object& object, Allows allows) {
+template<class Allows> bool AllGroupsAllow(const Object& object, Allows allows)
+{
     for (const Object* at = &object; at; at = at->Parent())
         for (CanvasGroup* group : at->GetComponents<CanvasGroup>())
             if (group->Enabled() && !allows(*group)) return false;
@@ -19,15 +19,23 @@ bool AllGroupsAllow(const Object& object, Allows allows) {
 } // namespace
 
 // Scene data may hold any number; the group only ever shows a clamped one.
-void CanvasGroup::Awake() { SetAlpha(alpha_); }
+void CanvasGroup::Awake()
+{
+    SetAlpha(alpha_);
+}
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha)
+{
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
 
-bool CanvasGroup::AllowRaycasts(const Object& object) {
+bool CanvasGroup::AllowRaycasts(const Object& object)
+{
     return AllGroupsAllow(object, [](const CanvasGroup& group) { return group.BlocksRaycasts(); });
 }
 
-bool CanvasGroup::AllowInteraction(const Object& object) {
+bool CanvasGroup::AllowInteraction(const Object& object)
+{
     return AllGroupsAllow(object, [](const CanvasGroup& group) { return group.Interactable(); });
 }
 

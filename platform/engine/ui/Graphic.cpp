@@ -7,9 +7,13 @@
 
 namespace engine {
 
-RectTransform* Graphic::Box() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::Box() const
+{
+    return GetComponent<RectTransform>();
+}
 
-bool Graphic::TakesRaycasts() const {
+bool Graphic::TakesRaycasts() const
+{
     return IsActiveAndEnabled() && raycastTarget_ && Box() && CanvasGroup::AllowRaycasts(GetObject());
 }
 

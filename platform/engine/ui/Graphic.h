@@ -23,7 +23,7 @@ public:
 private:
     friend void RegisterPresentationTypes(class ComponentRegistry& registry);
 
-    glm::vec4 color_{1.0f};
+    glm::vec4 color_ { 1.0f };
     bool raycastTarget_ = true;
 };
 

@@ -4,6 +4,9 @@
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount)
+{
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/render/Texture.h"
+#include "platform/engine/ui/Graphic.h"
 
 namespace engine {
 

@@ -43,11 +43,11 @@ private:
 
     Rect ParentRect() const;
 
-    glm::vec2 anchorMin_{0.5f};
-    glm::vec2 anchorMax_{0.5f};
-    glm::vec2 pivot_{0.5f};
-    glm::vec2 anchoredPosition_{0.0f};
-    glm::vec2 sizeDelta_{100.0f};
+    glm::vec2 anchorMin_ { 0.5f };
+    glm::vec2 anchorMax_ { 0.5f };
+    glm::vec2 pivot_ { 0.5f };
+    glm::vec2 anchoredPosition_ { 0.0f };
+    glm::vec2 sizeDelta_ { 100.0f };
 };
 
 } // namespace engine

@@ -11,26 +11,48 @@ struct Display {
     int width = 1080;
     int height = 1920;
     float dpi = 420.0f;
-    Rect safeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
+    Rect safeArea { 0.0f, 0.0f, 1080.0f, 1920.0f };
 };
 
-Display& Current() { return PerEngine<Display>::Get(); }
+Display& Current()
+{
+    return PerEngine<Display>::Get();
+}
 
 } // namespace
 
-int Screen::Width() { return Current().width; }
-int Screen::Height() { return Current().height; }
-float Screen::Dpi() { return Current().dpi; }
-Rect Screen::SafeArea() { return Current().safeArea; }
+int Screen::Width()
+{
+    return Current().width;
+}
+int Screen::Height()
+{
+    return Current().height;
+}
+float Screen::Dpi()
+{
+    return Current().dpi;
+}
+Rect Screen::SafeArea()
+{
+    return Current().safeArea;
+}
 
-void Screen::SetSize(int width, int height) {
+void Screen::SetSize(int width, int height)
+{
     Display& display = Current();
     display.width = width;
     display.height = height;
     display.safeArea = Bounds();
 }
 
-void Screen::SetDpi(float dpi) { Current().dpi = dpi; }
-void Screen::SetSafeArea(Rect area) { Current().safeArea = area; }
+void Screen::SetDpi(float dpi)
+{
+    Current().dpi = dpi;
+}
+void Screen::SetSafeArea(Rect area)
+{
+    Current().safeArea = area;
+}
 
 } // namespace engine

@@ -12,7 +12,7 @@ public:
     static int Height();
     static float Dpi();
     static Rect SafeArea();
-    static Rect Bounds() { return {0.0f, 0.0f, static_cast<float>(Width()), static_cast<float>(Height())}; }
+    static Rect Bounds() { return { 0.0f, 0.0f, static_cast<float>(Width()), static_cast<float>(Height()) }; }
 
     // Also resets the safe area to the whole screen.
     static void SetSize(int width, int height);

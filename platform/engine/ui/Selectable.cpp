@@ -4,7 +4,8 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const {
+bool Selectable::IsInteractable() const
+{
     return IsActiveAndEnabled() && interactable_ && CanvasGroup::AllowInteraction(GetObject());
 }
 

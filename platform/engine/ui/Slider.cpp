@@ -5,22 +5,26 @@
 
 namespace engine {
 
-void Slider::SetMinValue(float value) {
+void Slider::SetMinValue(float value)
+{
     minValue_ = value;
     SetValue(value_);
 }
 
-void Slider::SetMaxValue(float value) {
+void Slider::SetMaxValue(float value)
+{
     maxValue_ = value;
     SetValue(value_);
 }
 
-void Slider::SetWholeNumbers(bool whole) {
+void Slider::SetWholeNumbers(bool whole)
+{
     wholeNumbers_ = whole;
     SetValue(value_);
 }
 
-void Slider::SetValue(float value) {
+void Slider::SetValue(float value)
+{
     float low = std::min(minValue_, maxValue_);
     float high = std::max(minValue_, maxValue_);
     float next = std::clamp(value, low, high);
@@ -30,7 +34,8 @@ void Slider::SetValue(float value) {
     valueChanged_.Raise(next);
 }
 
-float Slider::NormalizedValue() const {
+float Slider::NormalizedValue() const
+{
     if (maxValue_ == minValue_) return 0.0f;
     return std::clamp((value_ - minValue_) / (maxValue_ - minValue_), 0.0f, 1.0f);
 }

@@ -2,13 +2,15 @@
 
 namespace engine {
 
-void Toggle::SetIsOn(bool on) {
+void Toggle::SetIsOn(bool on)
+{
     if (isOn_ == on) return;
     isOn_ = on;
     valueChanged_.Raise(on);
 }
 
-void Toggle::OnPointerClick(const PointerEvent&) {
+void Toggle::OnPointerClick(const PointerEvent&)
+{
     if (IsInteractable()) SetIsOn(!isOn_);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/core/container/CoreService.h"
 #include "kit/core/consent/IConsentService.h"
+#include "kit/core/container/CoreService.h"
 #include "kit/core/container/KitServiceTypes.h"
 #include "kit/core/reflection/ReflectionUtility.h"
 
@@ -44,7 +44,7 @@ public:
 
 protected:
     void OnInitialize() override { statuses = InitialStatuses(); }
-    void OnDeinitialize() override {}
+    void OnDeinitialize() override { }
 
 private:
     static base::Task<Tavelund::Privacy::ConsentViewResult> Answer()

@@ -45,8 +45,10 @@ TEST_F(AppMetadataTest, AddressesFollowTheDeviceLanguageAndTheMobileSwitch)
     };
     for (const auto& row : { Case { "de-DE", false, "https://t.example/datenschutz", "https://t.example/agb" },
              Case { "fr-FR", false, "https://t.example/privacy", "https://t.example/terms?v=2" },
-             Case { "de-AT", true, "https://t.example/datenschutz?layout=mobile", "https://t.example/agb?layout=mobile" },
-             Case { "fr-FR", true, "https://t.example/privacy?layout=mobile", "https://t.example/terms?v=2&layout=mobile" } }) {
+             Case {
+                 "de-AT", true, "https://t.example/datenschutz?layout=mobile", "https://t.example/agb?layout=mobile" },
+             Case { "fr-FR", true, "https://t.example/privacy?layout=mobile",
+                 "https://t.example/terms?v=2&layout=mobile" } }) {
         SystemLocaleProvider::SetCultureInfo(*CultureInfo::FromName(row.culture));
         EXPECT_EQ(metadata->GetPrivacyPolicyUrl(row.mobile), row.privacy) << row.culture;
         EXPECT_EQ(metadata->GetTermsOfServiceUrl(row.mobile), row.terms) << row.culture;
@@ -71,9 +73,11 @@ TEST_F(AppMetadataTest, TheDeviceLocaleIsReadFromJavaAndAFailureFallsBackToTheEn
 TEST(AppMetadataNodeTest, UpgradeReplacesOnlyTheFormerDefaultEndpoint)
 {
     ApplicationMetadataConfigNode node;
-    node.advertisingAttributionReportEndpoint = std::string(ApplicationMetadataConfigNode::FormerAttributionReportEndpoint);
+    node.advertisingAttributionReportEndpoint =
+        std::string(ApplicationMetadataConfigNode::FormerAttributionReportEndpoint);
     EXPECT_TRUE(node.UpgradeVersion());
-    EXPECT_EQ(node.advertisingAttributionReportEndpoint, ApplicationMetadataConfigNode::CurrentAttributionReportEndpoint);
+    EXPECT_EQ(
+        node.advertisingAttributionReportEndpoint, ApplicationMetadataConfigNode::CurrentAttributionReportEndpoint);
     node.advertisingAttributionReportEndpoint = "https://own.example/report";
     EXPECT_FALSE(node.UpgradeVersion());
     EXPECT_EQ(node.advertisingAttributionReportEndpoint, "https://own.example/report");

@@ -2,8 +2,8 @@
 
 #include "kit/core/assets/AssetsRequestStatusCode.h"
 #include "kit/core/assets/AssetsService.h"
-#include "kit/core/assets/Texture2D.h"
 #include "kit/core/assets/AssetsUtility.h"
+#include "kit/core/assets/Texture2D.h"
 #include "kit/core/config/ConfigTools.h"
 #include "kit/core/container/Core.h"
 #include "kit/core/reflection/ReflectionUtility.h"
@@ -36,8 +36,7 @@ protected:
 
     void TearDown() override
     {
-        if (service && service->IsInitialized())
-            service->Deinitialize();
+        if (service && service->IsInitialized()) service->Deinitialize();
         service.reset();
         Core::ResetFacade();
         Data::ConfigTools::SetStorage({});
@@ -66,7 +65,8 @@ protected:
                 ++outcome->calls;
             };
         };
-        service->DownloadTemporaryResource(url, version, [outcome](float p) { outcome->progress = p; }, report(true), report(false));
+        service->DownloadTemporaryResource(
+            url, version, [outcome](float p) { outcome->progress = p; }, report(true), report(false));
         return outcome;
     }
 
@@ -160,8 +160,8 @@ TEST_F(AssetsServiceTest, ContentTypesWithParametersGetNoExtension)
     auto outcome = DownloadTemporary(url, 1);
     ASSERT_TRUE(Wait(*outcome));
     EXPECT_EQ(outcome->request->DestinationPath(), Temp(url));
-    EXPECT_EQ(ReadAll(Temp(url, ".meta")),
-        R"({"fileVersion":1,"mimeType":"image/jpeg; charset=binary","fileExtension":""})");
+    EXPECT_EQ(
+        ReadAll(Temp(url, ".meta")), R"({"fileVersion":1,"mimeType":"image/jpeg; charset=binary","fileExtension":""})");
 }
 
 TEST_F(AssetsServiceTest, RetentionDeletesTemporaryFilesUnusedForLongerAndKeepsNewerOnes)
@@ -206,11 +206,12 @@ TEST_F(AssetsServiceTest, StartRemovesCacheFilesNoResourceNamesAndTheFoldersThey
     WriteAll(outside.Path() / "precious.meta", meta);
     fs::create_directory_symlink(outside.Path(), bundles / "link");
     Start(TwoResources);
-    EXPECT_EQ(FilesBelow(bundles), (std::vector<std::string> { "hero", "hero.meta", "link", "map/hd", "map/hd.meta",
-                                        "map/sd", "map/sd.meta" }));
+    EXPECT_EQ(FilesBelow(bundles),
+        (std::vector<std::string> { "hero", "hero.meta", "link", "map/hd", "map/hd.meta", "map/sd", "map/sd.meta" }));
     EXPECT_FALSE(fs::exists(bundles / "old"));
     EXPECT_EQ(FilesBelow(outside.Path()), (std::vector<std::string> { "precious", "precious.meta" }));
-    EXPECT_TRUE(logs.Contains(Severity::Info, "Removed undefined assets resource from the cache: AssetBundles/villain"));
+    EXPECT_TRUE(
+        logs.Contains(Severity::Info, "Removed undefined assets resource from the cache: AssetBundles/villain"));
 
     fs::remove(bundles / "link");
     service->DeleteCachedResource("hero");
@@ -230,10 +231,11 @@ TEST_F(AssetsServiceTest, ConfigurationThatPointsOutsideTheCacheTouchesNothingTh
     service->DeleteCachedResource("abs", "/etc/passwd");
     EXPECT_EQ(service->GetCachedResourcePath("../victim"), "");
     Outcome outcome;
-    service->DownloadResource("../victim", ProgressCallback(), FileRequestCallback(), [&](const std::shared_ptr<IAssetFileDownloadRequest>& request) {
-        outcome.request = request;
-        ++outcome.calls;
-    });
+    service->DownloadResource("../victim", ProgressCallback(), FileRequestCallback(),
+        [&](const std::shared_ptr<IAssetFileDownloadRequest>& request) {
+            outcome.request = request;
+            ++outcome.calls;
+        });
     ASSERT_EQ(outcome.calls, 1);
     EXPECT_EQ(outcome.request->StatusCode(), 400);
     auto texture = service->LoadTexture("../victim");
@@ -259,11 +261,13 @@ TEST_F(AssetsServiceTest, VariantsFollowTheResourcesOrderAndUnknownNamesAreArgum
 TEST_F(AssetsServiceTest, AVariantDownloadsOnceAtATimeAndACancelledLoadEndsOnce)
 {
     server.Route("/map_hd", LoopbackRoute().Body(std::string(5000, 'm')).StallAfter(10));
-    const std::string node = std::string(R"({"timeout":5000,"serverConfig":{"url":")") + server.Url("") + R"("},"resources":[
+    const std::string node =
+        std::string(R"({"timeout":5000,"serverConfig":{"url":")") + server.Url("") + R"("},"resources":[
         {"identifier":"map","variants":[{"identifier":"hd","serverRelativePath":"/map_hd"}]}]})";
     Start(node);
     int finished = 0;
-    auto texture = service->LoadTexture("map", "hd", ITextureRequest::Handler::From([&](ITextureRequest&) { ++finished; }));
+    auto texture =
+        service->LoadTexture("map", "hd", ITextureRequest::Handler::From([&](ITextureRequest&) { ++finished; }));
     EXPECT_EQ(texture->State(), AssetRequestState::Downloading);
     EXPECT_TRUE(service->IsDownloadingResource("map", "hd"));
 

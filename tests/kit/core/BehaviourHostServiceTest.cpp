@@ -51,8 +51,7 @@ TEST_F(BehaviourHostServiceTest, WorkerCallbacksRunNextFrameAfterTheUpdateListen
         for (int i = 1; i <= 3; ++i) {
             ThreadUtility::ExecuteOnMainThread([&events, i] {
                 events.push_back("callback" + std::to_string(i));
-                if (i == 1)
-                    ThreadUtility::ExecuteOnMainThread([&events] { events.push_back("nested"); });
+                if (i == 1) ThreadUtility::ExecuteOnMainThread([&events] { events.push_back("nested"); });
             });
         }
     });

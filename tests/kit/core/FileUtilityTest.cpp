@@ -1,7 +1,7 @@
 #include "WebTestSupport.h"
 
-#include "kit/core/services/Application.h"
 #include "kit/core/downloads/FileUtility.h"
+#include "kit/core/services/Application.h"
 
 #include <atomic>
 
@@ -13,14 +13,16 @@ using Tavelund::Logging::Severity;
 using Tavelund::Utility::FileUtility;
 using Tavelund::Utility::TargetDirectory;
 
-class FileUtilityTest : public WebFixture {};
+class FileUtilityTest : public WebFixture { };
 
 TEST_F(FileUtilityTest, TargetsMapToTheirFolders)
 {
     const std::string data = Paths().dataPath.string();
     EXPECT_EQ(FileUtility::GetGlobalPathToFile("a/b.txt", TargetDirectory::Global), "a/b.txt");
-    EXPECT_EQ(FileUtility::GetGlobalPathToFile("b.txt", TargetDirectory::DataPath), (Paths().dataPath / "b.txt").string());
-    EXPECT_EQ(FileUtility::GetGlobalPathToFile("b.txt", TargetDirectory::PersistentDataPath), (Persistent() / "b.txt").string());
+    EXPECT_EQ(
+        FileUtility::GetGlobalPathToFile("b.txt", TargetDirectory::DataPath), (Paths().dataPath / "b.txt").string());
+    EXPECT_EQ(FileUtility::GetGlobalPathToFile("b.txt", TargetDirectory::PersistentDataPath),
+        (Persistent() / "b.txt").string());
     EXPECT_EQ(FileUtility::GetGlobalPathToFile("b.txt", TargetDirectory::Cache),
         (Paths().temporaryCachePath / "b.txt").string());
     EXPECT_EQ(FileUtility::GetGlobalPathToFile("x/b.txt", TargetDirectory::StreamingAssets),
@@ -71,8 +73,8 @@ TEST_F(FileUtilityTest, WritesReplaceWholeFilesAndReadBack)
     EXPECT_FALSE(FileUtility::ReadBinaryFile("missing", TargetDirectory::PersistentDataPath));
 
     std::atomic<int> result { -1 };
-    FileUtility::WriteTextFileAsync("async.txt", "later", TargetDirectory::PersistentDataPath,
-        [&](bool written) { result = written ? 1 : 0; });
+    FileUtility::WriteTextFileAsync(
+        "async.txt", "later", TargetDirectory::PersistentDataPath, [&](bool written) { result = written ? 1 : 0; });
     ASSERT_TRUE(PumpUntil([&] { return result != -1; }));
     EXPECT_EQ(result, 1);
     EXPECT_EQ(ReadAll(Persistent() / "async.txt"), "later");
@@ -103,7 +105,8 @@ TEST_F(FileUtilityTest, AFullDiskLeavesTheOldFileAndNoPartialOne)
     WriteAll(Persistent() / "save.txt", "old");
     {
         FileSizeLimit full(1000);
-        EXPECT_FALSE(FileUtility::WriteTextFile("save.txt", std::string(5000, 'x'), TargetDirectory::PersistentDataPath));
+        EXPECT_FALSE(
+            FileUtility::WriteTextFile("save.txt", std::string(5000, 'x'), TargetDirectory::PersistentDataPath));
     }
     EXPECT_EQ(ReadAll(Persistent() / "save.txt"), "old");
     EXPECT_EQ(FilesBelow(Persistent()), (std::vector<std::string> { "save.txt" }));

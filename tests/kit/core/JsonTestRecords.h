@@ -15,7 +15,8 @@ namespace Json = Tavelund::Serialization::Json;
 enum class Level { Zero = 0, One = 1, Three = 3 };
 inline const Json::EnumMembers<Level>& DescribeJsonEnum(Level)
 {
-    static const Json::EnumMembers<Level> members { { { Level::Zero, "Zero" }, { Level::One, "One" }, { Level::Three, "Three" } } };
+    static const Json::EnumMembers<Level> members { { { Level::Zero, "Zero" }, { Level::One, "One" },
+        { Level::Three, "Three" } } };
     return members;
 }
 
@@ -151,7 +152,7 @@ struct Checked : Json::IDeserializationCallback {
 // Writes itself as {"v":"<text>"} and reads the same.
 struct Custom : Json::ICustomJsonSerialization {
     Custom() = default;
-    explicit Custom(std::string text) : text(std::move(text)) {}
+    explicit Custom(std::string text) : text(std::move(text)) { }
     std::string text;
     std::shared_ptr<Tavelund::Data::PropertyTree> Serialize() const override
     {

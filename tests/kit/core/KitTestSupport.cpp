@@ -60,8 +60,7 @@ std::vector<LogEntry> LogCapture::Entries() const
 bool LogCapture::Contains(Severity severity, const std::string& part) const
 {
     for (const auto& entry : Entries()) {
-        if (entry.severity == severity && entry.message.find(part) != std::string::npos)
-            return true;
+        if (entry.severity == severity && entry.message.find(part) != std::string::npos) return true;
     }
     return false;
 }

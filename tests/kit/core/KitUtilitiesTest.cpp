@@ -14,7 +14,7 @@ using Tavelund::Native::NativeProxyUtility;
 using Tavelund::Utility::Font;
 using Tavelund::Utility::FontUtility;
 
-class Receiver : public engine::Behaviour {};
+class Receiver : public engine::Behaviour { };
 
 using NativeProxyTest = support::EngineFixture;
 

@@ -1,7 +1,7 @@
 #include "KitTestSupport.h"
 
-#include "kit/core/logging/Exceptions.h"
 #include "kit/core/json/PropertyTree.h"
+#include "kit/core/logging/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,8 @@ TEST(LogTest, SubNamespaceCategoryBeatsItsParent)
 TEST(LogTest, CategoryMinimumPriority)
 {
     LogCapture log(Severity::All,
-        std::vector<CategoryConfig> { { .category = "kit_test", .logTypeFilter = Severity::All, .minimumPriority = 5 } });
+        std::vector<CategoryConfig> {
+            { .category = "kit_test", .logTypeFilter = Severity::All, .minimumPriority = 5 } });
     Log::Warning("low", 3);
     Log::Warning("high", 5);
     EXPECT_FALSE(log.Contains(Severity::Warning, "low"));

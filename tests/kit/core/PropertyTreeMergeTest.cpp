@@ -15,8 +15,14 @@ using Data::ConfigTools;
 using Data::PropertyTree;
 using Serialization::Json::JsonParser;
 
-std::shared_ptr<PropertyTree> Tree(std::string_view json) { return JsonParser::ParseJsonToPropertyTree(json); }
-std::string Text(const PropertyTree& tree) { return JsonParser::GetJsonFromPropertyTree(tree); }
+std::shared_ptr<PropertyTree> Tree(std::string_view json)
+{
+    return JsonParser::ParseJsonToPropertyTree(json);
+}
+std::string Text(const PropertyTree& tree)
+{
+    return JsonParser::GetJsonFromPropertyTree(tree);
+}
 
 TEST(PropertyTreeMergeTest, MergesSubtreesInPlaceAndAddsWhatIsNew)
 {

@@ -10,7 +10,7 @@ namespace {
 
 using namespace Tavelund::Assets;
 
-class SidecarTest : public WebFixture {};
+class SidecarTest : public WebFixture { };
 
 TEST_F(SidecarTest, IsWrittenInItsExactFormOnlyBesideAnExistingFile)
 {

@@ -1,7 +1,7 @@
 #include "KitTestSupport.h"
 
-#include "kit/core/utility/CryptographyUtility.h"
 #include "kit/core/logging/Exceptions.h"
+#include "kit/core/utility/CryptographyUtility.h"
 #include "kit/core/utility/TextUtility.h"
 
 #include <gtest/gtest.h>

@@ -74,8 +74,7 @@ TEST_F(ThreadUtilityTest, ConcurrentProducersLoseNothing)
     std::vector<std::thread> threads;
     for (int p = 0; p < producers; ++p) {
         threads.emplace_back([&, p] {
-            while (!go) {
-            }
+            while (!go) { }
             for (int i = 0; i < perProducer; ++i)
                 ThreadUtility::ExecuteOnMainThread([&seen, p, i] { seen[p].push_back(i); });
         });
@@ -106,8 +105,7 @@ TEST_F(ThreadUtilityTest, WorkerThreadsLogTheirResult)
     LogCapture log;
     std::atomic<bool> finishedOnWorker { false };
     auto thread = ThreadUtility::RunMethodInThread(
-        "Crunch", [] { throw std::runtime_error("boom"); },
-        [&] { finishedOnWorker = !ThreadUtility::IsMainThread(); });
+        "Crunch", [] { throw std::runtime_error("boom"); }, [&] { finishedOnWorker = !ThreadUtility::IsMainThread(); });
     thread.join();
     EXPECT_TRUE(finishedOnWorker);
     EXPECT_TRUE(log.Contains(Severity::Info, "[Thread / Crunch] Started"));

@@ -1,10 +1,10 @@
 #include "WebTestSupport.h"
 
+#include "base/TemporaryFolder.h"
 #include "kit/core/json/JsonRequestPayload.h"
 #include "kit/core/web/UrlEncodedPayload.h"
 #include "kit/core/web/WebRequest.h"
 #include "tests/support/LoopbackServer.h"
-#include "base/TemporaryFolder.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "WebTestSupport.h"
 
 #include "kit/core/services/Application.h"
-#include "kit/core/web/RequestProcessor.h"
 #include "kit/core/threads/ThreadUtility.h"
+#include "kit/core/web/RequestProcessor.h"
 
 #include <sys/resource.h>
 
@@ -21,10 +21,8 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         ThreadUtility::InvokeAwaitingCallbacks();
-        if (done())
-            return true;
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
@@ -46,8 +44,7 @@ void WriteAll(const fs::path& file, std::string_view text)
 std::vector<std::string> FilesBelow(const fs::path& folder)
 {
     std::vector<std::string> files;
-    if (!fs::exists(folder))
-        return files;
+    if (!fs::exists(folder)) return files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_symlink() || !entry.is_directory())
             files.push_back(entry.path().lexically_relative(folder).generic_string());

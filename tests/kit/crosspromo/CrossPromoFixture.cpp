@@ -1,7 +1,7 @@
 #include "CrossPromoFixture.h"
 
-#include "kit/crosspromo/CrossPromoTypes.h"
 #include "kit/core/services/Application.h"
+#include "kit/crosspromo/CrossPromoTypes.h"
 #include "kit/privacy/PrivacyTypes.h"
 
 #include <algorithm>

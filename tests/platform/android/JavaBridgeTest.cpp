@@ -32,7 +32,8 @@ protected:
         EngineFixture::TearDown();
     }
 
-    std::shared_ptr<JavaProxy> AdvertisingListener(std::vector<std::thread::id>& threads, std::vector<JavaArgs>& answers)
+    std::shared_ptr<JavaProxy> AdvertisingListener(
+        std::vector<std::thread::id>& threads, std::vector<JavaArgs>& answers)
     {
         auto listener = std::make_shared<JavaProxy>("com.tavelund.gaid.hostproxy.HostProxyListener");
         listener->On("AdvertisingIdInfoReceived", [&](const JavaArgs& args) {
@@ -68,7 +69,8 @@ TEST_F(JavaBridgeTest, CallsAndCallbacksAreTracedWithIdentifiersMasked)
     fakes.advertisingId->SetAnswer(false, "abcdef-123456-secret");
     std::vector<std::thread::id> threads;
     std::vector<JavaArgs> answers;
-    JavaClass(FakeAdvertisingId::JavaClassName).CallStatic("fetchAdvertisingIdInfo", AdvertisingListener(threads, answers));
+    JavaClass(FakeAdvertisingId::JavaClassName)
+        .CallStatic("fetchAdvertisingIdInfo", AdvertisingListener(threads, answers));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].at(1).As<std::string>(), "abcdef-123456-secret");
     EXPECT_NE(trace.str().find("\"kind\":\"java.call\""), std::string::npos);

@@ -6,8 +6,8 @@
 #include "platform/camera/CameraTypes.h"
 #include "platform/camera/FramingTransposer.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/engine/render/Camera.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/render/PresentationTypes.h"
 #include "tests/support/EngineFixture.h"
 
@@ -18,7 +18,8 @@ using engine::Object;
 
 class VirtualCameraTest : public support::EngineFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineFixture::SetUp();
         TestScene();
         Object& main = Make("Main Camera");
@@ -29,7 +30,8 @@ protected:
 
     Object& Make(const std::string& name) { return Engine().GetScenes().CreateObject(name); }
 
-    VirtualCamera& Virtual(const std::string& name, int priority, glm::vec3 position, float fov) {
+    VirtualCamera& Virtual(const std::string& name, int priority, glm::vec3 position, float fov)
+    {
         Object& object = Make(name);
         object.GetTransform().SetPosition(position);
         VirtualCamera& virtualCamera = object.AddComponent<VirtualCamera>();
@@ -41,9 +43,10 @@ protected:
     engine::Camera* main_ = nullptr;
 };
 
-TEST_F(VirtualCameraTest, HighestPriorityAmongActiveOnesDrivesTheMainCamera) {
-    VirtualCamera& wide = Virtual("Wide", 10, {0, 10, -10}, 70);
-    VirtualCamera& close = Virtual("Close", 20, {0, 2, -3}, 40);
+TEST_F(VirtualCameraTest, HighestPriorityAmongActiveOnesDrivesTheMainCamera)
+{
+    VirtualCamera& wide = Virtual("Wide", 10, { 0, 10, -10 }, 70);
+    VirtualCamera& close = Virtual("Close", 20, { 0, 2, -3 }, 40);
     RunFrames(1);
     EXPECT_TRUE(close.IsLive());
     EXPECT_EQ(main_->GetTransform().Position(), glm::vec3(0, 2, -3));
@@ -56,9 +59,10 @@ TEST_F(VirtualCameraTest, HighestPriorityAmongActiveOnesDrivesTheMainCamera) {
     EXPECT_FLOAT_EQ(main_->FieldOfView(), 70);
 }
 
-TEST_F(VirtualCameraTest, OnEqualPriorityTheOneEnabledLastIsLive) {
-    VirtualCamera& first = Virtual("First", 10, {1, 0, 0}, 60);
-    VirtualCamera& second = Virtual("Second", 10, {2, 0, 0}, 60);
+TEST_F(VirtualCameraTest, OnEqualPriorityTheOneEnabledLastIsLive)
+{
+    VirtualCamera& first = Virtual("First", 10, { 1, 0, 0 }, 60);
+    VirtualCamera& second = Virtual("Second", 10, { 2, 0, 0 }, 60);
     EXPECT_EQ(VirtualCamera::Live(), &second);
     first.SetEnabled(false);
     first.SetEnabled(true);
@@ -66,38 +70,40 @@ TEST_F(VirtualCameraTest, OnEqualPriorityTheOneEnabledLastIsLive) {
     first.GetObject().SetActive(false);
     second.GetObject().SetActive(false);
     EXPECT_EQ(VirtualCamera::Live(), nullptr);
-    main_->GetTransform().SetPosition({5, 5, 5});
+    main_->GetTransform().SetPosition({ 5, 5, 5 });
     RunFrames(1);
     EXPECT_EQ(main_->GetTransform().Position(), glm::vec3(5, 5, 5));
 }
 
-TEST_F(VirtualCameraTest, CamerasMadeOrDestroyedAfterAQueryAreSeen) {
-    VirtualCamera& wide = Virtual("Wide", 10, {0, 10, -10}, 70);
+TEST_F(VirtualCameraTest, CamerasMadeOrDestroyedAfterAQueryAreSeen)
+{
+    VirtualCamera& wide = Virtual("Wide", 10, { 0, 10, -10 }, 70);
     EXPECT_EQ(VirtualCamera::Live(), &wide);
-    VirtualCamera& close = Virtual("Close", 20, {0, 2, -3}, 40);
+    VirtualCamera& close = Virtual("Close", 20, { 0, 2, -3 }, 40);
     EXPECT_EQ(VirtualCamera::Live(), &close);
     Engine().GetScenes().Destroy(close.GetObject());
     RunFrames(1);
     EXPECT_EQ(VirtualCamera::Live(), &wide);
 }
 
-TEST_F(VirtualCameraTest, FramingKeepsTheFollowTargetAheadAtTheDistanceAndLookAtTurns) {
+TEST_F(VirtualCameraTest, FramingKeepsTheFollowTargetAheadAtTheDistanceAndLookAtTurns)
+{
     Object& car = Make("Car");
-    car.GetTransform().SetPosition({0, 0, 20});
-    VirtualCamera& chase = Virtual("Chase", 10, {0, 0, 0}, 60);
+    car.GetTransform().SetPosition({ 0, 0, 20 });
+    VirtualCamera& chase = Virtual("Chase", 10, { 0, 0, 0 }, 60);
     camera::FramingTransposer& framing = chase.GetObject().AddComponent<camera::FramingTransposer>();
     framing.SetCameraDistance(8);
-    framing.SetTrackedObjectOffset({0, 1, 0});
+    framing.SetTrackedObjectOffset({ 0, 1, 0 });
     chase.SetFollow(&car.GetTransform());
     RunFrames(1);
     EXPECT_EQ(main_->GetTransform().Position(), glm::vec3(0, 1, 12));
 
-    car.GetTransform().SetPosition({0, 0, 30});
+    car.GetTransform().SetPosition({ 0, 0, 30 });
     RunFrames(1);
     EXPECT_EQ(main_->GetTransform().Position(), glm::vec3(0, 1, 22));
 
     Object& house = Make("House");
-    house.GetTransform().SetPosition({10, 1, 22});
+    house.GetTransform().SetPosition({ 10, 1, 22 });
     chase.SetLookAt(&house.GetTransform());
     RunFrames(1);
     glm::vec3 forward = main_->GetTransform().Forward();
@@ -105,7 +111,8 @@ TEST_F(VirtualCameraTest, FramingKeepsTheFollowTargetAheadAtTheDistanceAndLookAt
     EXPECT_NEAR(forward.z, 0.0f, 1e-4f);
 }
 
-TEST_F(VirtualCameraTest, SceneDataNamesTheCameraTypes) {
+TEST_F(VirtualCameraTest, SceneDataNamesTheCameraTypes)
+{
     engine::RegisterPresentationTypes(Engine().GetRegistry());
     camera::RegisterTypes(Engine().GetRegistry());
     Engine().GetAssets().AddPrefab("Rig", nlohmann::json::parse(R"({

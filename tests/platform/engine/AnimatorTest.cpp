@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/loop/Engine.h"
 #include "platform/engine/render/AnimationCurve.h"
 #include "platform/engine/render/Animator.h"
-#include "platform/engine/loop/Engine.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -12,7 +12,8 @@ using engine::Animator;
 
 class AnimatorTest : public support::EngineFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineFixture::SetUp();
         TestScene();
         animator_ = &Engine().GetScenes().CreateObject("Rig").AddComponent<Animator>();
@@ -21,7 +22,8 @@ protected:
     Animator* animator_ = nullptr;
 };
 
-TEST_F(AnimatorTest, TriggerIsConsumedOnceByTheNextEvaluation) {
+TEST_F(AnimatorTest, TriggerIsConsumedOnceByTheNextEvaluation)
+{
     animator_->SetTrigger("HandShake");
     animator_->SetTrigger("HandShake");
     EXPECT_TRUE(animator_->IsTriggerSet("HandShake"));
@@ -36,7 +38,8 @@ TEST_F(AnimatorTest, TriggerIsConsumedOnceByTheNextEvaluation) {
     EXPECT_EQ(animator_->TriggerConsumedCount("HandShake"), 1);
 }
 
-TEST_F(AnimatorTest, DisabledAnimatorKeepsItsTriggerUntilEnabled) {
+TEST_F(AnimatorTest, DisabledAnimatorKeepsItsTriggerUntilEnabled)
+{
     animator_->SetEnabled(false);
     animator_->SetTrigger("Open");
     RunFrames(2);
@@ -46,7 +49,8 @@ TEST_F(AnimatorTest, DisabledAnimatorKeepsItsTriggerUntilEnabled) {
     EXPECT_EQ(animator_->TriggerConsumedCount("Open"), 1);
 }
 
-TEST_F(AnimatorTest, ParametersStatesAndLayers) {
+TEST_F(AnimatorTest, ParametersStatesAndLayers)
+{
     animator_->SetFloat("Speed", 0.5f);
     animator_->SetBool("Run", true);
     animator_->SetInteger("Mode", 3);
@@ -74,14 +78,15 @@ TEST_F(AnimatorTest, ParametersStatesAndLayers) {
     EXPECT_TRUE(animator_->CurrentState(5).empty());
 }
 
-TEST(AnimationCurveTest, HermiteBetweenKeysFlatOutside) {
+TEST(AnimationCurveTest, HermiteBetweenKeysFlatOutside)
+{
     engine::AnimationCurve line = engine::AnimationCurve::Linear(0, 0, 2, 4);
     EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 1.0f);
     EXPECT_FLOAT_EQ(line.Evaluate(-1.0f), 0.0f);
     EXPECT_FLOAT_EQ(line.Evaluate(3.0f), 4.0f);
 
     // Keys out of order, flat tangents: a smooth step through the middle.
-    engine::AnimationCurve step({{1, 1, 0, 0}, {0, 0, 0, 0}});
+    engine::AnimationCurve step({ { 1, 1, 0, 0 }, { 0, 0, 0, 0 } });
     EXPECT_FLOAT_EQ(step.Evaluate(0.5f), 0.5f);
     EXPECT_FLOAT_EQ(step.Evaluate(0.25f), 0.15625f);
     EXPECT_FLOAT_EQ(engine::AnimationCurve().Evaluate(0.5f), 0.0f);

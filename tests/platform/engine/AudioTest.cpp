@@ -12,22 +12,26 @@ using engine::AudioSource;
 
 class AudioTest : public support::EngineFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineFixture::SetUp();
         TestScene();
         source_ = &Engine().GetScenes().CreateObject("Sound").AddComponent<AudioSource>();
     }
 
-    std::vector<AudioCall::Kind> Kinds() const {
+    std::vector<AudioCall::Kind> Kinds() const
+    {
         std::vector<AudioCall::Kind> kinds;
-        for (const AudioCall& call : source_->Calls()) kinds.push_back(call.kind);
+        for (const AudioCall& call : source_->Calls())
+            kinds.push_back(call.kind);
         return kinds;
     }
 
     AudioSource* source_ = nullptr;
 };
 
-TEST_F(AudioTest, PlayPauseAndStopFollowTheSourceStateAndAreRecorded) {
+TEST_F(AudioTest, PlayPauseAndStopFollowTheSourceStateAndAreRecorded)
+{
     using Kind = AudioCall::Kind;
     source_->SetClip("Drill");
     source_->UnPause(); // nothing paused
@@ -44,7 +48,8 @@ TEST_F(AudioTest, PlayPauseAndStopFollowTheSourceStateAndAreRecorded) {
     EXPECT_THAT(Kinds(), ::testing::ElementsAre(Kind::Play, Kind::Pause, Kind::UnPause, Kind::Stop));
 }
 
-TEST_F(AudioTest, OneShotsOverlapWithoutChangingTheSource) {
+TEST_F(AudioTest, OneShotsOverlapWithoutChangingTheSource)
+{
     source_->SetVolume(1.5f);
     source_->SetPitch(1.25f);
     source_->PlayOneShot("RockSmash1", 0.4f);
@@ -57,7 +62,8 @@ TEST_F(AudioTest, OneShotsOverlapWithoutChangingTheSource) {
     EXPECT_FLOAT_EQ(source_->Volume(), 1.0f);
 }
 
-TEST_F(AudioTest, DisablingASourceSilencesIt) {
+TEST_F(AudioTest, DisablingASourceSilencesIt)
+{
     source_->SetClip("Music");
     source_->Play();
     source_->GetObject().SetActive(false);
@@ -65,8 +71,9 @@ TEST_F(AudioTest, DisablingASourceSilencesIt) {
     EXPECT_FALSE(source_->IsPlaying());
 }
 
-TEST_F(AudioTest, MixerSetsOnlyExposedParametersAndRecordsThem) {
-    engine::AudioMixer mixer({{"SoundVolume", 0.0f}, {"MusicLowpass", 5000.0f}});
+TEST_F(AudioTest, MixerSetsOnlyExposedParametersAndRecordsThem)
+{
+    engine::AudioMixer mixer({ { "SoundVolume", 0.0f }, { "MusicLowpass", 5000.0f } });
     engine::AudioMixerGroup music(mixer);
     source_->SetOutputGroup(&music);
     EXPECT_EQ(source_->OutputGroup()->Mixer(), &mixer);

@@ -14,7 +14,8 @@ public:
     void Hello(std::string argument) { Note("Message " + argument); }
 
 protected:
-    void Start() override {
+    void Start() override
+    {
         Note("Start");
         StartRoutine(Loop());
     }
@@ -23,7 +24,8 @@ protected:
     void LateUpdate() override { Note("LateUpdate"); }
 
 private:
-    engine::Routine Loop() {
+    engine::Routine Loop()
+    {
         while (true) {
             Note("Routine");
             co_await engine::EndOfFrame();
@@ -40,32 +42,40 @@ protected:
 
 class FrameLoopTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         Engine().GetRegistry().AddComponent<PhaseRecorder>("PhaseRecorder").Method<&PhaseRecorder::Hello>("Hello");
-        for (auto [phase, name] : {std::pair{engine::FramePhase::Input, "Input"}, std::pair{engine::FramePhase::Physics, "Physics"},
-                                   std::pair{engine::FramePhase::Animation, "Animation"}, std::pair{engine::FramePhase::Late, "Late"}})
-            Engine().GetFrameLoop().AddStepper(phase, engine::FrameLoop::Stepper::From([name = std::string(name)] { Note(name); }));
+        for (auto [phase, name] :
+            { std::pair { engine::FramePhase::Input, "Input" }, std::pair { engine::FramePhase::Physics, "Physics" },
+                std::pair { engine::FramePhase::Animation, "Animation" },
+                std::pair { engine::FramePhase::Late, "Late" } })
+            Engine().GetFrameLoop().AddStepper(
+                phase, engine::FrameLoop::Stepper::From([name = std::string(name)] { Note(name); }));
     }
 };
 
-TEST_F(FrameLoopTest, PhasesRunInTheirFixedOrder) {
+TEST_F(FrameLoopTest, PhasesRunInTheirFixedOrder)
+{
     Make("Phases").AddComponent<PhaseRecorder>();
     Make("Doomed").AddComponent<Farewell>();
     engine::Messages::Send("Phases", "Hello", "first");
     RunFrames(1);
-    EXPECT_THAT(Journal(), ElementsAre("Input", "Message first", "Start", "Routine", "FixedUpdate", "Physics", "Update",
-                                       "Animation", "LateUpdate", "Late", "EndOfFrame"));
+    EXPECT_THAT(Journal(),
+        ElementsAre("Input", "Message first", "Start", "Routine", "FixedUpdate", "Physics", "Update", "Animation",
+            "LateUpdate", "Late", "EndOfFrame"));
 
     Journal().clear();
     engine::Destroy(*engine::Scenes().FindObject("Doomed"));
     engine::Messages::Send("Phases", "Hello", "second");
     RunFrames(1);
-    EXPECT_THAT(Journal(), ElementsAre("Input", "Message second", "FixedUpdate", "Physics", "Update", "Routine",
-                                       "Animation", "LateUpdate", "Late", "EndOfFrame", "Destroyed"));
+    EXPECT_THAT(Journal(),
+        ElementsAre("Input", "Message second", "FixedUpdate", "Physics", "Update", "Routine", "Animation", "LateUpdate",
+            "Late", "EndOfFrame", "Destroyed"));
 }
 
-TEST_F(FrameLoopTest, SteppersRunByOrderThenAdditionAndCanBeRemoved) {
+TEST_F(FrameLoopTest, SteppersRunByOrderThenAdditionAndCanBeRemoved)
+{
     engine::FrameLoop& loop = Engine().GetFrameLoop();
     auto late = engine::FrameLoop::Stepper::From([] { Note("late"); });
     auto early = engine::FrameLoop::Stepper::From([] { Note("early"); });
@@ -92,9 +102,10 @@ struct ClockCase {
     int fixedSteps;
 };
 
-class ClockTest : public EngineTest, public ::testing::WithParamInterface<ClockCase> {};
+class ClockTest : public EngineTest, public ::testing::WithParamInterface<ClockCase> { };
 
-TEST_P(ClockTest, GameTimeFollowsTheScaleWhileRealTimeRunsOn) {
+TEST_P(ClockTest, GameTimeFollowsTheScaleWhileRealTimeRunsOn)
+{
     const ClockCase& c = GetParam();
     engine::Clock& clock = engine::Time();
     clock.SetTimeScale(c.timeScale);
@@ -102,7 +113,8 @@ TEST_P(ClockTest, GameTimeFollowsTheScaleWhileRealTimeRunsOn) {
     int fixedSteps = 0;
     MakeProbe("P");
     RunFrames(c.frames);
-    for (const auto& entry : Journal()) fixedSteps += entry == "P.FixedUpdate";
+    for (const auto& entry : Journal())
+        fixedSteps += entry == "P.FixedUpdate";
 
     EXPECT_NEAR(clock.RealTime(), c.frames / 60.0, 1e-9);
     EXPECT_NEAR(clock.UnscaledTime(), c.frames / 60.0, 1e-6);
@@ -113,13 +125,12 @@ TEST_P(ClockTest, GameTimeFollowsTheScaleWhileRealTimeRunsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ClockTest,
-                         ::testing::Values(ClockCase{"Normal", 1.0f, 0.02f, 60, 1.0, 50},
-                                           ClockCase{"Half", 0.5f, 0.02f, 60, 0.5, 25},
-                                           ClockCase{"Stopped", 0.0f, 0.02f, 60, 0.0, 0},
-                                           ClockCase{"Double", 2.0f, 1.0f / 60.0f, 30, 1.0, 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(ClockCase { "Normal", 1.0f, 0.02f, 60, 1.0, 50 }, ClockCase { "Half", 0.5f, 0.02f, 60, 0.5, 25 },
+        ClockCase { "Stopped", 0.0f, 0.02f, 60, 0.0, 0 }, ClockCase { "Double", 2.0f, 1.0f / 60.0f, 30, 1.0, 60 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EngineTest, TargetFrameRateSetsTheVirtualFrameAndBadClockValuesAreRefused) {
+TEST_F(EngineTest, TargetFrameRateSetsTheVirtualFrameAndBadClockValuesAreRefused)
+{
     engine::Clock& clock = engine::Time();
     clock.SetTargetFrameRate(30);
     RunSeconds(1.0);

@@ -11,7 +11,8 @@ using engine::Haptics;
 
 using HapticsTest = support::EngineFixture;
 
-TEST_F(HapticsTest, PlaysAreRecordedPerEngine) {
+TEST_F(HapticsTest, PlaysAreRecordedPerEngine)
+{
     Haptics::Play(HapticPreset::LightImpact);
     Haptics::Play(HapticPreset::Selection);
     EXPECT_THAT(Haptics::Played(), ::testing::ElementsAre(HapticPreset::LightImpact, HapticPreset::Selection));

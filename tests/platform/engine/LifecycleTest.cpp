@@ -11,15 +11,18 @@ using ::testing::IsEmpty;
 
 using LifecycleTest = EngineTest;
 
-TEST_F(LifecycleTest, AwakeAndEnableComeAtOnceThenStartBeforeTheFirstUpdate) {
+TEST_F(LifecycleTest, AwakeAndEnableComeAtOnceThenStartBeforeTheFirstUpdate)
+{
     MakeProbe("A");
     EXPECT_THAT(Journal(), ElementsAre("A.Awake", "A.OnEnable"));
     RunFrames(2);
-    EXPECT_THAT(Journal(), ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate",
-                                       "A.FixedUpdate", "A.Update", "A.LateUpdate"));
+    EXPECT_THAT(Journal(),
+        ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate", "A.FixedUpdate",
+            "A.Update", "A.LateUpdate"));
 }
 
-TEST_F(LifecycleTest, BehaviourDisabledBeforeItsFirstFrameStartsWhenEnabled) {
+TEST_F(LifecycleTest, BehaviourDisabledBeforeItsFirstFrameStartsWhenEnabled)
+{
     engine::Object& object = Make("A");
     Probe& probe = object.AddComponent<Probe>();
     probe.SetEnabled(false);
@@ -31,7 +34,8 @@ TEST_F(LifecycleTest, BehaviourDisabledBeforeItsFirstFrameStartsWhenEnabled) {
     EXPECT_THAT(EntriesOf("A"), ElementsAre("A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"));
 }
 
-TEST_F(LifecycleTest, InactiveObjectIsNotAwakeUntilActivated) {
+TEST_F(LifecycleTest, InactiveObjectIsNotAwakeUntilActivated)
+{
     engine::Object& object = Make("A");
     object.SetActive(false);
     object.AddComponent<Probe>();
@@ -41,7 +45,8 @@ TEST_F(LifecycleTest, InactiveObjectIsNotAwakeUntilActivated) {
     EXPECT_THAT(Journal(), ElementsAre("A.Awake", "A.OnEnable"));
 }
 
-TEST_F(LifecycleTest, DisablingAParentDisablesActiveChildrenOnly) {
+TEST_F(LifecycleTest, DisablingAParentDisablesActiveChildrenOnly)
+{
     engine::Object& parent = Make("P");
     parent.AddComponent<Probe>();
     engine::Object& shown = Make("Shown", &parent);
@@ -64,7 +69,8 @@ TEST_F(LifecycleTest, DisablingAParentDisablesActiveChildrenOnly) {
     EXPECT_THAT(EntriesOf("Hidden"), IsEmpty());
 }
 
-TEST_F(LifecycleTest, ExceptionInOneUpdateIsLoggedWithTheObjectAndOthersRun) {
+TEST_F(LifecycleTest, ExceptionInOneUpdateIsLoggedWithTheObjectAndOthersRun)
+{
     MakeProbe("First");
     MakeProbe("Broken").throwInUpdate = true;
     MakeProbe("Last");
@@ -78,7 +84,8 @@ TEST_F(LifecycleTest, ExceptionInOneUpdateIsLoggedWithTheObjectAndOthersRun) {
     EXPECT_EQ(Log().Entries()[0].context, "Broken");
 }
 
-TEST_F(LifecycleTest, DestroyDisablesThenDestroysAtTheEndOfTheFrameAndEmptiesRefs) {
+TEST_F(LifecycleTest, DestroyDisablesThenDestroysAtTheEndOfTheFrameAndEmptiesRefs)
+{
     engine::Object& parent = Make("P");
     Probe& probe = parent.AddComponent<Probe>();
     MakeProbe("C", &parent);
@@ -96,23 +103,27 @@ TEST_F(LifecycleTest, DestroyDisablesThenDestroysAtTheEndOfTheFrameAndEmptiesRef
     EXPECT_EQ(component.Get(), nullptr);
     EXPECT_THROW(component->Label(), engine::MissingReference);
     // The destroy frame still updated them; the end of it took them away.
-    EXPECT_THAT(Journal(), ElementsAre("P.FixedUpdate", "C.FixedUpdate", "P.Update", "C.Update", "P.LateUpdate",
-                                       "C.LateUpdate", "P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"));
+    EXPECT_THAT(Journal(),
+        ElementsAre("P.FixedUpdate", "C.FixedUpdate", "P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate",
+            "P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"));
     EXPECT_EQ(TestScene().RootCount(), 0u);
 }
 
-TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
+TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject)
+{
     engine::Object& object = Make("A");
     engine::Ref<Probe> probe(object.AddComponent<Probe>());
     engine::Destroy(*probe);
     RunFrames(1);
     EXPECT_FALSE(probe);
     EXPECT_EQ(object.ComponentCount(), 1u);
-    EXPECT_THAT(EntriesOf("A"), ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update",
-                                            "A.LateUpdate", "A.OnDisable", "A.OnDestroy"));
+    EXPECT_THAT(EntriesOf("A"),
+        ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate", "A.OnDisable",
+            "A.OnDestroy"));
 }
 
-TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame)
+{
     Probe& spawner = MakeProbe("Spawner");
     spawner.onUpdate = [](Probe& self) {
         if (self.GetComponents<Probe>().size() == 1) self.GetObject().AddComponent<Probe>().label = "Late";
@@ -123,7 +134,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_THAT(EntriesOf("Late"), ElementsAre("Late.Start", "Late.FixedUpdate", "Late.Update", "Late.LateUpdate"));
 }
 
-TEST_F(LifecycleTest, ReparentingCallsParentChangedOnTheMovedTree) {
+TEST_F(LifecycleTest, ReparentingCallsParentChangedOnTheMovedTree)
+{
     engine::Object& a = Make("A");
     engine::Object& b = Make("B");
     MakeProbe("Moved", &a);
@@ -133,7 +145,8 @@ TEST_F(LifecycleTest, ReparentingCallsParentChangedOnTheMovedTree) {
     EXPECT_THAT(Journal(), ElementsAre("Moved.OnDisable", "Moved.OnTransformParentChanged"));
 }
 
-TEST_F(LifecycleTest, ApplicationEventsReachActiveBehavioursAndPauseSavesPreferences) {
+TEST_F(LifecycleTest, ApplicationEventsReachActiveBehavioursAndPauseSavesPreferences)
+{
     MakeProbe("On");
     Probe& off = MakeProbe("Off");
     off.SetEnabled(false);
@@ -152,7 +165,8 @@ TEST_F(LifecycleTest, ApplicationEventsReachActiveBehavioursAndPauseSavesPrefere
     EXPECT_EQ(engine::Prefs().GetInt("Level"), 3);
 }
 
-TEST_F(LifecycleTest, OnlyBehavioursOverridingAPerFrameHookAreVisited) {
+TEST_F(LifecycleTest, OnlyBehavioursOverridingAPerFrameHookAreVisited)
+{
     engine::Object& object = Make("A");
     object.AddComponent<Quiet>();
     object.AddComponent<Probe>();

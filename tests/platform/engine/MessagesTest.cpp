@@ -12,11 +12,13 @@ using ::testing::ElementsAre;
 
 using MessagesTest = EngineTest;
 
-TEST_F(MessagesTest, MessagesFromOtherThreadsArriveInOrderInTheNextFrame) {
+TEST_F(MessagesTest, MessagesFromOtherThreadsArriveInOrderInTheNextFrame)
+{
     Counter& first = Make("Bridge").AddComponent<Counter>();
     Counter& second = engine::Scenes().FindObject("Bridge")->AddComponent<Counter>();
     std::thread sender([] {
-        for (int i = 0; i < 100; ++i) engine::Messages::Send("Bridge", "SetText", std::to_string(i));
+        for (int i = 0; i < 100; ++i)
+            engine::Messages::Send("Bridge", "SetText", std::to_string(i));
         engine::Messages::Send("Bridge", "Reset", "");
     });
     sender.join();
@@ -28,7 +30,8 @@ TEST_F(MessagesTest, MessagesFromOtherThreadsArriveInOrderInTheNextFrame) {
     EXPECT_EQ(first.count, 0);
 }
 
-TEST_F(MessagesTest, UndeliverableMessagesAreWarnedAboutAndFailuresLogged) {
+TEST_F(MessagesTest, UndeliverableMessagesAreWarnedAboutAndFailuresLogged)
+{
     engine::Object& hidden = Make("Hidden");
     hidden.AddComponent<Counter>();
     hidden.SetActive(false);
@@ -41,12 +44,12 @@ TEST_F(MessagesTest, UndeliverableMessagesAreWarnedAboutAndFailuresLogged) {
     engine::Messages::Send("Failing", "Add", "three");
     RunFrames(1);
     EXPECT_THAT(Log().Messages(engine::LogLevel::Warning),
-                ElementsAre("Message 'Reset' to 'Nobody': no active object has that name",
-                            "Message 'Reset' to 'Hidden': no active object has that name",
-                            "Message 'Reset' to 'Plain': none of its components has that method"));
+        ElementsAre("Message 'Reset' to 'Nobody': no active object has that name",
+            "Message 'Reset' to 'Hidden': no active object has that name",
+            "Message 'Reset' to 'Plain': none of its components has that method"));
     EXPECT_THAT(Log().Messages(engine::LogLevel::Error),
-                ElementsAre("Exception in Fail of 'Failing': counter failure",
-                            "Exception in Add of 'Failing': the method expects a number"));
+        ElementsAre("Exception in Fail of 'Failing': counter failure",
+            "Exception in Add of 'Failing': the method expects a number"));
 }
 
 } // namespace

@@ -33,11 +33,13 @@ public:
 
     bool Crashed() const { return steps.size() > crashAtStep; }
 
-    std::error_code Create(const fs::path& file, int& fd) override {
+    std::error_code Create(const fs::path& file, int& fd) override
+    {
         if (auto ec = Enter("Create")) return ec;
         return FileOps::Create(file, fd);
     }
-    std::error_code Write(int fd, std::string_view data, size_t& written) override {
+    std::error_code Write(int fd, std::string_view data, size_t& written) override
+    {
         data = data.substr(0, chunk);
         bool tearing = steps.size() == crashAtStep;
         if (auto ec = Enter("Write")) {
@@ -47,33 +49,39 @@ public:
         }
         return FileOps::Write(fd, data, written);
     }
-    std::error_code Flush(int fd) override {
+    std::error_code Flush(int fd) override
+    {
         if (auto ec = Enter("Flush")) return ec;
         return FileOps::Flush(fd);
     }
-    std::error_code Close(int fd) override {
+    std::error_code Close(int fd) override
+    {
         auto ec = Enter("Close");
         auto closed = FileOps::Close(fd); // the system closes a dead process's files too
         return ec ? ec : closed;
     }
-    std::error_code Rename(const fs::path& from, const fs::path& to) override {
+    std::error_code Rename(const fs::path& from, const fs::path& to) override
+    {
         if (auto ec = Enter("Rename")) return ec;
         return FileOps::Rename(from, to);
     }
-    std::error_code SyncFolder(const fs::path& folder) override {
+    std::error_code SyncFolder(const fs::path& folder) override
+    {
         if (auto ec = Enter("SyncFolder")) return ec;
         return FileOps::SyncFolder(folder);
     }
-    std::error_code Remove(const fs::path& file) override {
+    std::error_code Remove(const fs::path& file) override
+    {
         if (auto ec = Enter("Remove")) return ec;
         return FileOps::Remove(file);
     }
 
 private:
-    std::error_code Enter(const std::string& step) {
+    std::error_code Enter(const std::string& step)
+    {
         bool dead = steps.size() >= crashAtStep;
         steps.push_back(step);
-        return dead || step == failing ? std::make_error_code(failure) : std::error_code{};
+        return dead || step == failing ? std::make_error_code(failure) : std::error_code {};
     }
 };
 
@@ -83,29 +91,36 @@ protected:
     fs::path file = dir.Path() / Preferences::FileName;
     std::vector<std::string> errors;
 
-    Preferences Open(std::shared_ptr<Preferences::FileOps> ops = nullptr) {
-        return Preferences(file, [this](std::string_view message) { errors.emplace_back(message); }, std::move(ops));
+    Preferences Open(std::shared_ptr<Preferences::FileOps> ops = nullptr)
+    {
+        return Preferences(
+            file, [this](std::string_view message) { errors.emplace_back(message); }, std::move(ops));
     }
 
-    std::set<std::string> FolderNames() const {
+    std::set<std::string> FolderNames() const
+    {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir.Path())) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            names.insert(entry.path().filename().string());
         return names;
     }
 
-    static std::string ReadBytes(const fs::path& path) {
+    static std::string ReadBytes(const fs::path& path)
+    {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
     }
 
-    static void WriteBytes(const fs::path& path, const std::string& bytes) {
+    static void WriteBytes(const fs::path& path, const std::string& bytes)
+    {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 };
 
-TEST_F(PreferencesTest, MissingKeyGivesTheDefault) {
+TEST_F(PreferencesTest, MissingKeyGivesTheDefault)
+{
     auto prefs = Open();
     EXPECT_FALSE(prefs.HasKey("MusicState"));
     EXPECT_EQ(prefs.GetInt("MusicState"), 0);
@@ -121,25 +136,25 @@ TEST_F(PreferencesTest, MissingKeyGivesTheDefault) {
     EXPECT_TRUE(FolderNames().empty()) << "loading must not create the file";
 }
 
-TEST_F(PreferencesTest, ValuesKeepTheirTypeThroughTheFile) {
-    const std::vector<std::pair<std::string, int>> ints = {
-        {"zero", 0}, {"negative", -7}, {"min", INT_MIN}, {"max", INT_MAX}, {"Level Ä/1", 3}};
-    const std::vector<std::pair<std::string, float>> floats = {
-        {"tenth", 0.1f},
-        {"whole", 2.0f},
-        {"negativeZero", -0.0f},
-        {"tiny", std::numeric_limits<float>::denorm_min()},
-        {"huge", std::numeric_limits<float>::max()},
-        {"infinity", std::numeric_limits<float>::infinity()},
-        {"minusInfinity", -std::numeric_limits<float>::infinity()},
-        {"nan", std::numeric_limits<float>::quiet_NaN()}};
-    const std::vector<std::pair<std::string, std::string>> strings = {
-        {"digits", "12"}, {"decimal", "1.5"}, {"word", "NaN"}, {"empty", ""}, {"text", "Grüße \"quoted\"\n\t€"}};
+TEST_F(PreferencesTest, ValuesKeepTheirTypeThroughTheFile)
+{
+    const std::vector<std::pair<std::string, int>> ints = { { "zero", 0 }, { "negative", -7 }, { "min", INT_MIN },
+        { "max", INT_MAX }, { "Level Ä/1", 3 } };
+    const std::vector<std::pair<std::string, float>> floats = { { "tenth", 0.1f }, { "whole", 2.0f },
+        { "negativeZero", -0.0f }, { "tiny", std::numeric_limits<float>::denorm_min() },
+        { "huge", std::numeric_limits<float>::max() }, { "infinity", std::numeric_limits<float>::infinity() },
+        { "minusInfinity", -std::numeric_limits<float>::infinity() },
+        { "nan", std::numeric_limits<float>::quiet_NaN() } };
+    const std::vector<std::pair<std::string, std::string>> strings = { { "digits", "12" }, { "decimal", "1.5" },
+        { "word", "NaN" }, { "empty", "" }, { "text", "Grüße \"quoted\"\n\t€" } };
     {
         auto prefs = Open();
-        for (const auto& [key, value] : ints) prefs.SetInt(key, value);
-        for (const auto& [key, value] : floats) prefs.SetFloat(key, value);
-        for (const auto& [key, value] : strings) prefs.SetString(key, value);
+        for (const auto& [key, value] : ints)
+            prefs.SetInt(key, value);
+        for (const auto& [key, value] : floats)
+            prefs.SetFloat(key, value);
+        for (const auto& [key, value] : strings)
+            prefs.SetString(key, value);
         ASSERT_TRUE(prefs.Save());
     }
     auto loaded = Open();
@@ -159,7 +174,8 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypeThroughTheFile) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(PreferencesTest, SettingAnotherTypeReplacesTheValue) {
+TEST_F(PreferencesTest, SettingAnotherTypeReplacesTheValue)
+{
     {
         auto prefs = Open();
         prefs.SetString("value", "text");
@@ -171,7 +187,8 @@ TEST_F(PreferencesTest, SettingAnotherTypeReplacesTheValue) {
     EXPECT_EQ(loaded.GetString("value", "none"), "none");
 }
 
-TEST_F(PreferencesTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
+TEST_F(PreferencesTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters)
+{
     {
         auto prefs = Open();
         prefs.SetString("name", "a\xff\xfe");
@@ -181,7 +198,8 @@ TEST_F(PreferencesTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(PreferencesTest, DeletionsReachTheFile) {
+TEST_F(PreferencesTest, DeletionsReachTheFile)
+{
     {
         auto prefs = Open();
         prefs.SetInt("a", 1);
@@ -202,15 +220,17 @@ TEST_F(PreferencesTest, DeletionsReachTheFile) {
 
 using Snapshot = std::tuple<int, float, std::string, bool, std::string>;
 
-Snapshot Read(const Preferences& prefs) {
-    return {prefs.GetInt("count", -1), prefs.GetFloat("speed", -1.0f), prefs.GetString("name", "<none>"),
-            prefs.HasKey("gone"), prefs.GetString("added", "<none>")};
+Snapshot Read(const Preferences& prefs)
+{
+    return { prefs.GetInt("count", -1), prefs.GetFloat("speed", -1.0f), prefs.GetString("name", "<none>"),
+        prefs.HasKey("gone"), prefs.GetString("added", "<none>") };
 }
 
-const Snapshot OldValues{1, 1.5f, "old", true, "<none>"};
-const Snapshot NewValues{2, 2.5f, "new", false, "added"};
+const Snapshot OldValues { 1, 1.5f, "old", true, "<none>" };
+const Snapshot NewValues { 2, 2.5f, "new", false, "added" };
 
-TEST_F(PreferencesTest, SaveCutOffAtAnyStepLeavesTheOldOrTheNewFile) {
+TEST_F(PreferencesTest, SaveCutOffAtAnyStepLeavesTheOldOrTheNewFile)
+{
     {
         auto prefs = Open();
         prefs.SetInt("count", 1);
@@ -249,18 +269,21 @@ TEST_F(PreferencesTest, SaveCutOffAtAnyStepLeavesTheOldOrTheNewFile) {
         auto seen = Read(Open());
         EXPECT_TRUE(seen == OldValues || seen == NewValues);
         EXPECT_TRUE(errors.empty()) << errors.front();
-        EXPECT_EQ(FolderNames(), std::set<std::string>{"prefs.json"}) << "leftovers must be cleaned at load";
+        EXPECT_EQ(FolderNames(), std::set<std::string> { "prefs.json" }) << "leftovers must be cleaned at load";
         outcomes.insert(seen);
         WriteBytes(file, oldBytes);
     }
     EXPECT_EQ(outcomes.size(), 2u) << "cut-offs before and after the rename were both exercised";
 }
 
-TEST_F(PreferencesTest, FailedWriteReportsFalseAndKeepsTheOldFile) {
+TEST_F(PreferencesTest, FailedWriteReportsFalseAndKeepsTheOldFile)
+{
     const std::pair<const char*, std::errc> faults[] = {
-        {"Create", std::errc::permission_denied}, {"Write", std::errc::no_space_on_device},
-        {"Flush", std::errc::io_error},           {"Close", std::errc::io_error},
-        {"Rename", std::errc::permission_denied},
+        { "Create", std::errc::permission_denied },
+        { "Write", std::errc::no_space_on_device },
+        { "Flush", std::errc::io_error },
+        { "Close", std::errc::io_error },
+        { "Rename", std::errc::permission_denied },
     };
     {
         auto prefs = Open();
@@ -281,7 +304,7 @@ TEST_F(PreferencesTest, FailedWriteReportsFalseAndKeepsTheOldFile) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_THAT(errors[0], HasSubstr(std::make_error_code(failure).message()));
         EXPECT_EQ(ReadBytes(file), oldBytes);
-        EXPECT_EQ(FolderNames(), std::set<std::string>{"prefs.json"});
+        EXPECT_EQ(FolderNames(), std::set<std::string> { "prefs.json" });
         EXPECT_EQ(prefs.GetInt("count"), 2) << "the values stay in memory";
 
         ops->failing.clear();
@@ -291,7 +314,8 @@ TEST_F(PreferencesTest, FailedWriteReportsFalseAndKeepsTheOldFile) {
     }
 }
 
-TEST_F(PreferencesTest, ReadOnlyFolderFailsTheSaveAndKeepsTheOldFile) {
+TEST_F(PreferencesTest, ReadOnlyFolderFailsTheSaveAndKeepsTheOldFile)
+{
     {
         auto prefs = Open();
         prefs.SetInt("count", 1);
@@ -312,7 +336,8 @@ TEST_F(PreferencesTest, ReadOnlyFolderFailsTheSaveAndKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(file), oldBytes);
 }
 
-TEST_F(PreferencesTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
+TEST_F(PreferencesTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty)
+{
     using namespace std::string_literals;
     const std::string damaged[] = {
         ""s,
@@ -336,7 +361,8 @@ TEST_F(PreferencesTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
     }
 }
 
-TEST_F(PreferencesTest, DamagedEntryCostsOnlyItself) {
+TEST_F(PreferencesTest, DamagedEntryCostsOnlyItself)
+{
     const std::string damagedEntries[] = {
         R"({"count": 1})",
         R"({"count": {"int": 4294967296}})",
@@ -366,7 +392,8 @@ TEST_F(PreferencesTest, DamagedEntryCostsOnlyItself) {
     }
 }
 
-TEST_F(PreferencesTest, ForeignAndUnreadableEntriesLeaveEveryOtherKey) {
+TEST_F(PreferencesTest, ForeignAndUnreadableEntriesLeaveEveryOtherKey)
+{
     WriteBytes(file,
         R"({"CurrentFloor": {"int": 1}, "foreign": [1, 2], "CurrentStep": {"int": 3},)"
         R"( "Money": {"float": "lots"}, "Name": {"string": "Ann"}})");
@@ -386,7 +413,8 @@ TEST_F(PreferencesTest, ForeignAndUnreadableEntriesLeaveEveryOtherKey) {
     EXPECT_EQ(errors.size(), 3u) << "the saved file is clean";
 }
 
-TEST_F(PreferencesTest, ChangedKeysAreThoseSetOrDeletedSinceTheLastSave) {
+TEST_F(PreferencesTest, ChangedKeysAreThoseSetOrDeletedSinceTheLastSave)
+{
     auto prefs = Open();
     prefs.SetInt("a", 1);
     prefs.SetInt("b", 1);
@@ -400,7 +428,8 @@ TEST_F(PreferencesTest, ChangedKeysAreThoseSetOrDeletedSinceTheLastSave) {
     EXPECT_EQ(prefs.ChangedKeys(), (std::set<std::string, std::less<>> { "a", "b", "c" }));
 }
 
-TEST_F(PreferencesTest, EarlierKeptAsideFileIsNeverOverwritten) {
+TEST_F(PreferencesTest, EarlierKeptAsideFileIsNeverOverwritten)
+{
     WriteBytes(file, "first");
     Open();
     WriteBytes(file, "second");

@@ -12,7 +12,8 @@ using ::testing::IsEmpty;
 // Root(Counter) > [A(Counter) > [A1(Counter)], Hidden(inactive, Counter) > [H1(Counter)]]
 class QueryTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         root = &Make("Root");
         Add(*root);
@@ -27,17 +28,19 @@ protected:
 
     static void Add(engine::Object& object) { object.AddComponent<Counter>(); }
 
-    template <class T>
-    static std::vector<std::string> Owners(const std::vector<T*>& found) {
+    template<class T> static std::vector<std::string> Owners(const std::vector<T*>& found)
+    {
         std::vector<std::string> names;
-        for (T* component : found) names.push_back(dynamic_cast<engine::Component*>(component)->GetObject().Name());
+        for (T* component : found)
+            names.push_back(dynamic_cast<engine::Component*>(component)->GetObject().Name());
         return names;
     }
 
     engine::Object* root = nullptr;
 };
 
-TEST_F(QueryTest, ChildrenInHierarchyOrderWithOrWithoutInactiveOnes) {
+TEST_F(QueryTest, ChildrenInHierarchyOrderWithOrWithoutInactiveOnes)
+{
     EXPECT_THAT(Owners(root->GetComponentsInChildren<Counter>()), ElementsAre("Root", "A", "A1"));
     EXPECT_THAT(Owners(root->GetComponentsInChildren<Counter>(true)), ElementsAre("Root", "A", "A1", "Hidden", "H1"));
     engine::Object& hidden = root->ChildAt(1);
@@ -45,14 +48,16 @@ TEST_F(QueryTest, ChildrenInHierarchyOrderWithOrWithoutInactiveOnes) {
     EXPECT_EQ(&hidden.GetComponentInChildren<Counter>(true)->GetObject(), &hidden);
 }
 
-TEST_F(QueryTest, ParentsFromSelfUpwards) {
+TEST_F(QueryTest, ParentsFromSelfUpwards)
+{
     engine::Object& h1 = root->ChildAt(1).ChildAt(0);
     EXPECT_EQ(h1.GetComponentInParent<Counter>(), &*root->GetComponent<Counter>());
     EXPECT_EQ(&h1.GetComponentInParent<Counter>(true)->GetObject(), &h1);
     EXPECT_EQ(h1.GetComponentInParent<Probe>(true), nullptr);
 }
 
-TEST_F(QueryTest, InterfacesAreFoundByTheirType) {
+TEST_F(QueryTest, InterfacesAreFoundByTheirType)
+{
     EXPECT_THAT(Owners(root->GetComponentsInChildren<Named>()), ElementsAre("Root", "A", "A1"));
     EXPECT_EQ(root->GetComponent<Named>()->Title(), "counter Root");
     engine::Ref<Named> named(root->GetComponent<Named>());
@@ -61,7 +66,8 @@ TEST_F(QueryTest, InterfacesAreFoundByTheirType) {
     EXPECT_FALSE(named);
 }
 
-TEST_F(QueryTest, EveryComponentOfATypeInAllLoadedScenesKeptOnesLast) {
+TEST_F(QueryTest, EveryComponentOfATypeInAllLoadedScenesKeptOnesLast)
+{
     engine::Object& kept = engine::Scenes().CreateObject("Kept");
     Add(kept);
     engine::DontDestroyOnLoad(kept);
@@ -73,7 +79,8 @@ TEST_F(QueryTest, EveryComponentOfATypeInAllLoadedScenesKeptOnesLast) {
     EXPECT_THAT(engine::Scenes().FindAll<Probe>(true), IsEmpty());
 }
 
-TEST_F(QueryTest, TagsAndLayersByNameAndNumber) {
+TEST_F(QueryTest, TagsAndLayersByNameAndNumber)
+{
     engine::LayerTable& layers = Engine().GetLayers();
     layers.Define(8, "Ground");
     root->SetTag("Player");
@@ -86,8 +93,8 @@ TEST_F(QueryTest, TagsAndLayersByNameAndNumber) {
     EXPECT_EQ(root->Layer(), 8);
     EXPECT_EQ(layers.LayerToName(0), "Default");
     EXPECT_EQ(layers.NameToLayer("Water"), -1);
-    EXPECT_TRUE(engine::LayerTable::InMask(layers.Mask({"Ground", "Default"}), 8));
-    EXPECT_FALSE(engine::LayerTable::InMask(layers.Mask({"Default"}), 8));
+    EXPECT_TRUE(engine::LayerTable::InMask(layers.Mask({ "Ground", "Default" }), 8));
+    EXPECT_FALSE(engine::LayerTable::InMask(layers.Mask({ "Default" }), 8));
 
     root->SetLayer(40);
     EXPECT_EQ(root->Layer(), 8);

@@ -4,20 +4,20 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/loop/Engine.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/engine/render/AnimationCurve.h"
 #include "platform/engine/render/Camera.h"
-#include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/physics/Collider.h"
-#include "platform/engine/loop/Engine.h"
 #include "platform/engine/render/Gradient.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/PresentationTypes.h"
 #include "platform/engine/render/RenderTexture.h"
-#include "platform/engine/scenes/SceneBuilder.h"
 #include "platform/engine/render/Renderer.h"
-#include "platform/engine/ui/Screen.h"
 #include "platform/engine/render/Shader.h"
+#include "platform/engine/scenes/SceneBuilder.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Screen.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -25,12 +25,13 @@ namespace {
 using engine::Material;
 using engine::MaterialPropertyBlock;
 using engine::Object;
-using engine::RenderTexture;
 using engine::Renderer;
+using engine::RenderTexture;
 
 class RenderTest : public support::EngineFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineFixture::SetUp();
         TestScene();
     }
@@ -38,7 +39,8 @@ protected:
     Object& Make(const std::string& name) { return Engine().GetScenes().CreateObject(name); }
 };
 
-TEST_F(RenderTest, PropertyBlocksChangeOneRendererAndLeaveTheSharedMaterial) {
+TEST_F(RenderTest, PropertyBlocksChangeOneRendererAndLeaveTheSharedMaterial)
+{
     Material shared("Lit");
     shared.SetFloat("_Alpha", 1.0f);
     Renderer& first = Make("First").AddComponent<Renderer>();
@@ -52,7 +54,7 @@ TEST_F(RenderTest, PropertyBlocksChangeOneRendererAndLeaveTheSharedMaterial) {
     first.GetPropertyBlock(block);
     EXPECT_TRUE(block.IsEmpty());
     block.SetFloat(alpha, 0.25f);
-    block.SetColor("_BaseColor", {1, 0, 0, 1});
+    block.SetColor("_BaseColor", { 1, 0, 0, 1 });
     first.SetPropertyBlock(block);
     block.SetFloat(alpha, 0.5f); // the renderer keeps its own copy
 
@@ -65,37 +67,41 @@ TEST_F(RenderTest, PropertyBlocksChangeOneRendererAndLeaveTheSharedMaterial) {
     EXPECT_EQ(second.SharedMaterial(), &shared);
 }
 
-TEST_F(RenderTest, GlobalShaderValuesBelongToTheRunningEngine) {
-    engine::Shader::SetGlobalVector("EffectorPosition", {1, 2, 3, 0});
+TEST_F(RenderTest, GlobalShaderValuesBelongToTheRunningEngine)
+{
+    engine::Shader::SetGlobalVector("EffectorPosition", { 1, 2, 3, 0 });
     EXPECT_EQ(engine::Shader::GetGlobalVector("EffectorPosition"), glm::vec4(1, 2, 3, 0));
     RestartEngine();
     EXPECT_EQ(engine::Shader::GetGlobalVector("EffectorPosition"), glm::vec4(0.0f));
 }
 
-TEST_F(RenderTest, TemporaryRenderTexturesAreReusedOnlyOnceReleased) {
-    RenderTexture& first = RenderTexture::GetTemporary(512, 512, 0, engine::RenderTextureFormat::ARGB32,
-                                                       engine::ColorSpace::Linear);
-    RenderTexture& second = RenderTexture::GetTemporary(512, 512, 0, engine::RenderTextureFormat::ARGB32,
-                                                        engine::ColorSpace::Linear);
+TEST_F(RenderTest, TemporaryRenderTexturesAreReusedOnlyOnceReleased)
+{
+    RenderTexture& first =
+        RenderTexture::GetTemporary(512, 512, 0, engine::RenderTextureFormat::ARGB32, engine::ColorSpace::Linear);
+    RenderTexture& second =
+        RenderTexture::GetTemporary(512, 512, 0, engine::RenderTextureFormat::ARGB32, engine::ColorSpace::Linear);
     EXPECT_NE(&first, &second);
     EXPECT_EQ(RenderTexture::TemporaryInUse(), 2);
     RenderTexture::ReleaseTemporary(&first);
     RenderTexture::ReleaseTemporary(nullptr);
-    EXPECT_EQ(&RenderTexture::GetTemporary(512, 512, 0, engine::RenderTextureFormat::ARGB32, engine::ColorSpace::Linear),
-              &first);
+    EXPECT_EQ(
+        &RenderTexture::GetTemporary(512, 512, 0, engine::RenderTextureFormat::ARGB32, engine::ColorSpace::Linear),
+        &first);
     RenderTexture::ReleaseTemporary(&second);
     EXPECT_NE(&RenderTexture::GetTemporary(256, 256), &second);
     EXPECT_EQ(first.Width(), 512);
     EXPECT_EQ(RenderTexture::TemporaryInUse(), 2);
 }
 
-TEST_F(RenderTest, ParticleEmissionSwitchesWithoutStoppingThePlay) {
+TEST_F(RenderTest, ParticleEmissionSwitchesWithoutStoppingThePlay)
+{
     engine::ParticleSystem& particles = Make("Fx").AddComponent<engine::ParticleSystem>();
     EXPECT_TRUE(particles.IsEmitting()); // plays on awake
     particles.SetEmissionEnabled(false);
     EXPECT_TRUE(particles.IsPlaying());
     EXPECT_FALSE(particles.IsEmitting());
-    particles.SetStartColor({0, 0, 1, 1});
+    particles.SetStartColor({ 0, 0, 1, 1 });
     particles.Stop();
     particles.SetEmissionEnabled(true);
     EXPECT_FALSE(particles.IsEmitting());
@@ -105,13 +111,14 @@ TEST_F(RenderTest, ParticleEmissionSwitchesWithoutStoppingThePlay) {
     EXPECT_EQ(particles.StartColor(), glm::vec4(0, 0, 1, 1));
 }
 
-TEST_F(RenderTest, MainCameraProjectsAndCastsConsistently) {
+TEST_F(RenderTest, MainCameraProjectsAndCastsConsistently)
+{
     engine::Screen::SetSize(800, 600);
     Make("Untagged").AddComponent<engine::Camera>();
     Object& eye = Make("Eye");
     eye.SetTag(engine::Camera::MainCameraTag);
     engine::Camera& camera = eye.AddComponent<engine::Camera>();
-    eye.GetTransform().SetPosition({1, 2, -5});
+    eye.GetTransform().SetPosition({ 1, 2, -5 });
     eye.GetTransform().SetRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
     ASSERT_EQ(engine::Camera::Main(), &camera);
 
@@ -121,9 +128,9 @@ TEST_F(RenderTest, MainCameraProjectsAndCastsConsistently) {
     EXPECT_NEAR(centre.y, 300, 1e-3);
     EXPECT_NEAR(centre.z, 10, 1e-4);
 
-    glm::vec3 world{3, 4, 6};
+    glm::vec3 world { 3, 4, 6 };
     glm::vec3 screen = camera.WorldToScreenPoint(world);
-    engine::Ray ray = camera.ScreenPointToRay({screen.x, screen.y});
+    engine::Ray ray = camera.ScreenPointToRay({ screen.x, screen.y });
     glm::vec3 onRay = ray.origin + ray.direction * glm::dot(world - ray.origin, ray.direction);
     EXPECT_LT(glm::distance(onRay, world), 1e-3f);
 
@@ -136,7 +143,8 @@ struct CurveHolder : engine::Component {
     engine::Gradient gradient;
 };
 
-TEST_F(RenderTest, SceneDataNamesThePresentationTypes) {
+TEST_F(RenderTest, SceneDataNamesThePresentationTypes)
+{
     engine::ComponentRegistry& registry = Engine().GetRegistry();
     engine::RegisterPresentationTypes(registry);
     registry.AddComponent<CurveHolder>("CurveHolder")
@@ -168,7 +176,8 @@ TEST_F(RenderTest, SceneDataNamesThePresentationTypes) {
     EXPECT_FLOAT_EQ(holder->gradient.Evaluate(0.5f).g, 0.5f);
 }
 
-TEST_F(RenderTest, MaterialAssetTakesItsListedValues) {
+TEST_F(RenderTest, MaterialAssetTakesItsListedValues)
+{
     engine::ComponentRegistry& registry = Engine().GetRegistry();
     engine::RegisterPresentationTypes(registry);
     engine::Texture& stone = static_cast<engine::Texture&>(
@@ -182,7 +191,7 @@ TEST_F(RenderTest, MaterialAssetTakesItsListedValues) {
         "colors": [{"name": "_BaseColor", "value": [1, 0.5, 0, 1]}],
         "vectors": [{"name": "_Wind", "value": [1, 2, 3, 4]}],
         "textures": [{"name": "_BaseMap", "texture": "asset:Stone"}]})"),
-                        builder);
+        builder);
     builder.Finish();
     material.OnLoaded();
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);

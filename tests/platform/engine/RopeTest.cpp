@@ -11,20 +11,22 @@ using engine::RopeParticles;
 
 class RopeTest : public support::EngineFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineFixture::SetUp();
         TestScene();
         engine::Object& hose = Engine().GetScenes().CreateObject("Hose");
-        hose.GetTransform().SetPosition({0, 1, 0});
+        hose.GetTransform().SetPosition({ 0, 1, 0 });
         rope_ = &hose.AddComponent<RopeParticles>();
     }
 
     RopeParticles* rope_ = nullptr;
 };
 
-TEST_F(RopeTest, ParticlesSpreadEvenlyAlongThePolylineInTheWorld) {
+TEST_F(RopeTest, ParticlesSpreadEvenlyAlongThePolylineInTheWorld)
+{
     rope_->SetParticleCount(5);
-    rope_->SetPath({{0, 0, 0}, {3, 0, 0}, {3, 0, 1}});
+    rope_->SetPath({ { 0, 0, 0 }, { 3, 0, 0 }, { 3, 0, 1 } });
     ASSERT_EQ(rope_->ParticleCount(), 5);
     EXPECT_EQ(rope_->ParticleAt(0).position, glm::vec3(0, 1, 0));
     EXPECT_EQ(rope_->ParticleAt(1).position, glm::vec3(1, 1, 0));
@@ -32,12 +34,13 @@ TEST_F(RopeTest, ParticlesSpreadEvenlyAlongThePolylineInTheWorld) {
     EXPECT_EQ(rope_->ParticleAt(4).position, glm::vec3(3, 1, 1));
 }
 
-TEST_F(RopeTest, EveryFixedStepRaisesBeginStepWithItsDuration) {
-    rope_->SetPath({{0, 0, 0}, {1, 0, 0}});
+TEST_F(RopeTest, EveryFixedStepRaisesBeginStepWithItsDuration)
+{
+    rope_->SetPath({ { 0, 0, 0 }, { 1, 0, 0 } });
     std::vector<float> steps;
     rope_->BeginStep() += base::Delegate<void(RopeParticles&, float)>::From([&](RopeParticles& rope, float step) {
         steps.push_back(step);
-        rope.ParticleAt(0).color = {0, 1, 1, 1};
+        rope.ParticleAt(0).color = { 0, 1, 1, 1 };
     });
     RunSeconds(0.1);
     EXPECT_EQ(steps.size(), 5u);

@@ -14,49 +14,59 @@ public:
     int frames = 0;
     bool ready = false;
 
-    engine::Routine GameSeconds(double seconds) {
+    engine::Routine GameSeconds(double seconds)
+    {
         co_await engine::WaitSeconds(seconds);
         done = true;
     }
-    engine::Routine RealSeconds(double seconds) {
+    engine::Routine RealSeconds(double seconds)
+    {
         co_await engine::WaitRealSeconds(seconds);
         done = true;
     }
-    engine::Routine Outer() {
+    engine::Routine Outer()
+    {
         Note("outer start");
         co_await Inner();
         Note("outer end");
         done = true;
     }
-    engine::Routine Inner() {
+    engine::Routine Inner()
+    {
         Note("inner start");
         co_await engine::NextFrame();
         co_await Innermost();
         Note("inner end");
     }
-    engine::Routine Innermost() {
+    engine::Routine Innermost()
+    {
         co_await engine::WaitSeconds(0.1);
         Note("innermost end");
     }
-    engine::Routine CountFrames() {
+    engine::Routine CountFrames()
+    {
         while (true) {
             ++frames;
             co_await engine::NextFrame();
         }
     }
-    engine::Routine UntilReady() {
+    engine::Routine UntilReady()
+    {
         co_await engine::WaitUntil([this] { return ready; });
         done = true;
     }
-    engine::Routine ThrowAfterAFrame() {
+    engine::Routine ThrowAfterAFrame()
+    {
         co_await engine::NextFrame();
         throw std::runtime_error("routine failure");
     }
-    engine::Routine ThrowInNested() {
+    engine::Routine ThrowInNested()
+    {
         co_await ThrowAfterAFrame();
         done = true;
     }
-    engine::Routine StopsItself(engine::RoutineHandle* self) {
+    engine::Routine StopsItself(engine::RoutineHandle* self)
+    {
         co_await engine::NextFrame();
         StopRoutine(*self);
         Note("after stop");
@@ -73,12 +83,13 @@ struct WaitCase {
     float timeScale;
     double waitSeconds;
     double notYet; // seconds after which it still waits
-    double by;     // seconds after which it has ended, or 0 when it never does
+    double by; // seconds after which it has ended, or 0 when it never does
 };
 
-class RoutineWaitTest : public EngineTest, public ::testing::WithParamInterface<WaitCase> {};
+class RoutineWaitTest : public EngineTest, public ::testing::WithParamInterface<WaitCase> { };
 
-TEST_P(RoutineWaitTest, EndsWhenItsClockHasRunTheTime) {
+TEST_P(RoutineWaitTest, EndsWhenItsClockHasRunTheTime)
+{
     const WaitCase& c = GetParam();
     Waiter& waiter = Make("W").AddComponent<Waiter>();
     engine::Time().SetTimeScale(c.timeScale);
@@ -90,14 +101,15 @@ TEST_P(RoutineWaitTest, EndsWhenItsClockHasRunTheTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, RoutineWaitTest,
-                         ::testing::Values(WaitCase{"GameTime", false, 1.0f, 1.0, 0.95, 1.0},
-                                           WaitCase{"GameTimeAtHalfSpeed", false, 0.5f, 1.0, 1.95, 2.0},
-                                           WaitCase{"GameTimeStopped", false, 0.0f, 1.0, 5.0, 0.0},
-                                           WaitCase{"RealTimeStopped", true, 0.0f, 1.0, 0.95, 1.0},
-                                           WaitCase{"ZeroSecondsTakesAFrame", false, 1.0f, 0.0, 0.0, 1.0 / 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(WaitCase { "GameTime", false, 1.0f, 1.0, 0.95, 1.0 },
+        WaitCase { "GameTimeAtHalfSpeed", false, 0.5f, 1.0, 1.95, 2.0 },
+        WaitCase { "GameTimeStopped", false, 0.0f, 1.0, 5.0, 0.0 },
+        WaitCase { "RealTimeStopped", true, 0.0f, 1.0, 0.95, 1.0 },
+        WaitCase { "ZeroSecondsTakesAFrame", false, 1.0f, 0.0, 0.0, 1.0 / 60 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RoutineTest, StartRunsToTheFirstWaitAndNestedRoutinesRunToTheirEnd) {
+TEST_F(RoutineTest, StartRunsToTheFirstWaitAndNestedRoutinesRunToTheirEnd)
+{
     Waiter& waiter = Make("W").AddComponent<Waiter>();
     engine::RoutineHandle handle = waiter.StartRoutine(waiter.Outer());
     EXPECT_THAT(Journal(), ElementsAre("outer start", "inner start"));
@@ -110,7 +122,8 @@ TEST_F(RoutineTest, StartRunsToTheFirstWaitAndNestedRoutinesRunToTheirEnd) {
     EXPECT_FALSE(handle.IsRunning());
 }
 
-TEST_F(RoutineTest, DisablingOrDeactivatingTheOwnerStopsItsRoutines) {
+TEST_F(RoutineTest, DisablingOrDeactivatingTheOwnerStopsItsRoutines)
+{
     Waiter& waiter = Make("W").AddComponent<Waiter>();
     engine::RoutineHandle counting = waiter.StartRoutine(waiter.CountFrames());
     engine::RoutineHandle nested = waiter.StartRoutine(waiter.Outer());
@@ -131,7 +144,8 @@ TEST_F(RoutineTest, DisablingOrDeactivatingTheOwnerStopsItsRoutines) {
     EXPECT_EQ(waiter.frames, 5);
 }
 
-TEST_F(RoutineTest, StopRoutineStopsOneAndAnInactiveOwnerCannotStartAny) {
+TEST_F(RoutineTest, StopRoutineStopsOneAndAnInactiveOwnerCannotStartAny)
+{
     Waiter& waiter = Make("W").AddComponent<Waiter>();
     engine::RoutineHandle counting = waiter.StartRoutine(waiter.CountFrames());
     waiter.StartRoutine(waiter.UntilReady());
@@ -147,7 +161,8 @@ TEST_F(RoutineTest, StopRoutineStopsOneAndAnInactiveOwnerCannotStartAny) {
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "A routine cannot start on 'W'"));
 }
 
-TEST_F(RoutineTest, ARoutineStoppingItselfRunsOnlyToItsNextWait) {
+TEST_F(RoutineTest, ARoutineStoppingItselfRunsOnlyToItsNextWait)
+{
     Waiter& waiter = Make("W").AddComponent<Waiter>();
     engine::RoutineHandle self;
     self = waiter.StartRoutine(waiter.StopsItself(&self));
@@ -156,7 +171,8 @@ TEST_F(RoutineTest, ARoutineStoppingItselfRunsOnlyToItsNextWait) {
     EXPECT_FALSE(self.IsRunning());
 }
 
-TEST_F(RoutineTest, AnExceptionEndsTheWholeRoutineAndIsLoggedWithItsOwner) {
+TEST_F(RoutineTest, AnExceptionEndsTheWholeRoutineAndIsLoggedWithItsOwner)
+{
     Waiter& waiter = Make("W").AddComponent<Waiter>();
     engine::RoutineHandle failing = waiter.StartRoutine(waiter.ThrowInNested());
     waiter.StartRoutine(waiter.CountFrames());
@@ -167,7 +183,8 @@ TEST_F(RoutineTest, AnExceptionEndsTheWholeRoutineAndIsLoggedWithItsOwner) {
     EXPECT_THAT(Log().Messages(engine::LogLevel::Error), ElementsAre("Exception in a routine of 'W': routine failure"));
 }
 
-TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutines) {
+TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutines)
+{
     Waiter& waiter = Make("W").AddComponent<Waiter>();
     engine::RoutineHandle handle = waiter.StartRoutine(waiter.Outer());
     engine::Destroy(waiter.GetObject());

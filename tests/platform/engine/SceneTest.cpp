@@ -14,21 +14,25 @@ using ::testing::IsEmpty;
 
 class SceneTest : public EngineTest {
 protected:
-    engine::Scene& Load(const std::string& path) {
+    engine::Scene& Load(const std::string& path)
+    {
         engine::SceneOperation operation = engine::Scenes().LoadSceneAsync(path);
         EXPECT_TRUE(RunUntil([&] { return operation.IsDone(); }, 5));
         EXPECT_FALSE(operation.Failed());
         return *engine::Scenes().FindScene(path);
     }
 
-    std::vector<std::string> SceneNames() {
+    std::vector<std::string> SceneNames()
+    {
         std::vector<std::string> names;
-        for (size_t i = 0; i < engine::Scenes().SceneCount(); ++i) names.push_back(engine::Scenes().SceneAt(i).Name());
+        for (size_t i = 0; i < engine::Scenes().SceneCount(); ++i)
+            names.push_back(engine::Scenes().SceneAt(i).Name());
         return names;
     }
 };
 
-TEST_F(SceneTest, LoadRunsOverFramesWithProgressAndWakesTheSceneAtItsEnd) {
+TEST_F(SceneTest, LoadRunsOverFramesWithProgressAndWakesTheSceneAtItsEnd)
+{
     engine::SceneOperation operation = engine::Scenes().LoadSceneAsync("Level");
     EXPECT_EQ(operation.Progress(), 0.0f);
     RunFrames(1);
@@ -47,7 +51,8 @@ TEST_F(SceneTest, LoadRunsOverFramesWithProgressAndWakesTheSceneAtItsEnd) {
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
 }
 
-TEST_F(SceneTest, FieldsAndReferencesAreReadFromTheSceneFile) {
+TEST_F(SceneTest, FieldsAndReferencesAreReadFromTheSceneFile)
+{
     engine::Scene& scene = Load("Level");
     engine::Object& level = *scene.FindRoot("Level");
     engine::Object& step0 = *scene.FindByPath("/Level/Floor0/Step0");
@@ -81,7 +86,8 @@ TEST_F(SceneTest, FieldsAndReferencesAreReadFromTheSceneFile) {
     EXPECT_EQ(holder.onDone.Count(), 5u);
 }
 
-TEST_F(SceneTest, ActionListsCallRegisteredMethodsAndGoOnAfterAFailure) {
+TEST_F(SceneTest, ActionListsCallRegisteredMethodsAndGoOnAfterAFailure)
+{
     engine::Scene& scene = Load("Level");
     Holder& holder = *scene.FindRoot("Level")->GetComponent<Holder>();
     Counter& counter = *scene.FindByPath("/Level/Floor0/Step0")->GetComponent<Counter>();
@@ -95,7 +101,7 @@ TEST_F(SceneTest, ActionListsCallRegisteredMethodsAndGoOnAfterAFailure) {
     EXPECT_THAT(Log().Messages(engine::LogLevel::Error), ElementsAre("Exception in Fail of 'Step1': counter failure"));
 
     engine::ActionList list;
-    EXPECT_TRUE(list.Add(counter, "Add", {3, {}}));
+    EXPECT_TRUE(list.Add(counter, "Add", { 3, {} }));
     EXPECT_FALSE(list.Add(counter, "Launch"));
     engine::Destroy(counter.GetObject());
     RunFrames(1);
@@ -103,7 +109,8 @@ TEST_F(SceneTest, ActionListsCallRegisteredMethodsAndGoOnAfterAFailure) {
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "no registered method 'Launch'"));
 }
 
-TEST_F(SceneTest, FaultyDataIsLoggedWhereItIsAndKeepsDefaults) {
+TEST_F(SceneTest, FaultyDataIsLoggedWhereItIsAndKeepsDefaults)
+{
     engine::Scene& scene = Load("BadData");
     engine::Object& bad = *scene.FindRoot("Bad");
     const Holder& holder = *bad.GetComponent<Holder>();
@@ -118,12 +125,11 @@ TEST_F(SceneTest, FaultyDataIsLoggedWhereItIsAndKeepsDefaults) {
     EXPECT_EQ(bad.ComponentCount(), 2u);
 
     auto errors = Log().Messages(engine::LogLevel::Error);
-    for (const char* expected :
-         {"Scene 'BadData', /Bad: unexpected or ill-typed object property 'active'", "unknown component type 'Nope'",
-          "field 'number' of 'Holder': expected a whole number", "field 'numbers' of 'Holder': element 1: expected a whole number",
-          "'Holder' has no field 'unknownField'", "no object at '/Bad/Missing'", "'/Bad' has no Probe",
-          "Data asset 'Missing' cannot be loaded", "Prefab '../Vehicle' cannot be loaded",
-          "'Bad' has no registered method 'Launch'"})
+    for (const char* expected : { "Scene 'BadData', /Bad: unexpected or ill-typed object property 'active'",
+             "unknown component type 'Nope'", "field 'number' of 'Holder': expected a whole number",
+             "field 'numbers' of 'Holder': element 1: expected a whole number", "'Holder' has no field 'unknownField'",
+             "no object at '/Bad/Missing'", "'/Bad' has no Probe", "Data asset 'Missing' cannot be loaded",
+             "Prefab '../Vehicle' cannot be loaded", "'Bad' has no registered method 'Launch'" })
         EXPECT_THAT(errors, testing::Contains(HasSubstr(expected))) << expected;
 }
 
@@ -133,26 +139,29 @@ struct FailedLoadCase {
     const char* reason;
 };
 
-class FailedLoadTest : public SceneTest, public ::testing::WithParamInterface<FailedLoadCase> {};
+class FailedLoadTest : public SceneTest, public ::testing::WithParamInterface<FailedLoadCase> { };
 
-TEST_P(FailedLoadTest, FailsLoggedAndLoadsNothing) {
+TEST_P(FailedLoadTest, FailsLoggedAndLoadsNothing)
+{
     engine::SceneOperation operation = engine::Scenes().LoadSceneAsync(GetParam().path);
     RunFrames(2);
     EXPECT_TRUE(operation.IsDone());
     EXPECT_TRUE(operation.Failed());
     EXPECT_EQ(engine::Scenes().SceneCount(), 0u);
-    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Scene '" + std::string(GetParam().path) + "' cannot be loaded: "));
+    EXPECT_TRUE(
+        Log().Contains(engine::LogLevel::Error, "Scene '" + std::string(GetParam().path) + "' cannot be loaded: "));
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, GetParam().reason));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, FailedLoadTest,
-                         ::testing::Values(FailedLoadCase{"Unknown", "Nowhere", "no file"},
-                                           FailedLoadCase{"NotJson", "Broken", "not valid JSON"},
-                                           FailedLoadCase{"OutsideTheFolder", "../scenes/Level", "not a valid scene path"},
-                                           FailedLoadCase{"Absolute", "/etc/passwd", "not a valid scene path"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(FailedLoadCase { "Unknown", "Nowhere", "no file" },
+        FailedLoadCase { "NotJson", "Broken", "not valid JSON" },
+        FailedLoadCase { "OutsideTheFolder", "../scenes/Level", "not a valid scene path" },
+        FailedLoadCase { "Absolute", "/etc/passwd", "not a valid scene path" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SceneTest, AdditiveLoadsAndUnloadsKeepTheActiveSceneAndKeptObjects) {
+TEST_F(SceneTest, AdditiveLoadsAndUnloadsKeepTheActiveSceneAndKeptObjects)
+{
     Load("Level");
     engine::Scene& menu = Load("Menu");
     EXPECT_THAT(SceneNames(), ElementsAre("Level", "Menu"));
@@ -169,8 +178,9 @@ TEST_F(SceneTest, AdditiveLoadsAndUnloadsKeepTheActiveSceneAndKeptObjects) {
     RunFrames(1);
     EXPECT_TRUE(unload.IsDone());
     EXPECT_FALSE(unload.Failed());
-    EXPECT_THAT(EntriesOf("Menu"), ElementsAre("Menu.FixedUpdate", "Menu.Update", "Menu.LateUpdate", "Menu.FixedUpdate",
-                                               "Menu.Update", "Menu.LateUpdate", "Menu.OnDisable", "Menu.OnDestroy"));
+    EXPECT_THAT(EntriesOf("Menu"),
+        ElementsAre("Menu.FixedUpdate", "Menu.Update", "Menu.LateUpdate", "Menu.FixedUpdate", "Menu.Update",
+            "Menu.LateUpdate", "Menu.OnDisable", "Menu.OnDestroy"));
     EXPECT_THAT(SceneNames(), ElementsAre("Level"));
     EXPECT_EQ(engine::Scenes().ActiveScene()->Name(), "Level");
 
@@ -186,13 +196,15 @@ TEST_F(SceneTest, AdditiveLoadsAndUnloadsKeepTheActiveSceneAndKeptObjects) {
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Scene 'Menu' cannot be unloaded: it is not loaded"));
 }
 
-TEST_F(SceneTest, AnAssetFileThatIsNotOneObjectIsLoggedAndLeftOut) {
+TEST_F(SceneTest, AnAssetFileThatIsNotOneObjectIsLoggedAndLeftOut)
+{
     EXPECT_EQ(engine::Assets().Get("NotAnObject"), nullptr);
     EXPECT_TRUE(
         Log().Contains(engine::LogLevel::Error, "Data asset 'NotAnObject' cannot be loaded: it is not one object"));
 }
 
-TEST_F(SceneTest, InstantiatedPrefabIsAwakeAtOnceAndPointsIntoItself) {
+TEST_F(SceneTest, InstantiatedPrefabIsAwakeAtOnceAndPointsIntoItself)
+{
     engine::Object& parent = Make("Garage");
     engine::Prefab vehicle = engine::Assets().GetPrefab("Vehicle");
     engine::Object* first = engine::Instantiate(vehicle, &parent.GetTransform());
@@ -212,19 +224,20 @@ TEST_F(SceneTest, InstantiatedPrefabIsAwakeAtOnceAndPointsIntoItself) {
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Prefab 'Missing' cannot be loaded"));
 }
 
-TEST_F(SceneTest, InstantiatedObjectCopiesRegisteredFieldsAndRepointsInnerReferences) {
+TEST_F(SceneTest, InstantiatedObjectCopiesRegisteredFieldsAndRepointsInnerReferences)
+{
     engine::Object& outside = Make("Outside");
     Counter& outer = outside.AddComponent<Counter>();
     engine::Object& original = Make("Original");
     original.SetTag("Player");
-    original.GetTransform().SetLocalPosition({4, 0, 0});
+    original.GetTransform().SetLocalPosition({ 4, 0, 0 });
     engine::Object& child = Make("Child", &original);
     Counter& inner = child.AddComponent<Counter>();
     Holder& holder = original.AddComponent<Holder>();
     holder.number = 9;
     holder.counter = &inner;
-    holder.counters = {&inner, &outer};
-    holder.onDone.Add(inner, "Add", {1, {}});
+    holder.counters = { &inner, &outer };
+    holder.onDone.Add(inner, "Add", { 1, {} });
     Probe& probe = original.AddComponent<Probe>();
     probe.label = "Copied";
     probe.SetEnabled(false);
@@ -248,7 +261,8 @@ TEST_F(SceneTest, InstantiatedObjectCopiesRegisteredFieldsAndRepointsInnerRefere
     EXPECT_THAT(Journal(), ElementsAre("Copied.Awake"));
 }
 
-TEST_F(SceneTest, DataAssetsLoadOnceAndMayNameEachOther) {
+TEST_F(SceneTest, DataAssetsLoadOnceAndMayNameEachOther)
+{
     Speed* fast = engine::Assets().Get<Speed>("Fast");
     ASSERT_NE(fast, nullptr);
     ASSERT_TRUE(fast->next);
@@ -260,7 +274,8 @@ TEST_F(SceneTest, DataAssetsLoadOnceAndMayNameEachOther) {
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "not a valid asset name"));
 }
 
-TEST_F(SceneTest, TraceWritesOneLinePerSceneAndObjectEvent) {
+TEST_F(SceneTest, TraceWritesOneLinePerSceneAndObjectEvent)
+{
     std::ostringstream out;
     Engine().GetTrace().SetOutput(&out);
     RunFrames(1);
@@ -269,13 +284,13 @@ TEST_F(SceneTest, TraceWritesOneLinePerSceneAndObjectEvent) {
     Load("Menu");
     engine::Scenes().UnloadSceneAsync("Menu");
     RunFrames(2);
-    engine::Trace::Emit("custom", {{"value", 1}});
+    engine::Trace::Emit("custom", { { "value", 1 } });
     EXPECT_EQ(out.str(),
-              "{\"frame\":1,\"kind\":\"object_created\",\"name\":\"Made\",\"scene\":\"Untitled\"}\n"
-              "{\"frame\":2,\"kind\":\"object_destroyed\",\"name\":\"Made\",\"scene\":\"Untitled\"}\n"
-              "{\"frame\":3,\"kind\":\"scene_loaded\",\"scene\":\"Menu\"}\n"
-              "{\"frame\":5,\"kind\":\"scene_unloaded\",\"scene\":\"Menu\"}\n"
-              "{\"frame\":5,\"kind\":\"custom\",\"value\":1}\n");
+        "{\"frame\":1,\"kind\":\"object_created\",\"name\":\"Made\",\"scene\":\"Untitled\"}\n"
+        "{\"frame\":2,\"kind\":\"object_destroyed\",\"name\":\"Made\",\"scene\":\"Untitled\"}\n"
+        "{\"frame\":3,\"kind\":\"scene_loaded\",\"scene\":\"Menu\"}\n"
+        "{\"frame\":5,\"kind\":\"scene_unloaded\",\"scene\":\"Menu\"}\n"
+        "{\"frame\":5,\"kind\":\"custom\",\"value\":1}\n");
 }
 
 } // namespace

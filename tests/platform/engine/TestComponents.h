@@ -13,12 +13,16 @@
 namespace enginetest {
 
 // What the probes saw, in order: "<label>.<Hook>".
-inline std::vector<std::string>& Journal() {
+inline std::vector<std::string>& Journal()
+{
     static std::vector<std::string> journal;
     return journal;
 }
 
-inline void Note(const std::string& entry) { Journal().push_back(entry); }
+inline void Note(const std::string& entry)
+{
+    Journal().push_back(entry);
+}
 
 // Records every life-cycle hook; `onUpdate` lets a test act inside the update phase.
 class Probe : public engine::Behaviour {
@@ -34,7 +38,8 @@ protected:
     void OnEnable() override { Note(Label() + ".OnEnable"); }
     void Start() override { Note(Label() + ".Start"); }
     void FixedUpdate() override { Note(Label() + ".FixedUpdate"); }
-    void Update() override {
+    void Update() override
+    {
         Note(Label() + ".Update");
         if (throwInUpdate) throw std::runtime_error("probe failure");
         if (onUpdate) onUpdate(*this);
@@ -49,7 +54,7 @@ protected:
 };
 
 // Overrides no per-frame hook.
-class Quiet : public engine::Behaviour {};
+class Quiet : public engine::Behaviour { };
 
 class Named {
 public:
@@ -95,7 +100,7 @@ public:
     bool flag = false;
     std::string text;
     Kind kind = Kind::None;
-    glm::vec3 offset{0.0f};
+    glm::vec3 offset { 0.0f };
     std::vector<int> numbers;
     StepRecord step;
     engine::Ref<Counter> counter;
@@ -107,7 +112,8 @@ public:
     engine::ActionList onDone;
 };
 
-inline void RegisterTestTypes(engine::ComponentRegistry& registry) {
+inline void RegisterTestTypes(engine::ComponentRegistry& registry)
+{
     registry.AddComponent<Probe>("Probe").Field("label", &Probe::label);
     registry.AddComponent<Counter>("Counter")
         .Field("count", &Counter::count)
@@ -145,7 +151,8 @@ class EngineTest : public support::EngineFixture {
 protected:
     std::filesystem::path ContentDir() const override { return "tests/platform/engine"; }
 
-    void SetUp() override {
+    void SetUp() override
+    {
         support::EngineFixture::SetUp();
         RegisterTestTypes(Engine().GetRegistry());
         // One fixed step a frame keeps the expected hook sequences short.
@@ -153,17 +160,20 @@ protected:
         Journal().clear();
     }
 
-    engine::Object& Make(std::string name, engine::Object* parent = nullptr) {
+    engine::Object& Make(std::string name, engine::Object* parent = nullptr)
+    {
         return parent ? TestScene().CreateObject(std::move(name), &parent->GetTransform())
                       : TestScene().CreateObject(std::move(name));
     }
 
-    Probe& MakeProbe(std::string name, engine::Object* parent = nullptr) {
+    Probe& MakeProbe(std::string name, engine::Object* parent = nullptr)
+    {
         return Make(std::move(name), parent).AddComponent<Probe>();
     }
 
     // The journal entries that start with `label` + ".".
-    static std::vector<std::string> EntriesOf(const std::string& label) {
+    static std::vector<std::string> EntriesOf(const std::string& label)
+    {
         std::vector<std::string> found;
         for (const auto& entry : Journal())
             if (entry.rfind(label + ".", 0) == 0) found.push_back(entry);

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/engine/loop/Engine.h"
 #include "platform/engine/audio/VideoPlayer.h"
+#include "platform/engine/loop/Engine.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -11,7 +11,8 @@ using engine::VideoPlayer;
 
 class VideoPlayerTest : public support::EngineFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineFixture::SetUp();
         TestScene();
         player_ = &Engine().GetScenes().CreateObject("Square").AddComponent<VideoPlayer>();
@@ -26,7 +27,8 @@ protected:
     int ends_ = 0;
 };
 
-TEST_F(VideoPlayerTest, SettingAUrlPlaysFromTheStartAndTheEndRaisesTheLoopPoint) {
+TEST_F(VideoPlayerTest, SettingAUrlPlaysFromTheStartAndTheEndRaisesTheLoopPoint)
+{
     player_->SetUrl("/cache/a.mp4");
     EXPECT_TRUE(player_->IsPlaying());
     player_->SetUrl("/cache/b.mp4");
@@ -38,7 +40,8 @@ TEST_F(VideoPlayerTest, SettingAUrlPlaysFromTheStartAndTheEndRaisesTheLoopPoint)
     EXPECT_EQ(ends_, 1);
 }
 
-TEST_F(VideoPlayerTest, LoopingVideoGoesOnAfterEachEnd) {
+TEST_F(VideoPlayerTest, LoopingVideoGoesOnAfterEachEnd)
+{
     player_->SetLooping(true);
     player_->SetUrl("/cache/a.mp4");
     player_->ReachEnd();
@@ -48,7 +51,8 @@ TEST_F(VideoPlayerTest, LoopingVideoGoesOnAfterEachEnd) {
     EXPECT_EQ(player_->StartCount(), 1);
 }
 
-TEST_F(VideoPlayerTest, HandlerThatStartsTheNextVideoKeepsItPlaying) {
+TEST_F(VideoPlayerTest, HandlerThatStartsTheNextVideoKeepsItPlaying)
+{
     player_->LoopPointReached() +=
         base::Delegate<void(VideoPlayer&)>::From([](VideoPlayer& player) { player.SetUrl("/cache/next.mp4"); });
     player_->SetUrl("/cache/a.mp4");
@@ -57,7 +61,8 @@ TEST_F(VideoPlayerTest, HandlerThatStartsTheNextVideoKeepsItPlaying) {
     EXPECT_EQ(player_->Url(), "/cache/next.mp4");
 }
 
-TEST_F(VideoPlayerTest, WithoutPlayOnAwakeOrWhileDisabledNothingStarts) {
+TEST_F(VideoPlayerTest, WithoutPlayOnAwakeOrWhileDisabledNothingStarts)
+{
     player_->SetPlayOnAwake(false);
     player_->SetUrl("/cache/a.mp4");
     EXPECT_FALSE(player_->IsPlaying());

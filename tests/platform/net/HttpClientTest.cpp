@@ -66,7 +66,7 @@ std::string PatternBody(size_t size)
 std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
 }
 
 HttpClientSettings TestSettings()
@@ -84,16 +84,17 @@ protected:
     HttpResponse Send(HttpRequest request) { return Await(client.Send(std::move(request))); }
 
     LoopbackServer server;
-    HttpClient client{TestSettings()};
+    HttpClient client { TestSettings() };
 };
 
 TEST_F(HttpClientTest, GetReturnsStatusHeadersAndBody)
 {
-    server.Route("/hello", LoopbackRoute()
-                                .Header("X-Multi", "first")
-                                .Header("X-Multi", "second")
-                                .Header("X-Single", "one")
-                                .Body("hello there"));
+    server.Route("/hello",
+        LoopbackRoute()
+            .Header("X-Multi", "first")
+            .Header("X-Multi", "second")
+            .Header("X-Single", "one")
+            .Body("hello there"));
     HttpRequest request = Request(server.Url("/hello?q=1"));
     request.headers.Add("X-Token", "abc");
 
@@ -117,7 +118,7 @@ TEST_F(HttpClientTest, GetReturnsStatusHeadersAndBody)
 TEST_F(HttpClientTest, MethodsWithBodySendBodyAndHeaders)
 {
     server.Route("/items", LoopbackRoute().Status(201).Body("created"));
-    for (const char* method : {"POST", "PUT", "PATCH", "DELETE"}) {
+    for (const char* method : { "POST", "PUT", "PATCH", "DELETE" }) {
         HttpRequest request = Request(server.Url("/items"), method);
         request.body = std::string("{\"method\":\"") + method + "\"}";
         request.headers.Set("Content-Type", "application/json");
@@ -149,7 +150,7 @@ TEST_F(HttpClientTest, HeadGetsStatusAndHeadersWithoutBody)
 TEST_F(HttpClientTest, ErrorStatusIsAnAnswerNotATransportError)
 {
     server.Route("/busy", LoopbackRoute().Status(503).Body("try later"));
-    for (const char* path : {"/missing", "/busy"}) {
+    for (const char* path : { "/missing", "/busy" }) {
         const HttpResponse response = Send(Request(server.Url(path)));
         EXPECT_EQ(response.error, TransportError::None) << path;
         EXPECT_FALSE(response.IsSuccess()) << path;
@@ -202,7 +203,8 @@ TEST_F(HttpClientTest, RedirectKeepsOrDropsMethodAndBodyByStatus)
         const char* method;
         const char* body;
     };
-    const Case cases[] = {{301, "GET", ""}, {302, "GET", ""}, {303, "GET", ""}, {307, "POST", "data"}, {308, "POST", "data"}};
+    const Case cases[] = { { 301, "GET", "" }, { 302, "GET", "" }, { 303, "GET", "" }, { 307, "POST", "data" },
+        { 308, "POST", "data" } };
     server.Route("/target", LoopbackRoute().Body("done"));
     for (const Case& c : cases) {
         server.Redirect("/form", c.status, "/target");
@@ -238,7 +240,7 @@ TEST_F(HttpClientTest, CredentialsStayWithTheirOrigin)
     server.Redirect("/same", 302, "/landing");
     server.Redirect("/other", 302, otherOrigin);
     server.Route("/landing", LoopbackRoute().Body("ok"));
-    for (const char* path : {"/same", "/other"}) {
+    for (const char* path : { "/same", "/other" }) {
         HttpRequest request = Request(server.Url(path));
         request.headers.Add("Authorization", "Bearer secret");
         request.headers.Add("X-Plain", "kept");
@@ -259,7 +261,8 @@ TEST_F(HttpClientTest, StalledBodyFailsWithInactivityOrTimeout)
         std::chrono::milliseconds total;
         TransportError expected;
     };
-    for (const Case& c : {Case{300ms, 10s, TransportError::Inactivity}, Case{0ms, 300ms, TransportError::Timeout}}) {
+    for (const Case& c :
+        { Case { 300ms, 10s, TransportError::Inactivity }, Case { 0ms, 300ms, TransportError::Timeout } }) {
         HttpRequest request = Request(server.Url("/stall"));
         request.inactivityTimeout = c.inactivity;
         request.totalTimeout = c.total;
@@ -449,18 +452,18 @@ TEST_F(HttpClientTlsTest, OnlyACertificateChainedToATrustedAuthorityForTheHostIs
         TransportError expected;
     };
     const Case cases[] = {
-        {"signed by the trusted test authority", certificates->Server(), true, TransportError::None},
-        {"signed by an authority the system does not know", certificates->Server(), false, TransportError::TlsFailure},
-        {"self-signed", certificates->SelfSigned(), true, TransportError::TlsFailure},
-        {"issued for another host", certificates->WrongHost(), true, TransportError::TlsFailure},
+        { "signed by the trusted test authority", certificates->Server(), true, TransportError::None },
+        { "signed by an authority the system does not know", certificates->Server(), false,
+            TransportError::TlsFailure },
+        { "self-signed", certificates->SelfSigned(), true, TransportError::TlsFailure },
+        { "issued for another host", certificates->WrongHost(), true, TransportError::TlsFailure },
     };
     for (const Case& c : cases) {
         LoopbackServer server(c.serverCertificate);
         server.Route("/secure", LoopbackRoute().Body("secret"));
         HttpClientSettings settings = TestSettings();
         settings.workerCount = 1;
-        if (c.trustTestAuthority)
-            settings.caFile = certificates->CaFile();
+        if (c.trustTestAuthority) settings.caFile = certificates->CaFile();
         HttpClient client(settings);
 
         const HttpResponse response = Await(client.Send(Request(server.Url("/secure"))));

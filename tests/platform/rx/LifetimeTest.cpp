@@ -6,11 +6,12 @@
 
 namespace {
 
-class Owner final : public engine::Behaviour {};
+class Owner final : public engine::Behaviour { };
 
 class LifetimeTest : public support::EngineFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineFixture::SetUp();
         rx::Install(Engine());
         object = &engine::Scenes().CreateObject("Owner");
@@ -21,7 +22,8 @@ protected:
     Owner* owner = nullptr;
 };
 
-TEST_F(LifetimeTest, SubscriptionTiedToAComponentEndsWhenItIsDisabled) {
+TEST_F(LifetimeTest, SubscriptionTiedToAComponentEndsWhenItIsDisabled)
+{
     int ticks = 0;
     int timers = 0;
     rx::Disposable frames = rx::EveryUpdate().Subscribe([&] { ++ticks; });
@@ -31,14 +33,15 @@ TEST_F(LifetimeTest, SubscriptionTiedToAComponentEndsWhenItIsDisabled) {
     EXPECT_EQ(ticks, 3);
     owner->SetEnabled(false);
     RunFrames(1);
-    owner->SetEnabled(true);  // enabling again does not bring it back
+    owner->SetEnabled(true); // enabling again does not bring it back
     RunSeconds(2.0);
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(timers, 0);
     EXPECT_TRUE(frames.IsDisposed());
 }
 
-TEST_F(LifetimeTest, ADisableUndoneBeforeTheNextTickStillEndsTheSubscription) {
+TEST_F(LifetimeTest, ADisableUndoneBeforeTheNextTickStillEndsTheSubscription)
+{
     int ticks = 0;
     rx::EveryUpdate().Subscribe([&] { ++ticks; }).EndOnDisable(*owner);
     RunFrames(1);
@@ -48,7 +51,8 @@ TEST_F(LifetimeTest, ADisableUndoneBeforeTheNextTickStillEndsTheSubscription) {
     EXPECT_EQ(ticks, 1);
 }
 
-TEST_F(LifetimeTest, ObjectDeactivationAndDestructionEndTheirSubscriptions) {
+TEST_F(LifetimeTest, ObjectDeactivationAndDestructionEndTheirSubscriptions)
+{
     int onDisable = 0;
     int onDestroy = 0;
     rx::EveryLateUpdate().Subscribe([&] { ++onDisable; }).EndOnDisable(*owner);
@@ -58,14 +62,15 @@ TEST_F(LifetimeTest, ObjectDeactivationAndDestructionEndTheirSubscriptions) {
     int disabledAt = onDisable;
     RunSeconds(0.5);
     EXPECT_EQ(onDisable, disabledAt);
-    EXPECT_GE(onDestroy, 8);  // deactivation does not end it
+    EXPECT_GE(onDestroy, 8); // deactivation does not end it
     engine::Destroy(*object);
     int destroyedAt = onDestroy;
     RunSeconds(0.5);
     EXPECT_EQ(onDestroy, destroyedAt);
 }
 
-TEST_F(LifetimeTest, RealTimeTimerEndsDuringAPause) {
+TEST_F(LifetimeTest, RealTimeTimerEndsDuringAPause)
+{
     bool fired = false;
     Engine().GetClock().SetTimeScale(0.0f);
     rx::Timer(0.5f, rx::TimeKind::Real).Subscribe([&] { fired = true; });
@@ -73,4 +78,4 @@ TEST_F(LifetimeTest, RealTimeTimerEndsDuringAPause) {
     EXPECT_TRUE(fired);
 }
 
-}  // namespace
+} // namespace

@@ -12,28 +12,33 @@ namespace {
 // Drives the streams by hand: each frame advances game time by `game` and real time by `real`.
 class StreamsTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         rx::Streams().Clear();
         gameTime = rx::Streams().Now(rx::TimeKind::Game);
         realTime = rx::Streams().Now(rx::TimeKind::Real);
     }
     void TearDown() override { rx::Streams().Clear(); }
 
-    void Frame(double game = 0.1, double real = 0.1) {
+    void Frame(double game = 0.1, double real = 0.1)
+    {
         gameTime += game;
         realTime += real;
         rx::Streams().Update(gameTime, realTime);
         rx::Streams().LateUpdate();
     }
-    void Frames(int count, double game = 0.1, double real = 0.1) {
-        for (int i = 0; i < count; ++i) Frame(game, real);
+    void Frames(int count, double game = 0.1, double real = 0.1)
+    {
+        for (int i = 0; i < count; ++i)
+            Frame(game, real);
     }
 
     double gameTime = 0.0;
     double realTime = 0.0;
 };
 
-TEST_F(StreamsTest, FrameStreamsTickEveryFrameUntilDisposed) {
+TEST_F(StreamsTest, FrameStreamsTickEveryFrameUntilDisposed)
+{
     std::string log;
     rx::Disposable update = rx::EveryUpdate().Subscribe([&] { log += "u"; });
     rx::EveryLateUpdate().Subscribe([&] { log += "l"; });
@@ -44,7 +49,8 @@ TEST_F(StreamsTest, FrameStreamsTickEveryFrameUntilDisposed) {
     EXPECT_TRUE(update.IsDisposed());
 }
 
-TEST_F(StreamsTest, SubscriptionMadeDuringATickStartsNextFrame) {
+TEST_F(StreamsTest, SubscriptionMadeDuringATickStartsNextFrame)
+{
     int inner = 0;
     rx::Disposable outer;
     outer = rx::EveryUpdate().Subscribe([&] {
@@ -57,7 +63,8 @@ TEST_F(StreamsTest, SubscriptionMadeDuringATickStartsNextFrame) {
     EXPECT_EQ(inner, 1);
 }
 
-TEST_F(StreamsTest, GameTimersWaitWhileTimeStandsStillAndRealTimersDoNot) {
+TEST_F(StreamsTest, GameTimersWaitWhileTimeStandsStillAndRealTimersDoNot)
+{
     int game = 0;
     int real = 0;
     rx::Timer(0.25f).Subscribe([&] { ++game; });
@@ -73,12 +80,13 @@ TEST_F(StreamsTest, GameTimersWaitWhileTimeStandsStillAndRealTimersDoNot) {
     EXPECT_EQ(rx::Streams().Count(), 0u);
 }
 
-TEST_F(StreamsTest, IntervalTicksEveryPeriodAndDisposingCancels) {
+TEST_F(StreamsTest, IntervalTicksEveryPeriodAndDisposingCancels)
+{
     int ticks = 0;
     rx::Disposable interval = rx::Interval(0.25f).Subscribe([&] { ++ticks; });
-    Frames(8, 0.125, 0.125);  // 1 s
+    Frames(8, 0.125, 0.125); // 1 s
     EXPECT_EQ(ticks, 4);
-    Frame(1.0);  // a long frame catches up on every period it covered
+    Frame(1.0); // a long frame catches up on every period it covered
     EXPECT_EQ(ticks, 8);
     interval.Dispose();
     Frames(10);
@@ -90,12 +98,13 @@ TEST_F(StreamsTest, IntervalTicksEveryPeriodAndDisposingCancels) {
     EXPECT_EQ(everyFrame, 3);
 }
 
-TEST_F(StreamsTest, DelayedFramesArriveLaterAndDisposingDropsThePendingOnes) {
+TEST_F(StreamsTest, DelayedFramesArriveLaterAndDisposingDropsThePendingOnes)
+{
     std::vector<double> arrivals;
     rx::Disposable delayed = rx::EveryUpdate().Delay(0.15f).Subscribe([&] { arrivals.push_back(gameTime); });
     Frames(2);
     EXPECT_TRUE(arrivals.empty());
-    Frame();  // 0.3 s: the tick of the first frame (0.1 s) is due
+    Frame(); // 0.3 s: the tick of the first frame (0.1 s) is due
     ASSERT_EQ(arrivals.size(), 1u);
     Frames(2);
     EXPECT_EQ(arrivals.size(), 3u);
@@ -104,15 +113,18 @@ TEST_F(StreamsTest, DelayedFramesArriveLaterAndDisposingDropsThePendingOnes) {
     EXPECT_EQ(arrivals.size(), 3u);
 }
 
-TEST_F(StreamsTest, WhereKeepsOnlyMatchingValues) {
+TEST_F(StreamsTest, WhereKeepsOnlyMatchingValues)
+{
     rx::Subject<int> numbers;
     std::vector<int> even;
     numbers.AsObservable().Where([](int n) { return n % 2 == 0; }).Subscribe([&](int n) { even.push_back(n); });
-    for (int n = 1; n <= 6; ++n) numbers.OnNext(n);
-    EXPECT_EQ(even, (std::vector<int>{2, 4, 6}));
+    for (int n = 1; n <= 6; ++n)
+        numbers.OnNext(n);
+    EXPECT_EQ(even, (std::vector<int> { 2, 4, 6 }));
 }
 
-TEST_F(StreamsTest, SubjectDeliversInOrderAndSurvivesChangesDuringDelivery) {
+TEST_F(StreamsTest, SubjectDeliversInOrderAndSurvivesChangesDuringDelivery)
+{
     rx::Subject<std::string> subject;
     std::string log;
     rx::Disposable second;
@@ -131,7 +143,8 @@ TEST_F(StreamsTest, SubjectDeliversInOrderAndSurvivesChangesDuringDelivery) {
     EXPECT_EQ(log, "1b4b3b");
 }
 
-TEST_F(StreamsTest, ReactivePropertyTellsTheCurrentValueAndEveryChange) {
+TEST_F(StreamsTest, ReactivePropertyTellsTheCurrentValueAndEveryChange)
+{
     rx::ReactiveProperty<int> property(3);
     std::vector<int> seen;
     rx::Disposable subscription = property.Subscribe([&](int v) { seen.push_back(v); });
@@ -139,8 +152,8 @@ TEST_F(StreamsTest, ReactivePropertyTellsTheCurrentValueAndEveryChange) {
     property.SetValue(5);
     subscription.Dispose();
     property.SetValue(7);
-    EXPECT_EQ(seen, (std::vector<int>{3, 5}));
+    EXPECT_EQ(seen, (std::vector<int> { 3, 5 }));
     EXPECT_EQ(property.Value(), 7);
 }
 
-}  // namespace
+} // namespace

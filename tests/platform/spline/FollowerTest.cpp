@@ -11,13 +11,14 @@ namespace {
 
 class FollowerTest : public support::EngineFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineFixture::SetUp();
         engine::Object& road = engine::Scenes().CreateObject("Road");
-        road.GetTransform().SetPosition({0, 0, 10});
+        road.GetTransform().SetPosition({ 0, 0, 10 });
         path = &road.AddComponent<spline::SplinePath>();
         path->SetType(spline::PathType::Linear);
-        path->SetPoints({{0, 0, 0}, {6, 0, 0}});  // local: the road sits 10 along z
+        path->SetPoints({ { 0, 0, 0 }, { 6, 0, 0 } }); // local: the road sits 10 along z
         follower = &engine::Scenes().CreateObject("Truck").AddComponent<spline::SplineFollower>();
         follower->SetSpline(path);
         follower->SetFollowSpeed(3.0f);
@@ -29,7 +30,8 @@ protected:
     int ends = 0;
 };
 
-TEST_F(FollowerTest, TravelsAtItsSpeedFacingAlongThePathInWorldSpace) {
+TEST_F(FollowerTest, TravelsAtItsSpeedFacingAlongThePathInWorldSpace)
+{
     follower->Restart(0.0);
     RunSeconds(1.0);
     EXPECT_NEAR(follower->Percent(), 0.5, 0.01);
@@ -39,7 +41,8 @@ TEST_F(FollowerTest, TravelsAtItsSpeedFacingAlongThePathInWorldSpace) {
     EXPECT_NEAR(glm::dot(follower->GetTransform().Forward(), glm::vec3(1, 0, 0)), 1.0f, 1e-4f);
 }
 
-TEST_F(FollowerTest, StopsAtTheEndAndCallsBackOnce) {
+TEST_F(FollowerTest, StopsAtTheEndAndCallsBackOnce)
+{
     follower->Restart(0.5);
     RunSeconds(3.0);
     EXPECT_DOUBLE_EQ(follower->Percent(), 1.0);
@@ -58,7 +61,8 @@ TEST_F(FollowerTest, StopsAtTheEndAndCallsBackOnce) {
     EXPECT_DOUBLE_EQ(follower->Percent(), 0.9);
 }
 
-TEST_F(FollowerTest, HoldsStillWhenFollowingIsOffOrTimeStands) {
+TEST_F(FollowerTest, HoldsStillWhenFollowingIsOffOrTimeStands)
+{
     follower->Restart(0.25);
     follower->SetFollow(false);
     RunSeconds(1.0);
@@ -69,16 +73,18 @@ TEST_F(FollowerTest, HoldsStillWhenFollowingIsOffOrTimeStands) {
     EXPECT_DOUBLE_EQ(follower->Percent(), 0.25);
 }
 
-TEST_F(FollowerTest, RebuildTakesUpAMovedPath) {
+TEST_F(FollowerTest, RebuildTakesUpAMovedPath)
+{
     follower->Restart(0.0);
     follower->SetFollow(false);
-    path->GetTransform().SetPosition({0, 5, 10});
+    path->GetTransform().SetPosition({ 0, 5, 10 });
     EXPECT_NEAR(follower->GetTransform().Position().y, 0.0f, 1e-4f);
     follower->Rebuild();
     EXPECT_NEAR(follower->GetTransform().Position().y, 5.0f, 1e-4f);
 }
 
-TEST_F(FollowerTest, MeshKeepsItsClipRangeWithinThePath) {
+TEST_F(FollowerTest, MeshKeepsItsClipRangeWithinThePath)
+{
     spline::SplineMesh& mesh = path->GetObject().AddComponent<spline::SplineMesh>();
     mesh.SetSpline(path);
     EXPECT_DOUBLE_EQ(mesh.ClipFrom(), 0.0);
@@ -89,4 +95,4 @@ TEST_F(FollowerTest, MeshKeepsItsClipRangeWithinThePath) {
     EXPECT_EQ(mesh.Spline().Get(), path);
 }
 
-}  // namespace
+} // namespace

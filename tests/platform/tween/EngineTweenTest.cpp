@@ -13,7 +13,8 @@ using tween::Ease;
 
 class EngineTweenTest : public support::EngineFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineFixture::SetUp();
         tween::Install(Engine());
     }
@@ -21,11 +22,12 @@ protected:
     engine::Transform& Make(const char* name) { return engine::Scenes().CreateObject(name).GetTransform(); }
 };
 
-TEST_F(EngineTweenTest, UnscaledTweensRunWhileTheTimeScaleIsZero) {
+TEST_F(EngineTweenTest, UnscaledTweensRunWhileTheTimeScaleIsZero)
+{
     engine::Transform& scaled = Make("Scaled");
     engine::Transform& unscaled = Make("Unscaled");
-    tween::LocalMove(scaled, {1, 0, 0}, 0.5f).SetEase(Ease::Linear);
-    tween::LocalMove(unscaled, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).SetTimeMode(tween::TimeMode::Unscaled);
+    tween::LocalMove(scaled, { 1, 0, 0 }, 0.5f).SetEase(Ease::Linear);
+    tween::LocalMove(unscaled, { 1, 0, 0 }, 0.5f).SetEase(Ease::Linear).SetTimeMode(tween::TimeMode::Unscaled);
     Engine().GetClock().SetTimeScale(0.0f);
     RunSeconds(1.0);
     EXPECT_EQ(scaled.LocalPosition(), glm::vec3(0.0f));
@@ -35,7 +37,8 @@ TEST_F(EngineTweenTest, UnscaledTweensRunWhileTheTimeScaleIsZero) {
     EXPECT_EQ(scaled.LocalPosition(), glm::vec3(1, 0, 0));
 }
 
-TEST_F(EngineTweenTest, ATweenWhoseObjectIsDestroyedDiesSilently) {
+TEST_F(EngineTweenTest, ATweenWhoseObjectIsDestroyedDiesSilently)
+{
     engine::Transform& target = Make("Target");
     bool completed = false;
     tween::Sequence s = tween::Sequence::Create();
@@ -48,14 +51,15 @@ TEST_F(EngineTweenTest, ATweenWhoseObjectIsDestroyedDiesSilently) {
     EXPECT_EQ(tween::Runner().Count(), 0u);
 }
 
-TEST_F(EngineTweenTest, WidgetTweensAndTheVirtualClockAreDeterministic) {
+TEST_F(EngineTweenTest, WidgetTweensAndTheVirtualClockAreDeterministic)
+{
     engine::Object& panel = engine::Scenes().CreateObject("Panel");
     engine::CanvasGroup& group = panel.AddComponent<engine::CanvasGroup>();
     tween::Fade(group, 0.0f, 1.0f).SetEase(Ease::Linear);
     tween::MoveY(panel.GetTransform(), 2.0f, 1.0f).SetEase(Ease::Linear);
-    RunFrames(30);  // half a second at 60 frames per second
+    RunFrames(30); // half a second at 60 frames per second
     EXPECT_NEAR(group.Alpha(), 0.5f, 1e-4f);
     EXPECT_NEAR(panel.GetTransform().Position().y, 1.0f, 1e-4f);
 }
 
-}  // namespace
+} // namespace

@@ -17,11 +17,14 @@ protected:
     void SetUp() override { tween::Runner().KillAll(); }
     void TearDown() override { tween::Runner().KillAll(); }
 
-    static void Advance(float seconds, float frame = 0.05f) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += frame) tween::Runner().Step(frame, frame);
+    static void Advance(float seconds, float frame = 0.05f)
+    {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += frame)
+            tween::Runner().Step(frame, frame);
     }
 
-    Tween Linear(float& target, float end, float duration, const char* name) {
+    Tween Linear(float& target, float end, float duration, const char* name)
+    {
         return tween::To<float>([&target] { return target; }, [&target](float v) { target = v; }, end, duration)
             .SetEase(Ease::Linear)
             .OnComplete([this, name] { log += name; });
@@ -32,7 +35,8 @@ protected:
     std::string log;
 };
 
-TEST_F(SequenceTest, JoinRunsTogetherAndIntervalPausesBeforeTheNextAppend) {
+TEST_F(SequenceTest, JoinRunsTogetherAndIntervalPausesBeforeTheNextAppend)
+{
     Sequence s = Sequence::Create();
     s.Append(Linear(a, 1.0f, 1.0f, "A"))
         .Join(Linear(b, 1.0f, 0.5f, "B"))
@@ -44,10 +48,10 @@ TEST_F(SequenceTest, JoinRunsTogetherAndIntervalPausesBeforeTheNextAppend) {
     Advance(0.25f);
     EXPECT_NEAR(a, 0.25f, 1e-4f);
     EXPECT_NEAR(b, 0.5f, 1e-4f);
-    Advance(1.0f);  // 1.25 s: in the interval
+    Advance(1.0f); // 1.25 s: in the interval
     EXPECT_FLOAT_EQ(a, 1.0f);
     EXPECT_EQ(log, "BA");
-    Advance(1.0f);  // 2.25 s: C started from where A left the value
+    Advance(1.0f); // 2.25 s: C started from where A left the value
     EXPECT_NEAR(a, 2.5f, 1e-3f);
     Advance(0.25f);
     EXPECT_FLOAT_EQ(a, 3.0f);
@@ -55,7 +59,8 @@ TEST_F(SequenceTest, JoinRunsTogetherAndIntervalPausesBeforeTheNextAppend) {
     EXPECT_FALSE(s.IsActive());
 }
 
-TEST_F(SequenceTest, OneLongStepPlaysTheChildrenInOrder) {
+TEST_F(SequenceTest, OneLongStepPlaysTheChildrenInOrder)
+{
     Sequence s = Sequence::Create();
     s.Append(Linear(a, 1.0f, 0.5f, "A")).Append(Linear(a, 5.0f, 0.5f, "C"));
     tween::Runner().Step(0.75f, 0.75f);
@@ -63,7 +68,8 @@ TEST_F(SequenceTest, OneLongStepPlaysTheChildrenInOrder) {
     EXPECT_EQ(log, "A");
 }
 
-TEST_F(SequenceTest, InsertedAndDelayedChildrenStartLater) {
+TEST_F(SequenceTest, InsertedAndDelayedChildrenStartLater)
+{
     Sequence s = Sequence::Create();
     s.Append(Linear(a, 1.0f, 1.0f, "A")).Join(Linear(b, 1.0f, 0.5f, "B").SetDelay(0.5f));
     s.Insert(2.0f, Linear(a, 0.0f, 1.0f, "C"));
@@ -76,7 +82,8 @@ TEST_F(SequenceTest, InsertedAndDelayedChildrenStartLater) {
     EXPECT_EQ(log, "AB");
 }
 
-TEST_F(SequenceTest, KillStopsEveryChildAndCompleteFinishesThemAll) {
+TEST_F(SequenceTest, KillStopsEveryChildAndCompleteFinishesThemAll)
+{
     Sequence killed = Sequence::Create();
     killed.Append(Linear(a, 1.0f, 1.0f, "A")).Append(Linear(b, 1.0f, 1.0f, "B"));
     Advance(0.5f);
@@ -95,7 +102,8 @@ TEST_F(SequenceTest, KillStopsEveryChildAndCompleteFinishesThemAll) {
     EXPECT_EQ(log, "ABS");
 }
 
-TEST_F(SequenceTest, LoopingSequenceReplaysItsChildren) {
+TEST_F(SequenceTest, LoopingSequenceReplaysItsChildren)
+{
     Sequence s = Sequence::Create();
     s.Append(Linear(a, 1.0f, 0.5f, "A")).Append(Linear(b, 1.0f, 0.5f, "B"));
     s.SetLoops(2);
@@ -106,7 +114,8 @@ TEST_F(SequenceTest, LoopingSequenceReplaysItsChildren) {
     EXPECT_EQ(log, "ABAB");
 }
 
-TEST_F(SequenceTest, AChildWhoseLinkIsGoneEndsTheWholeSequenceSilently) {
+TEST_F(SequenceTest, AChildWhoseLinkIsGoneEndsTheWholeSequenceSilently)
+{
     bool alive = true;
     Sequence s = Sequence::Create();
     s.Append(Linear(a, 1.0f, 1.0f, "A").SetAlive([&] { return alive; })).Append(Linear(b, 1.0f, 1.0f, "B"));
@@ -118,7 +127,8 @@ TEST_F(SequenceTest, AChildWhoseLinkIsGoneEndsTheWholeSequenceSilently) {
     EXPECT_EQ(log, "");
 }
 
-TEST_F(SequenceTest, IgnoresChildrenThatAreFinishedOrAlreadyPlaced) {
+TEST_F(SequenceTest, IgnoresChildrenThatAreFinishedOrAlreadyPlaced)
+{
     Tween done = Linear(a, 1.0f, 0.1f, "A");
     done.Complete();
     Tween child = Linear(b, 1.0f, 1.0f, "B");
@@ -130,4 +140,4 @@ TEST_F(SequenceTest, IgnoresChildrenThatAreFinishedOrAlreadyPlaced) {
     EXPECT_FLOAT_EQ(first.Duration(), 1.0f);
 }
 
-}  // namespace
+} // namespace

@@ -32,12 +32,14 @@ int main(int argc, char** argv)
     sdk::SdkFakes::Install();
     Pellora::LM::AdsEndpoints::SetImpressionServer(argv[2]);
 
-    auto& tracker = engine.GetScenes().CreateObject("AdImpressionTracker").AddComponent<Pellora::LM::AdImpressionTracker>();
+    auto& tracker =
+        engine.GetScenes().CreateObject("AdImpressionTracker").AddComponent<Pellora::LM::AdImpressionTracker>();
     tracker.Initialize();
     for (int queued = 0, frame = 0; queued < count || tracker.QueuedCount() > 0; ++frame) {
         if (queued < count && frame % 2 == 0) {
             std::string id = "run" + run + "-" + std::to_string(queued);
-            tracker.TrackImpression({ { "auctionId", id }, { "adUnit", "interstitial" }, { "revenue", 0.01 } }, "IronSource", 0.01);
+            tracker.TrackImpression(
+                { { "auctionId", id }, { "adUnit", "interstitial" }, { "revenue", 0.01 } }, "IronSource", 0.01);
             std::printf("queued %s\n", id.c_str());
             std::fflush(stdout);
             ++queued;
