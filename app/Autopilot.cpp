@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "framework/ads/PelloraAdsManager.h"
 #include "framework/boot/MainManager.h"
 #include "framework/level/LevelManager.h"
 #include "framework/loading/LevelLoader.h"
@@ -15,9 +16,13 @@
 #include "game/level/Hud.h"
 #include "game/rewards/StepCompletePanel.h"
 #include "game/sale/BargainPanel.h"
+#include "game/thief/RvSafe.h"
+#include "game/thief/RvThief.h"
 #include "platform/engine/input/PointerInput.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/Trace.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Screen.h"
 
 namespace app {
@@ -27,6 +32,15 @@ namespace {
 glm::vec2 ScreenCentre()
 {
     return { engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f };
+}
+
+// The centre, unless a claim panel floats there: a press on it would not drive.
+glm::vec2 DrivingPoint()
+{
+    glm::vec2 centre = ScreenCentre();
+    engine::Graphic* target = engine::PointerInput::RaycastTarget(centre);
+    if (!target || !target->GetObject().GetComponentInParent<Game::RvElementPanel>()) return centre;
+    return { centre.x, engine::Screen::Height() * 0.15f };
 }
 
 } // namespace
@@ -50,6 +64,7 @@ Game::VehicleCharacter* Autopilot::RunningDriver()
 
 void Autopilot::Drive()
 {
+    if (!KV::LevelLoader::HaveLoadOperation() && (CatchThief() || OpenSafe())) return;
     // A player touches the level only once the loading screen is gone.
     Game::VehicleCharacter* driver = KV::LevelLoader::HaveLoadOperation() ? nullptr : RunningDriver();
     Game::CharacterData* data = driver ? driver->Data() : nullptr;
@@ -227,17 +242,117 @@ bool Autopilot::VisitShop()
     return true;
 }
 
+namespace {
+
+// Where a tap lands on the thief, when it is on screen.
+std::optional<glm::vec2> ThiefOnScreen(const Game::RvThief& thief)
+{
+    engine::Camera* camera = engine::Camera::Main();
+    engine::Collider* collider = thief.clickCollider.Get();
+    if (!camera || !collider) return std::nullopt;
+    glm::vec3 screen = camera->WorldToScreenPoint(collider->Shape().center);
+    if (screen.z <= 0.0f || !engine::Screen::Bounds().Contains({ screen.x, screen.y })) return std::nullopt;
+    return glm::vec2(screen.x, screen.y);
+}
+
+bool RewardedReady(const char* placement)
+{
+    KV::MainManager* hub = KV::MainManager::Existing();
+    return hub && hub->HasPelloraAdsManager() && hub->PelloraAdsManager().GetRewardedStatus(placement);
+}
+
+} // namespace
+
+bool Autopilot::CatchThief()
+{
+    Game::RvThief* thief = engine::Scenes().FindFirst<Game::RvThief>();
+    if (thief != thief_.Get()) {
+        thief_ = engine::Ref<Game::RvThief>(thief);
+        thiefChase_ = ThiefChase::Watching;
+    }
+    if (!thief || thief->HeistEnded()) return false;
+    switch (thiefChase_) {
+    case ThiefChase::Watching: {
+        auto point = thief->HeistStarted() && !thief->IsFalled() ? ThiefOnScreen(*thief) : std::nullopt;
+        if (!point) return false;
+        // The finger comes off the screen first: press and release of the tap are frames of their own.
+        if (holding_) {
+            Release();
+            return true;
+        }
+        engine::Trace::Emit("touch", { { "action", "press" }, { "by", "autopilot" }, { "on", "thief" } });
+        engine::PointerInput::Press(*point);
+        thiefChase_ = ThiefChase::Pressed;
+        return true;
+    }
+    case ThiefChase::Pressed: {
+        engine::Trace::Emit("touch", { { "action", "release" }, { "by", "autopilot" }, { "on", "thief" } });
+        engine::PointerInput::Release(engine::PointerInput::Position());
+        thiefChase_ = ThiefChase::Tapped;
+        return true;
+    }
+    case ThiefChase::Tapped: {
+        Game::RvElementPanel* panel = thief->Panel();
+        if (!thief->IsFalled() || !panel) {
+            thiefChase_ = ThiefChase::Done;
+            return false;
+        }
+        if (!Settled(*panel)) return true;
+        if (!RewardedReady(Game::RvThief::Placement) || !panel->claimButton || !panel->claimButton->Press()) {
+            if (lines_) *lines_ << "thief let go\n";
+            thiefChase_ = ThiefChase::Done;
+            return false;
+        }
+        if (lines_) *lines_ << "thief caught: " << thief->CurrentReward() << " by video\n";
+        thiefChase_ = ThiefChase::Claimed;
+        return true;
+    }
+    case ThiefChase::Claimed:
+        // A video that did not pay leaves the thief down; driving on lets it run.
+        if (engine::Time().TimeScale() > 0.0f) thiefChase_ = ThiefChase::Done;
+        return thiefChase_ == ThiefChase::Claimed;
+    case ThiefChase::Done:
+        return false;
+    }
+    return false;
+}
+
+bool Autopilot::OpenSafe()
+{
+    Game::RvSafe* safe = engine::Scenes().FindFirst<Game::RvSafe>();
+    if (safe != safe_.Get()) {
+        safe_ = engine::Ref<Game::RvSafe>(safe);
+        safeClaimed_ = false;
+    }
+    if (safeClaimed_) return engine::Time().TimeScale() <= 0.0f;
+    Game::RvElementPanel* panel = safe ? safe->Panel() : nullptr;
+    if (!panel || !Settled(*panel)) return false;
+    // The finger comes off the screen to tap the claim.
+    if (holding_) {
+        Release();
+        return true;
+    }
+    safeClaimed_ = true;
+    if (!RewardedReady(Game::RvSafe::Placement) || !panel->claimButton || !panel->claimButton->Press()) {
+        if (lines_) *lines_ << "safe left shut\n";
+        return false;
+    }
+    if (lines_) *lines_ << "safe opened: " << safe->CurrentReward() << " by video\n";
+    return true;
+}
+
 void Autopilot::Press()
 {
     engine::Trace::Emit("touch", { { "action", "press" }, { "by", "autopilot" } });
-    engine::PointerInput::Press(ScreenCentre());
+    pressedAt_ = DrivingPoint();
+    engine::PointerInput::Press(pressedAt_);
     holding_ = true;
 }
 
 void Autopilot::Release()
 {
     engine::Trace::Emit("touch", { { "action", "release" }, { "by", "autopilot" } });
-    engine::PointerInput::Release(ScreenCentre());
+    engine::PointerInput::Release(pressedAt_);
     holding_ = false;
 }
 

@@ -3,11 +3,15 @@
 #include <iosfwd>
 #include <optional>
 
+#include <glm/vec2.hpp>
+
 #include "platform/engine/objects/Ref.h"
 
 namespace Game {
 class ConstructionManager;
 class FloorStep;
+class RvSafe;
+class RvThief;
 class VehicleCharacter;
 } // namespace Game
 
@@ -20,7 +24,8 @@ namespace app {
 // sends customers away until the last one and then takes its offer (by video in every other
 // house), leaves the success screen, answers the rating prompt ("maybe" once, then "rate"), buys
 // and wears the first colour bundle it can afford in the menu's shop, and presses play on the
-// city map while asked to.
+// city map while asked to. It taps a running thief once, and claims the thief's and the safe's
+// loot by video when one is ready (otherwise it drives on and leaves the safe shut).
 class Autopilot {
 public:
     // Stamina share at which a rested character drives again.
@@ -51,6 +56,10 @@ private:
     bool PlayFromTheMenu();
     bool AnswerRatePrompt();
     bool VisitShop();
+    // True while it is busy with the thief instead of driving.
+    bool CatchThief();
+    // True while it is busy with the safe instead of driving.
+    bool OpenSafe();
 
     std::ostream* lines_;
     engine::Ref<Game::ConstructionManager> construction_;
@@ -60,6 +69,12 @@ private:
     int upgrades_ = 0;
     int ratePrompts_ = 0;
     std::optional<double> waitingSince_;
+    enum class ThiefChase { Watching, Pressed, Tapped, Claimed, Done };
+    engine::Ref<Game::RvThief> thief_;
+    ThiefChase thiefChase_ = ThiefChase::Watching;
+    engine::Ref<Game::RvSafe> safe_;
+    bool safeClaimed_ = false;
+    glm::vec2 pressedAt_ { 0.0f };
 };
 
 } // namespace app

@@ -35,6 +35,11 @@
 #include "game/props/WallGenerator.h"
 #include "game/rewards/StepCompletePanel.h"
 #include "game/sale/BargainController.h"
+#include "game/thief/ClaimButton.h"
+#include "game/thief/RaycastClicker.h"
+#include "game/thief/RvElementPanel.h"
+#include "game/thief/RvSafe.h"
+#include "game/thief/RvThief.h"
 #include "game/vehicles/Bulldozer.h"
 #include "game/vehicles/CementVehicle.h"
 #include "game/vehicles/ConcreteSmoothing.h"
@@ -372,6 +377,12 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     CityController::Describe(registry);
     MenuCamera::Describe(registry);
     BundleLoader::Describe(registry);
+    RaycastClicker::Describe(registry);
+    ClaimButton::Describe(registry);
+    RvElementPanel::Describe(registry);
+    RvElement::Describe(registry);
+    RvThief::Describe(registry);
+    RvSafe::Describe(registry);
 }
 
 } // namespace Game

@@ -6,6 +6,7 @@
 #include "framework/ads/PelloraAdsManager.h"
 #include "framework/analytics/SDKManager.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/boot/DataBase.h"
 #include "framework/boot/GameManager.h"
 #include "framework/boot/SettingsManager.h"
 #include "framework/currencies/CurrencyDropManager.h"
@@ -50,6 +51,8 @@ void MainManager::Awake()
 
 void MainManager::Initialize()
 {
+    // A run's highest upgrade price starts afresh with the run, not with the process.
+    DataBase::MaxIncCost = 0.0f;
     StartStep(assetManager, "assetManager", &KV::AssetManager::Initialize);
     eventManager_ = std::make_unique<Managers::Events::EventManager>();
     eventManager_->Initialize();

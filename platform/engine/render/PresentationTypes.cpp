@@ -6,6 +6,7 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/render/AnimationCurve.h"
+#include "platform/engine/render/AnimationEvent.h"
 #include "platform/engine/render/Animator.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Gradient.h"
@@ -158,6 +159,7 @@ void RegisterPresentationTypes(ComponentRegistry& registry)
         .Method<&AudioSource::Stop>("Stop");
     PaintSphere::Describe(registry);
     TimelinePlayer::Describe(registry);
+    AnimationEvent::Describe(registry);
 }
 
 } // namespace engine

@@ -42,6 +42,14 @@ Rect RectTransform::ScreenRect() const
     return { low.x, low.y, high.x - low.x, high.y - low.y };
 }
 
+void RectTransform::SetScreenPosition(glm::vec2 point)
+{
+    Rect parent = ParentRect();
+    glm::vec2 anchorLow = parent.Min() + parent.Size() * anchorMin_;
+    glm::vec2 anchorHigh = parent.Min() + parent.Size() * anchorMax_;
+    anchoredPosition_ = point - (anchorLow + (anchorHigh - anchorLow) * pivot_);
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
 {
     int i = static_cast<int>(axis);

@@ -35,6 +35,8 @@ public:
     Rect LocalRect() const;
     // The box on the screen, in pixels.
     Rect ScreenRect() const;
+    // Moves the box so that its pivot lies on `point` of the screen, in pixels.
+    void SetScreenPosition(glm::vec2 point);
     // Makes the box `size` long along `axis` without moving the anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
