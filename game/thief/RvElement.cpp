@@ -40,7 +40,8 @@ int RvElement::RewardFor(float maxIncCost)
     double rounded = std::nearbyint(static_cast<double>(reward));
     rounded = std::clamp(rounded, 0.0, static_cast<double>(std::numeric_limits<int>::max()));
     int whole = static_cast<int>(rounded);
-    int cut = static_cast<int>(static_cast<float>(whole) / 10.0f) * 10;
+    double tens = std::trunc(static_cast<float>(whole) / 10.0f);
+    int cut = static_cast<int>(std::min(tens, static_cast<double>(std::numeric_limits<int>::max() / 10))) * 10;
     return cut == 0 ? 500 : cut;
 }
 
