@@ -37,6 +37,7 @@
 #include "framework/loading/SceneUnloader.h"
 #include "framework/panels/FailPanel.h"
 #include "framework/panels/LoadingPanel.h"
+#include "framework/panels/SafeArea.h"
 #include "framework/panels/SettingsPanel.h"
 #include "framework/panels/TutorialPanel.h"
 #include "framework/panels/WinPanel.h"
@@ -357,6 +358,7 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry)
     KVDebuggerCanvas::Describe(registry);
     SettingsPanel::Describe(registry);
     TutorialPanel::Describe(registry);
+    SafeArea::Describe(registry);
     registry.AddComponent<MainManager>("MainManager")
         .Field("editorGameSettings", &MainManager::editorGameSettings)
         .Field("currencyManager", &MainManager::currencyManager)
