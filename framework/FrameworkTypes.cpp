@@ -10,7 +10,12 @@
 #include "framework/boot/PrefsManager.h"
 #include "framework/boot/SettingsManager.h"
 #include "framework/boot/StartFromGameScene.h"
+#include "framework/camera/CameraConstraint.h"
+#include "framework/camera/CameraController.h"
 #include "framework/camera/CameraMaster.h"
+#include "framework/camera/ChaseCam.h"
+#include "framework/camera/DepthTexture.h"
+#include "framework/camera/WorldBendUpdater.h"
 #include "framework/currencies/CurrencyDropElementController.h"
 #include "framework/currencies/CurrencyDropManager.h"
 #include "framework/currencies/CurrencyDropText.h"
@@ -406,6 +411,11 @@ void RegisterFrameworkTypes(engine::ComponentRegistry& registry)
         .Field("uiManager", &GameManager::uiManager)
         .Method<&GameManager::Home>("Home");
     CameraMaster::Describe(registry);
+    ChaseCam::Describe(registry);
+    CameraController::Describe(registry);
+    CameraConstraint::Describe(registry);
+    DepthTexture::Describe(registry);
+    WorldBendUpdater::Describe(registry);
 }
 
 } // namespace KV

@@ -16,6 +16,7 @@
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/RopeParticles.h"
 #include "platform/engine/render/TimelinePlayer.h"
+#include "platform/engine/render/WorldBendController.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -160,6 +161,7 @@ void RegisterPresentationTypes(ComponentRegistry& registry)
     PaintSphere::Describe(registry);
     TimelinePlayer::Describe(registry);
     AnimationEvent::Describe(registry);
+    WorldBendController::Describe(registry);
 }
 
 } // namespace engine
