@@ -53,6 +53,8 @@ TEST(PlaySessionTest, ThreeHousesInARowThroughTheCityMapWithRewardsUpgradesAndSa
     EXPECT_NE(run.find("by video for step"), std::string::npos) << run;
     EXPECT_NE(run.find("plain for step"), std::string::npos) << run;
     EXPECT_NE(run.find("upgrade Speed to level 1 for 100"), std::string::npos) << run;
+    EXPECT_NE(run.find("thief caught: "), std::string::npos) << run;
+    EXPECT_NE(run.find("safe opened: "), std::string::npos) << run;
     int sales = 0;
     for (size_t at = run.find("house sold for "); at != std::string::npos; at = run.find("house sold for ", at + 1))
         ++sales;
