@@ -4,7 +4,6 @@
 
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/objects/ComponentRegistry.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Screen.h"
 
 namespace KV {
@@ -16,7 +15,7 @@ void SafeArea::Describe(engine::ComponentRegistry& registry)
 
 void SafeArea::Start()
 {
-    rect_ = GetComponent<engine::RectTransform>();
+    rect_ = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
     if (!rect_) {
         engine::Console::Error("SafeArea: the object has no RectTransform", this);
         return;

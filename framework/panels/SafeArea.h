@@ -4,11 +4,11 @@
 
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/ui/Rect.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
 class ComponentRegistry;
-class RectTransform;
-} // namespace engine
+}
 
 namespace KV {
 
@@ -27,7 +27,7 @@ protected:
     void Start() override;
 
 private:
-    engine::RectTransform* rect_ = nullptr;
+    engine::Ref<engine::RectTransform> rect_;
     engine::Rect safeArea_;
     glm::vec2 maxAnchor_ { 1.0f };
 };
