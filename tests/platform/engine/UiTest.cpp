@@ -93,6 +93,16 @@ TEST_F(UiTest, RectTransformLaysOutFromAnchorsPivotAndOffsets)
     box.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 400);
     EXPECT_FLOAT_EQ(box.LocalRect().width, 400);
     EXPECT_FLOAT_EQ(box.SizeDelta().x, -600);
+
+    // Placed by a screen point, the pivot lands on it whatever the anchors.
+    for (glm::vec2 pivot : { glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, 0.0f), glm::vec2(1.0f, 0.25f) }) {
+        box.SetPivot(pivot);
+        box.SetScreenPosition({ 300, 1200 });
+        engine::Rect placed = box.ScreenRect();
+        EXPECT_FLOAT_EQ(placed.x + placed.width * pivot.x, 300);
+        EXPECT_FLOAT_EQ(placed.y + placed.height * pivot.y, 1200);
+        EXPECT_FLOAT_EQ(placed.width, 400) << "placing does not resize";
+    }
 }
 
 TEST_F(UiTest, TapReachesOnlyTheTopmostRaycastTarget)
