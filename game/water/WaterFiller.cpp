@@ -12,11 +12,11 @@ namespace Game {
 void WaterFiller::Initialize(StepArgs* args)
 {
     ConstructionVehicle::Initialize(args);
-    if (auto* water = dynamic_cast<WaterStepArgs*>(args)) {
-        water_ = water->Water;
-        hoseBulger_ = water->HoseBulger;
-        TakeHoseHead(water->HoseHead.Get());
-    }
+    // A pooled vehicle forgets the pool of its last step: a step without arguments fills nothing.
+    auto* water = dynamic_cast<WaterStepArgs*>(args);
+    water_ = water ? water->Water : engine::Ref<Water>();
+    hoseBulger_ = water ? water->HoseBulger : engine::Ref<HoseBulger>();
+    TakeHoseHead(water ? water->HoseHead.Get() : nullptr);
     InitializeVibration(vibrateInterval.Get());
     follower_ = engine::Ref<spline::SplineFollower>(GetComponentInParent<spline::SplineFollower>());
     SetWaterFx(false);
