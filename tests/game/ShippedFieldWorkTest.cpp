@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "framework/boot/EditorGameSettings.h"
+#include "framework/boot/KVSceneBehaviour.h"
+#include "framework/boot/MainManager.h"
+#include "framework/currencies/CurrencyDropManager.h"
+#include "framework/currencies/CurrencyManager.h"
+#include "framework/pools/PoolingManager.h"
+#include "game/GameInstall.h"
+#include "game/construction/ConstructionManager.h"
+#include "game/farming/FarmingLand.h"
+#include "game/farming/Harvester.h"
+#include "game/farming/Plant.h"
+#include "game/level/Bus.h"
+#include "game/water/Water.h"
+#include "game/water/WaterStep.h"
+#include "tests/support/EngineFixture.h"
+
+namespace gametest {
+namespace {
+
+// The shipped pool house and farm, played step by step on a hub with the shipped pools: what
+// the vehicles leave behind is what a player sees.
+class ShippedFieldWorkTest : public support::EngineFixture {
+protected:
+    std::filesystem::path ContentDir() const override
+    {
+        const char* content = std::getenv("LARK_CONTENT_DIR");
+        return content ? content : "content";
+    }
+
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        Game::InstallGame(Engine());
+        auto& settings = Engine().GetAssets().Add("BareSettings", std::make_unique<KV::EditorGameSettings>());
+        engine::Object& hubObject = TestScene().CreateObject("Hub");
+        auto& hub = hubObject.AddComponent<KV::MainManager>();
+        engine::Object& pools = TestScene().CreateObject("Pools", &hubObject.GetTransform());
+        auto& pooling = pools.AddComponent<KV::PoolingManager>();
+        pooling.poolingData = dynamic_cast<KV::ScriptablePooling*>(Engine().GetAssets().Get("Pools"));
+        pooling.poolParent = &TestScene().CreateObject("Pool", &pools.GetTransform()).GetTransform();
+        hub.editorGameSettings = dynamic_cast<KV::EditorGameSettings*>(&settings);
+        hub.poolingManager = &pooling;
+        hub.currencyManager =
+            engine::Ref<KV::ICurrencyStore>(dynamic_cast<KV::CurrencyManager*>(Engine().GetAssets().Get("Currencies")));
+        hub.currencyDropManager = &hubObject.AddComponent<KV::CurrencyDropManager>();
+        hub.Initialize();
+        Log().Clear();
+    }
+
+    void TearDown() override
+    {
+        Engine().Quit();
+        EngineFixture::TearDown();
+    }
+
+    // Loads the level and drives every step to its end, taking each step reward.
+    Game::ConstructionManager& Build(const std::string& level)
+    {
+        auto control = Engine().GetScenes().LoadSceneAsync("GameControl");
+        auto load = Engine().GetScenes().LoadSceneAsync(level);
+        EXPECT_TRUE(RunUntil([&] { return control.IsDone() && load.IsDone(); }));
+        KV::KVSceneBehaviour::Initialize();
+        auto* construction = Engine().GetScenes().FindFirst<Game::ConstructionManager>(true);
+        EXPECT_NE(construction, nullptr);
+        bool built = RunUntil(
+            [&] {
+                Game::FloorController* floor = construction->CurrentFloor();
+                Game::FloorStep* step = floor ? floor->CurrentStep() : nullptr;
+                if (!step) return construction->CurrentFloorIndex() >= construction->FloorCount();
+                if (step->CurrentState() == Game::FloorStep::State::Finished)
+                    Game::Bus::Raise(EventTypes::OnTakeStepReward);
+                else if (step->character && step->character->follower)
+                    step->character->follower->SetFollowSpeed(8.0f);
+                return false;
+            },
+            6000);
+        EXPECT_TRUE(built) << "the house was not finished";
+        EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u)
+            << ::testing::PrintToString(Log().Messages(engine::LogLevel::Error));
+        return *construction;
+    }
+
+    template<class T> std::vector<T*> All() { return Engine().GetScenes().FindAll<T>(true); }
+};
+
+TEST_F(ShippedFieldWorkTest, ThePoolHouseFillsItsPoolAndKeepsItsHose)
+{
+    Build("Levels/House04");
+    auto waters = All<Game::Water>();
+    ASSERT_EQ(waters.size(), 1u);
+    // The step ends as the truck reaches the end of its path.
+    Game::Water& pool = *waters[0];
+    float risen = (pool.GetTransform().LocalPosition().y - pool.minPos.y) / (pool.maxPos.y - pool.minPos.y);
+    EXPECT_GT(risen, 0.85f);
+    auto steps = All<Game::WaterStep>();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_TRUE(steps[0]->hoseHead->IsChildOf(steps[0]->GetTransform())) << "the hose head is back in its level";
+}
+
+TEST_F(ShippedFieldWorkTest, TheFarmIsHoedSownWateredAndHarvested)
+{
+    Build("Levels/Farm01");
+    auto fields = All<Game::Farming::FarmingLand>();
+    ASSERT_FALSE(fields.empty());
+    for (auto* field : fields) {
+        EXPECT_TRUE(field->HoeFinished()) << field->GetObject().Path();
+        EXPECT_TRUE(field->SeedFinished()) << field->GetObject().Path();
+    }
+    auto plants = All<Game::Farming::Plant>();
+    ASSERT_FALSE(plants.empty());
+    for (auto* plant : plants) {
+        EXPECT_TRUE(plant->IsGrowing()) << plant->GetObject().Path();
+        EXPECT_TRUE(plant->IsHarvested()) << plant->GetObject().Path();
+    }
+}
+
+} // namespace
+} // namespace gametest
