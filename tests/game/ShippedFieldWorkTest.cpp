@@ -16,6 +16,7 @@
 #include "game/level/Bus.h"
 #include "game/water/Water.h"
 #include "game/water/WaterStep.h"
+#include "platform/engine/loop/Prefs.h"
 #include "tests/support/EngineFixture.h"
 
 namespace gametest {
@@ -57,14 +58,21 @@ protected:
         EngineFixture::TearDown();
     }
 
-    // Loads the level and drives every step to its end, taking each step reward.
-    Game::ConstructionManager& Build(const std::string& level)
+    // The level with the game's interface, started as after a level load.
+    Game::ConstructionManager* Load(const std::string& level)
     {
         auto control = Engine().GetScenes().LoadSceneAsync("GameControl");
         auto load = Engine().GetScenes().LoadSceneAsync(level);
         EXPECT_TRUE(RunUntil([&] { return control.IsDone() && load.IsDone(); }));
         KV::KVSceneBehaviour::Initialize();
-        auto* construction = Engine().GetScenes().FindFirst<Game::ConstructionManager>(true);
+        RunFrames(1);
+        return Engine().GetScenes().FindFirst<Game::ConstructionManager>(true);
+    }
+
+    // Loads the level and drives every step to its end, taking each step reward.
+    Game::ConstructionManager& Build(const std::string& level)
+    {
+        Game::ConstructionManager* construction = Load(level);
         EXPECT_NE(construction, nullptr);
         bool built = RunUntil(
             [&] {
@@ -115,6 +123,32 @@ TEST_F(ShippedFieldWorkTest, TheFarmIsHoedSownWateredAndHarvested)
     for (auto* plant : plants) {
         EXPECT_TRUE(plant->IsGrowing()) << plant->GetObject().Path();
         EXPECT_TRUE(plant->IsHarvested()) << plant->GetObject().Path();
+    }
+}
+
+// A player who closed the game mid-way comes back to the work already done.
+TEST_F(ShippedFieldWorkTest, AResumedPoolHouseShowsItsPoolFull)
+{
+    engine::Prefs().SetInt("CurrentFloor", 1);
+    Load("Levels/House04");
+    auto waters = All<Game::Water>();
+    ASSERT_EQ(waters.size(), 1u);
+    EXPECT_NEAR(waters[0]->GetTransform().LocalPosition().y, waters[0]->maxPos.y, 1e-5);
+}
+
+TEST_F(ShippedFieldWorkTest, AFarmResumedAtItsHarvestShowsItsFieldWorkedAndItsCropGrown)
+{
+    engine::Prefs().SetInt("CurrentStep", 4);
+    Load("Levels/Farm01");
+    for (auto* field : All<Game::Farming::FarmingLand>()) {
+        EXPECT_TRUE(field->HoeFinished());
+        EXPECT_TRUE(field->SeedFinished());
+    }
+    auto plants = All<Game::Farming::Plant>();
+    ASSERT_FALSE(plants.empty());
+    for (auto* plant : plants) {
+        EXPECT_FLOAT_EQ(plant->Growth(), 1.0f);
+        EXPECT_FALSE(plant->IsHarvested()) << "the harvest is still to do";
     }
 }
 
