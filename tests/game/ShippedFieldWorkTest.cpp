@@ -106,7 +106,7 @@ TEST_F(ShippedFieldWorkTest, ThePoolHouseFillsItsPoolAndKeepsItsHose)
     EXPECT_GT(risen, 0.85f);
     auto steps = All<Game::WaterStep>();
     ASSERT_EQ(steps.size(), 1u);
-    EXPECT_TRUE(steps[0]->hoseHead->IsChildOf(steps[0]->GetTransform())) << "the hose head is back in its level";
+    EXPECT_EQ(steps[0]->hoseHead->Parent()->Name(), "Hose") << "the hose head is back on its hose";
 }
 
 TEST_F(ShippedFieldWorkTest, TheFarmIsHoedSownWateredAndHarvested)
@@ -124,6 +124,25 @@ TEST_F(ShippedFieldWorkTest, TheFarmIsHoedSownWateredAndHarvested)
         EXPECT_TRUE(plant->IsGrowing()) << plant->GetObject().Path();
         EXPECT_TRUE(plant->IsHarvested()) << plant->GetObject().Path();
     }
+}
+
+TEST_F(ShippedFieldWorkTest, ALevelLeftDuringTheWaterStepKeepsItsHoseHead)
+{
+    engine::Prefs().SetInt("CurrentStep", 2);
+    Game::ConstructionManager* construction = Load("Levels/House04");
+    ASSERT_NE(construction, nullptr);
+    auto* step = dynamic_cast<Game::WaterStep*>(construction->CurrentFloor()->CurrentStep());
+    ASSERT_NE(step, nullptr);
+    ASSERT_EQ(step->CurrentState(), Game::FloorStep::State::Started);
+    engine::Transform* head = step->hoseHead.Get();
+    ASSERT_EQ(head->Parent()->Name(), "HoseHeadPoint") << "the vehicle carries it while the step runs";
+    step->character->follower->SetFollowSpeed(2.0f);
+    RunFrames(20);
+    // Back to the menu: the pools take their objects back.
+    Game::Bus::Raise(EventTypes::LevelFinish);
+    RunFrames(1);
+    EXPECT_EQ(head->Parent()->Name(), "Hose");
+    EXPECT_EQ(&head->GetObject().GetScene(), &step->GetObject().GetScene()) << "it goes with its level";
 }
 
 // A player who closed the game mid-way comes back to the work already done.
