@@ -1,9 +1,11 @@
 #include "kit/core/json/PropertyTree.h"
 
 #include "kit/core/json/JsonProperty.h"
+#include "kit/core/json/ParsedJson.h"
 #include "kit/core/logging/Exceptions.h"
 #include "kit/core/logging/Log.h"
 
+#include <mutex>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -86,14 +88,53 @@ template<class V> bool PropertyTree::Erase(Members<V>& members, KeyIndex& index,
     return true;
 }
 
+PropertyTree::PropertyTree(std::shared_ptr<const ParsedJson> source, uint32_t node)
+    : HasSequentialLayout(source->nodes[node].type == JsonObjectType::Array),
+      source_(std::move(source)),
+      sourceNode_(node),
+      folded_(true)
+{
+}
+
+void PropertyTree::UnfoldMembers() const
+{
+    // Unfolding writes members of a tree that readers on other threads may share.
+    static std::mutex unfolding;
+    std::lock_guard lock(unfolding);
+    if (!folded_.load(std::memory_order_relaxed)) return;
+    const ParsedJson& document = *source_;
+    size_t scalars = 0;
+    size_t trees = 0;
+    document.ForEachMember(sourceNode_, [&](uint32_t at) { ++(document.nodes[at].IsContainer() ? trees : scalars); });
+    properties.reserve(scalars);
+    propertyTrees.reserve(trees);
+    const bool sequential = HasSequentialLayout;
+    uint32_t index = 0;
+    document.ForEachMember(sourceNode_, [&](uint32_t at) {
+        const ParsedJson::Node& member = document.nodes[at];
+        std::string key = sequential ? std::to_string(index++) : std::string(document.Key(member));
+        if (member.IsContainer())
+            propertyTrees.emplace_back(std::move(key), std::make_shared<PropertyTree>(source_, at));
+        else
+            properties.emplace_back(
+                std::move(key), std::make_shared<JsonProperty>(std::string(document.Value(member)), member.type));
+    });
+    propertyIndex.Rebuild(properties);
+    treeIndex.Rebuild(propertyTrees);
+    source_.reset();
+    folded_.store(false, std::memory_order_release);
+}
+
 const std::shared_ptr<PropertyTree::Property>* PropertyTree::FindOwnProperty(std::string_view key) const
 {
+    Unfold();
     const auto* found = propertyIndex.Find(properties, key);
     return found ? &found->second : nullptr;
 }
 
 const std::shared_ptr<PropertyTree>* PropertyTree::FindOwnTree(std::string_view key) const
 {
+    Unfold();
     const auto* found = treeIndex.Find(propertyTrees, key);
     return found ? &found->second : nullptr;
 }
@@ -184,6 +225,7 @@ std::shared_ptr<PropertyTree::Property> PropertyTree::AddOrUpdateProperty(std::s
 
 bool PropertyTree::RemoveProperty(std::string_view key)
 {
+    Unfold();
     if (!Erase(properties, propertyIndex, key)) return false;
     OnObjectChanged();
     return true;
@@ -203,6 +245,7 @@ std::shared_ptr<PropertyTree> PropertyTree::AddPropertyTree(std::string key, std
 
 bool PropertyTree::RemovePropertyTree(std::string_view key)
 {
+    Unfold();
     if (!Erase(propertyTrees, treeIndex, key)) return false;
     OnObjectChanged();
     return true;
