@@ -6,12 +6,48 @@
 #include "kit/core/logging/Log.h"
 
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <typeinfo>
 
 namespace Tavelund::Data {
 
 using Logging::Log;
+
+namespace {
+
+// The members of one unfolded level in one allocation; each member's pointer shares the
+// block's count, so a member kept anywhere keeps the block.
+template<class T> class Block {
+public:
+    explicit Block(size_t capacity)
+        : storage(
+              capacity ? static_cast<T*>(::operator new(capacity * sizeof(T), std::align_val_t(alignof(T)))) : nullptr)
+    {
+    }
+    ~Block()
+    {
+        while (count > 0)
+            storage[--count].~T();
+        ::operator delete(storage, std::align_val_t(alignof(T)));
+    }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+
+    // The caller makes no more than `capacity` members.
+    template<class... Args> T* Emplace(Args&&... args)
+    {
+        T* made = new (storage + count) T(std::forward<Args>(args)...);
+        ++count;
+        return made;
+    }
+
+private:
+    T* storage;
+    size_t count = 0;
+};
+
+} // namespace
 
 JsonObjectType ObjectTypeOf(const SmartProperty<std::string>& property)
 {
@@ -106,6 +142,8 @@ void PropertyTree::UnfoldMembers() const
     size_t scalars = 0;
     size_t trees = 0;
     document.ForEachMember(sourceNode_, [&](uint32_t at) { ++(document.nodes[at].IsContainer() ? trees : scalars); });
+    auto propertyBlock = std::make_shared<Block<JsonProperty>>(scalars);
+    auto treeBlock = std::make_shared<Block<PropertyTree>>(trees);
     properties.reserve(scalars);
     propertyTrees.reserve(trees);
     const bool sequential = HasSequentialLayout;
@@ -113,11 +151,13 @@ void PropertyTree::UnfoldMembers() const
     document.ForEachMember(sourceNode_, [&](uint32_t at) {
         const ParsedJson::Node& member = document.nodes[at];
         std::string key = sequential ? std::to_string(index++) : std::string(document.Key(member));
-        if (member.IsContainer())
-            propertyTrees.emplace_back(std::move(key), std::make_shared<PropertyTree>(source_, at));
-        else
-            properties.emplace_back(
-                std::move(key), std::make_shared<JsonProperty>(std::string(document.Value(member)), member.type));
+        if (member.IsContainer()) {
+            propertyTrees.emplace_back(
+                std::move(key), std::shared_ptr<PropertyTree>(treeBlock, treeBlock->Emplace(source_, at)));
+        } else {
+            auto* property = propertyBlock->Emplace(std::string(document.Value(member)), member.type);
+            properties.emplace_back(std::move(key), std::shared_ptr<Property>(propertyBlock, property));
+        }
     });
     propertyIndex.Rebuild(properties);
     treeIndex.Rebuild(propertyTrees);
