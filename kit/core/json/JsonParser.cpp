@@ -84,7 +84,7 @@ ByteClass ClassOf(char c)
 // Reads a document into a ParsedJson: each container gets its node, followed by its members.
 class Reader {
 public:
-    Reader(std::string_view text, ParsedJson& document) : text(text), document(document), out(document.Chars()) { }
+    Reader(std::string_view text, ParsedJson& document) : text_(text), document_(document), out_(document.Chars()) { }
 
     // Returns the position of the closing bracket.
     size_t ParseContainer(size_t start, int depth, uint32_t key, uint32_t keyLength);
@@ -101,7 +101,7 @@ private:
     // The keys of one object read so far: small objects are scanned, large ones hashed.
     class KeySet {
     public:
-        KeySet(const ParsedJson& document, uint32_t container) : document(document), container(container) { }
+        KeySet(const ParsedJson& document, uint32_t container) : document_(document), container_(container) { }
 
         // False when `key` is there already.
         bool Insert(std::string_view key);
@@ -120,21 +120,21 @@ private:
         // inserted is not among them yet.
         template<class F> void ForEachEarlierKey(F&& visit) const
         {
-            const auto& nodes = document.nodes;
-            for (auto at = container + 1; at < nodes.size(); at = nodes[at].IsContainer() ? nodes[at].extent : at + 1)
-                visit(document.Key(nodes[at]));
+            const auto& nodes = document_.nodes;
+            for (auto at = container_ + 1; at < nodes.size(); at = nodes[at].IsContainer() ? nodes[at].extent : at + 1)
+                visit(document_.Key(nodes[at]));
         }
 
-        const ParsedJson& document;
-        uint32_t container;
-        uint32_t count = 0;
-        std::unique_ptr<std::unordered_set<std::string_view>> hashed;
+        const ParsedJson& document_;
+        uint32_t container_;
+        uint32_t count_ = 0;
+        std::unique_ptr<std::unordered_set<std::string_view>> hashed_;
     };
 
     std::string Excerpt(size_t position) const
     {
         size_t from = position > 10 ? position - 10 : 0;
-        return std::string(text.substr(std::min(from, text.size()), 30));
+        return std::string(text_.substr(std::min(from, text_.size()), 30));
     }
 
     [[noreturn]] void Fail(size_t position, std::string_view what) const
@@ -159,11 +159,11 @@ private:
     // Length of the white-space character at `at`, ASCII or a UTF-8 encoded Unicode space, else 0.
     size_t SpaceAt(size_t at) const
     {
-        switch (ClassOf(text[at])) {
+        switch (ClassOf(text_[at])) {
         case Space:
             return 1;
         case MaybeSpace:
-            return SpaceLength(text, at);
+            return SpaceLength(text_, at);
         default:
             return 0;
         }
@@ -171,9 +171,9 @@ private:
 
     Span Write(const char* from, size_t length)
     {
-        Span span { static_cast<uint32_t>(out - document.Chars()), static_cast<uint32_t>(length) };
-        std::memcpy(out, from, length);
-        out += length;
+        Span span { static_cast<uint32_t>(out_ - document_.Chars()), static_cast<uint32_t>(length) };
+        std::memcpy(out_, from, length);
+        out_ += length;
         return span;
     }
     // Returns the position of the closing quote.
@@ -181,34 +181,34 @@ private:
     char32_t ReadUnicodeUnit(size_t at) const;
     void AddValue(Span key, Span value, bool quoted);
 
-    std::string_view text;
-    ParsedJson& document;
-    char* out;
+    std::string_view text_;
+    ParsedJson& document_;
+    char* out_;
 };
 
 bool Reader::KeySet::Insert(std::string_view key)
 {
-    if (hashed) return hashed->insert(key).second;
-    if (++count <= ScanLimit) {
+    if (hashed_) return hashed_->insert(key).second;
+    if (++count_ <= ScanLimit) {
         bool fresh = true;
         ForEachEarlierKey([&](std::string_view earlier) { fresh = fresh && !Same(earlier, key); });
         return fresh;
     }
-    hashed = std::make_unique<std::unordered_set<std::string_view>>();
-    hashed->reserve(ScanLimit * 4);
-    ForEachEarlierKey([&](std::string_view earlier) { hashed->insert(earlier); });
-    return hashed->insert(key).second;
+    hashed_ = std::make_unique<std::unordered_set<std::string_view>>();
+    hashed_->reserve(ScanLimit * 4);
+    ForEachEarlierKey([&](std::string_view earlier) { hashed_->insert(earlier); });
+    return hashed_->insert(key).second;
 }
 
 char32_t Reader::ReadUnicodeUnit(size_t at) const
 {
-    if (at + 4 > text.size()) Fail(text.size(), "The text ends inside a string.");
+    if (at + 4 > text_.size()) Fail(text_.size(), "The text ends inside a string.");
     char32_t unit = 0;
     for (size_t i = 0; i < 4; ++i) {
-        int digit = HexValue(text[at + i]);
+        int digit = HexValue(text_[at + i]);
         if (digit < 0) {
             throw InvalidJsonFormatException(
-                Format("The incoming unicode sequence '0x{0}' can not be parsed to an integer!", text.substr(at, 4)));
+                Format("The incoming unicode sequence '0x{0}' can not be parsed to an integer!", text_.substr(at, 4)));
         }
         unit = unit * 16 + static_cast<char32_t>(digit);
     }
@@ -217,20 +217,20 @@ char32_t Reader::ReadUnicodeUnit(size_t at) const
 
 size_t Reader::ReadString(size_t quote, Span& read)
 {
-    read = { static_cast<uint32_t>(out - document.Chars()), 0 };
-    const char* data = text.data();
-    const size_t size = text.size();
+    read = { static_cast<uint32_t>(out_ - document_.Chars()), 0 };
+    const char* data = text_.data();
+    const size_t size = text_.size();
     for (size_t i = quote + 1; i < size; ++i) {
         // Plain runs go in whole.
         size_t plainEnd = i;
         while (plainEnd < size && data[plainEnd] != '"' && data[plainEnd] != '\\')
             ++plainEnd;
-        std::memcpy(out, data + i, plainEnd - i);
-        out += plainEnd - i;
+        std::memcpy(out_, data + i, plainEnd - i);
+        out_ += plainEnd - i;
         i = plainEnd;
         if (i >= size) break;
         if (data[i] == '"') {
-            read.length = static_cast<uint32_t>(out - document.Chars()) - read.at;
+            read.length = static_cast<uint32_t>(out_ - document_.Chars()) - read.at;
             return i;
         }
         if (++i >= size) break;
@@ -238,22 +238,22 @@ size_t Reader::ReadString(size_t quote, Span& read)
         case '"':
         case '\\':
         case '/':
-            *out++ = escaped;
+            *out_++ = escaped;
             break;
         case 'b':
-            *out++ = '\b';
+            *out_++ = '\b';
             break;
         case 'f':
-            *out++ = '\f';
+            *out_++ = '\f';
             break;
         case 'n':
-            *out++ = '\n';
+            *out_++ = '\n';
             break;
         case 'r':
-            *out++ = '\r';
+            *out_++ = '\r';
             break;
         case 't':
-            *out++ = '\t';
+            *out_++ = '\t';
             break;
         case 'u': {
             char32_t unit = ReadUnicodeUnit(i + 1);
@@ -270,8 +270,8 @@ size_t Reader::ReadString(size_t quote, Span& read)
             // Never longer than the escape it comes from.
             std::string encoded;
             base::AppendUtf8(encoded, codePoint);
-            std::memcpy(out, encoded.data(), encoded.size());
-            out += encoded.size();
+            std::memcpy(out_, encoded.data(), encoded.size());
+            out_ += encoded.size();
             break;
         }
         default:
@@ -297,17 +297,17 @@ void Reader::AddValue(Span key, Span value, bool quoted)
 {
     // Nothing is written between a member's key and its value.
     const uint32_t at = key.length ? key.at : value.at;
-    const JsonObjectType type = quoted ? JsonObjectType::String : UnquotedType(document.Text(value.at, value.length));
-    document.nodes.push_back(Node { at, key.length, value.length, type });
+    const JsonObjectType type = quoted ? JsonObjectType::String : UnquotedType(document_.Text(value.at, value.length));
+    document_.nodes.push_back(Node { at, key.length, value.length, type });
 }
 
 size_t Reader::ParseContainer(size_t start, int depth, uint32_t key, uint32_t keyLength)
 {
     if (depth > JsonParser::MaxDepth) Fail(start, "The document is nested too deeply.");
-    const bool sequential = text[start] == '[';
-    const auto self = static_cast<uint32_t>(document.nodes.size());
-    document.nodes.push_back(Node { key, keyLength, 0, sequential ? JsonObjectType::Array : JsonObjectType::Object });
-    KeySet keys(document, self);
+    const bool sequential = text_[start] == '[';
+    const auto self = static_cast<uint32_t>(document_.nodes.size());
+    document_.nodes.push_back(Node { key, keyLength, 0, sequential ? JsonObjectType::Array : JsonObjectType::Object });
+    KeySet keys(document_, self);
     Span memberKey;
     bool haveKey = false;
     Span token;
@@ -318,17 +318,17 @@ size_t Reader::ParseContainer(size_t start, int depth, uint32_t key, uint32_t ke
     auto takeKey = [&](size_t position, char c) {
         if (sequential) return Span {};
         if (!haveKey) FailMisplaced(position, c);
-        if (!keys.Insert(document.Text(memberKey.at, memberKey.length))) {
+        if (!keys.Insert(document_.Text(memberKey.at, memberKey.length))) {
             Fail(position,
                 Format("The key '{0}' appears more than once in one object.",
-                    document.Text(memberKey.at, memberKey.length)));
+                    document_.Text(memberKey.at, memberKey.length)));
         }
         haveKey = false;
         return memberKey;
     };
 
-    for (size_t i = start + 1; i < text.size(); ++i) {
-        const char c = text[i];
+    for (size_t i = start + 1; i < text_.size(); ++i) {
+        const char c = text_[i];
         switch (ClassOf(c)) {
         case Space:
             inUnquoted = false;
@@ -370,16 +370,16 @@ size_t Reader::ParseContainer(size_t start, int depth, uint32_t key, uint32_t ke
             if (haveToken) AddValue(takeKey(i, c), token, quoted);
             haveKey = haveToken = quoted = inUnquoted = false;
             if (c != ',') {
-                document.nodes[self].extent = static_cast<uint32_t>(document.nodes.size());
+                document_.nodes[self].extent = static_cast<uint32_t>(document_.nodes.size());
                 return i;
             }
             break;
         default: {
             if (haveToken) FailMisplaced(i, c);
             size_t valueEnd = i + 1;
-            while (valueEnd < text.size() && ClassOf(text[valueEnd]) != Ends && SpaceAt(valueEnd) == 0)
+            while (valueEnd < text_.size() && ClassOf(text_[valueEnd]) != Ends && SpaceAt(valueEnd) == 0)
                 ++valueEnd;
-            token = Write(text.data() + i, valueEnd - i);
+            token = Write(text_.data() + i, valueEnd - i);
             i = valueEnd - 1;
             haveToken = inUnquoted = true;
             quoted = false;
@@ -387,7 +387,7 @@ size_t Reader::ParseContainer(size_t start, int depth, uint32_t key, uint32_t ke
         }
         }
     }
-    Fail(text.size(), "The text ends inside an object or array.");
+    Fail(text_.size(), "The text ends inside an object or array.");
 }
 
 } // namespace

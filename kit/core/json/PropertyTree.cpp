@@ -21,15 +21,15 @@ namespace {
 template<class T> class Block {
 public:
     explicit Block(size_t capacity)
-        : storage(
+        : storage_(
               capacity ? static_cast<T*>(::operator new(capacity * sizeof(T), std::align_val_t(alignof(T)))) : nullptr)
     {
     }
     ~Block()
     {
-        while (count > 0)
-            storage[--count].~T();
-        ::operator delete(storage, std::align_val_t(alignof(T)));
+        while (count_ > 0)
+            storage_[--count_].~T();
+        ::operator delete(storage_, std::align_val_t(alignof(T)));
     }
     Block(const Block&) = delete;
     Block& operator=(const Block&) = delete;
@@ -37,14 +37,14 @@ public:
     // The caller makes no more than `capacity` members.
     template<class... Args> T* Emplace(Args&&... args)
     {
-        T* made = new (storage + count) T(std::forward<Args>(args)...);
-        ++count;
+        T* made = new (storage_ + count_) T(std::forward<Args>(args)...);
+        ++count_;
         return made;
     }
 
 private:
-    T* storage;
-    size_t count = 0;
+    T* storage_;
+    size_t count_ = 0;
 };
 
 } // namespace
