@@ -21,8 +21,7 @@ namespace {
 template<class T> class Block {
 public:
     explicit Block(size_t capacity)
-        : storage_(
-              capacity ? static_cast<T*>(::operator new(capacity * sizeof(T), std::align_val_t(alignof(T)))) : nullptr)
+        : storage_(static_cast<T*>(::operator new(capacity * sizeof(T), std::align_val_t(alignof(T)))))
     {
     }
     ~Block()
@@ -142,8 +141,8 @@ void PropertyTree::UnfoldMembers() const
     size_t scalars = 0;
     size_t trees = 0;
     document.ForEachMember(sourceNode_, [&](uint32_t at) { ++(document.nodes[at].IsContainer() ? trees : scalars); });
-    auto propertyBlock = std::make_shared<Block<JsonProperty>>(scalars);
-    auto treeBlock = std::make_shared<Block<PropertyTree>>(trees);
+    auto propertyBlock = scalars ? std::make_shared<Block<JsonProperty>>(scalars) : nullptr;
+    auto treeBlock = trees ? std::make_shared<Block<PropertyTree>>(trees) : nullptr;
     properties.reserve(scalars);
     propertyTrees.reserve(trees);
     const bool sequential = HasSequentialLayout;
