@@ -9,6 +9,7 @@
 
 #include <clocale>
 #include <functional>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -237,15 +238,22 @@ TEST_F(JsonTest, ReadTreesStayWholeWhateverIsTouchedFirst)
     EXPECT_EQ(JsonText::GetJsonFromPropertyTree(*patched), R"({"x":"z","a":{"n":3,"b":[1,{"c":"deep"}],"m":[]}})");
 
     // One tree read from several threads at once, each seeing it whole.
-    auto shared = JsonText::GetPropertyTreeFromJson(text);
-    std::vector<std::string> seen(4);
-    std::vector<std::thread> readers;
-    for (auto& out : seen)
-        readers.emplace_back([&shared, &out] { out = JsonText::GetJsonFromPropertyTree(*shared); });
-    for (auto& reader : readers)
-        reader.join();
-    for (const auto& out : seen)
-        EXPECT_EQ(out, R"({"x":"y","a":{"n":2,"b":[1,{"c":"deep"}]}})");
+    for (int round = 0; round < 20; ++round) {
+        auto shared = JsonText::GetPropertyTreeFromJson(text);
+        std::vector<std::string> seen(4);
+        std::latch start(static_cast<std::ptrdiff_t>(seen.size()));
+        std::vector<std::thread> readers;
+        for (auto& out : seen) {
+            readers.emplace_back([&shared, &out, &start] {
+                start.arrive_and_wait();
+                out = JsonText::GetJsonFromPropertyTree(*shared);
+            });
+        }
+        for (auto& reader : readers)
+            reader.join();
+        for (const auto& out : seen)
+            EXPECT_EQ(out, R"({"x":"y","a":{"n":2,"b":[1,{"c":"deep"}]}})");
+    }
 }
 
 TEST_F(JsonTest, UnquotedNonJsonValuesAreKeptAsTextWithAnError)
