@@ -145,8 +145,9 @@ size_t ReadEvery(const rapidjson::Value& json)
 }
 
 // The kit's reader against both references on one document, timed in alternating batches so that
-// all three see the same machine. Each parse includes freeing what it built; with `range(1)` set,
-// every key and value is also read once.
+// all three see the same machine. Each parse includes freeing what it built. With `range(1)` set,
+// every key and value is also read once, which makes the kit's trees build all their member
+// objects; the goals are for the parse alone.
 void ParseAgainstReferences(benchmark::State& state)
 {
     constexpr double NlohmannGoal = 2.0;
