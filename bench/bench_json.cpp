@@ -1,9 +1,12 @@
-// Parse and write throughput of the kit's JSON against nlohmann-json on the same documents.
+// Parse and write throughput of the kit's JSON against nlohmann-json and RapidJSON on the same
+// documents.
 #include "kit/core/json/Json.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -51,10 +54,15 @@ const std::string& Document(int index)
     return documents[index];
 }
 
-void Label(benchmark::State& state)
+const char* DocumentName(int64_t index)
 {
     static const char* names[] = { "config", "ad-answer", "1MB-array" };
-    state.SetLabel(names[state.range(0)]);
+    return names[index];
+}
+
+void Label(benchmark::State& state)
+{
+    state.SetLabel(DocumentName(state.range(0)));
     state.SetBytesProcessed(
         static_cast<int64_t>(state.iterations() * Document(static_cast<int>(state.range(0))).size()));
 }
@@ -90,6 +98,105 @@ void NlohmannWrite(benchmark::State& state)
         benchmark::DoNotOptimize(json.dump());
     Label(state);
 }
+
+// Size of every text in the tree, so that reading it cannot be skipped.
+size_t ReadEvery(const Tavelund::Data::PropertyTree& tree)
+{
+    size_t size = 0;
+    for (const auto& [key, property] : tree.Properties())
+        size += key.size() + property->Value().size();
+    for (const auto& [key, subtree] : tree.PropertyTrees())
+        size += key.size() + ReadEvery(*subtree);
+    return size;
+}
+
+size_t ReadEvery(const nlohmann::json& json)
+{
+    size_t size = 0;
+    if (json.is_object()) {
+        for (const auto& [key, value] : json.items())
+            size += key.size() + ReadEvery(value);
+    } else if (json.is_array()) {
+        for (const auto& value : json)
+            size += ReadEvery(value);
+    } else if (json.is_string()) {
+        size += json.get_ref<const std::string&>().size();
+    } else {
+        size += 1;
+    }
+    return size;
+}
+
+size_t ReadEvery(const rapidjson::Value& json)
+{
+    size_t size = 0;
+    if (json.IsObject()) {
+        for (const auto& member : json.GetObject())
+            size += member.name.GetStringLength() + ReadEvery(member.value);
+    } else if (json.IsArray()) {
+        for (const auto& value : json.GetArray())
+            size += ReadEvery(value);
+    } else if (json.IsString()) {
+        size += json.GetStringLength();
+    } else {
+        size += 1;
+    }
+    return size;
+}
+
+// The kit's reader against both references on one document, timed in alternating batches so that
+// all three see the same machine. Each parse includes freeing what it built. With `range(1)` set,
+// every key and value is also read once, which makes the kit's trees build all their member
+// objects; the goals are for the parse alone.
+void ParseAgainstReferences(benchmark::State& state)
+{
+    constexpr double NlohmannGoal = 2.0;
+    constexpr double RapidJsonGoal = 0.5;
+    constexpr int Batch = 8;
+    const auto& text = Document(static_cast<int>(state.range(0)));
+    const bool read = state.range(1) != 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration kitSpent {};
+    Clock::duration nlohmannSpent {};
+    Clock::duration rapidSpent {};
+    size_t sink = 0;
+    for (auto _ : state) {
+        auto started = Clock::now();
+        for (int i = 0; i < Batch; ++i) {
+            auto tree = KitJson::GetPropertyTreeFromJson(text);
+            sink += read ? ReadEvery(*tree) : tree->HasSequentialLayout;
+        }
+        auto kitDone = Clock::now();
+        for (int i = 0; i < Batch; ++i) {
+            auto json = nlohmann::json::parse(text);
+            sink += read ? ReadEvery(json) : json.size();
+        }
+        auto nlohmannDone = Clock::now();
+        for (int i = 0; i < Batch; ++i) {
+            rapidjson::Document json;
+            json.Parse(text.data(), text.size());
+            sink += read ? ReadEvery(json) : json.IsObject();
+        }
+        kitSpent += kitDone - started;
+        nlohmannSpent += nlohmannDone - kitDone;
+        rapidSpent += Clock::now() - nlohmannDone;
+    }
+    benchmark::DoNotOptimize(sink);
+    double parses = static_cast<double>(state.iterations()) * Batch;
+    auto us = [&](Clock::duration spent) {
+        return parses ? std::chrono::duration<double, std::micro>(spent).count() / parses : 0.0;
+    };
+    double kitUs = us(kitSpent);
+    state.counters["kit_us"] = kitUs;
+    state.counters["nlohmann_us"] = us(nlohmannSpent);
+    state.counters["rapidjson_us"] = us(rapidSpent);
+    state.counters["vs_nlohmann"] = kitUs > 0.0 ? us(nlohmannSpent) / kitUs : 0.0;
+    state.counters["vs_nlohmann_goal"] = NlohmannGoal;
+    state.counters["vs_rapidjson"] = kitUs > 0.0 ? us(rapidSpent) / kitUs : 0.0;
+    state.counters["vs_rapidjson_goal"] = RapidJsonGoal;
+    state.SetLabel(DocumentName(state.range(0)));
+}
+BENCHMARK(ParseAgainstReferences)->ArgNames({ "document", "read" })->ArgsProduct({ { 0, 1, 2 }, { 0, 1 } });
 
 BENCHMARK(KitParse)->DenseRange(0, 2);
 BENCHMARK(NlohmannParse)->DenseRange(0, 2);

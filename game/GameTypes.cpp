@@ -24,6 +24,16 @@
 #include "game/effects/PostProcessEffects.h"
 #include "game/effects/ShopTutorial.h"
 #include "game/effects/WallColorData.h"
+#include "game/farming/FarmingLand.h"
+#include "game/farming/Harvester.h"
+#include "game/farming/HarvestingStep.h"
+#include "game/farming/Plant.h"
+#include "game/farming/PlantStepLoad.h"
+#include "game/farming/ProgressGroundStepLoadOperation.h"
+#include "game/farming/TractorGrubber.h"
+#include "game/farming/TractorSeedPlanter.h"
+#include "game/farming/TractorWaterTank.h"
+#include "game/farming/Vegetable.h"
 #include "game/level/ChapterProgressBar.h"
 #include "game/level/Initializer.h"
 #include "game/level/Level.h"
@@ -53,6 +63,11 @@
 #include "game/vehicles/PropPlacer.h"
 #include "game/vehicles/StoneFiller.h"
 #include "game/vehicles/WallBuilder.h"
+#include "game/water/HoseBulger.h"
+#include "game/water/Water.h"
+#include "game/water/WaterFillLoad.h"
+#include "game/water/WaterFiller.h"
+#include "game/water/WaterStep.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace Game {
@@ -377,6 +392,22 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     CityController::Describe(registry);
     MenuCamera::Describe(registry);
     BundleLoader::Describe(registry);
+    Water::Describe(registry);
+    HoseBulger::Describe(registry);
+    WaterFiller::Describe(registry);
+    WaterStep::Describe(registry);
+    WaterFillLoad::Describe(registry);
+    Farming::FarmingLand::Describe(registry);
+    Farming::Vegetable::Describe(registry);
+    Farming::Plant::Describe(registry);
+    TractorGrubber::Describe(registry);
+    TractorSeedPlanter::Describe(registry);
+    TractorWaterTank::Describe(registry);
+    Harvester::Describe(registry);
+    HarvestingStep::Describe(registry);
+    ProgressGroundStepLoadOperation::Describe(registry);
+    IrrigationStepLoad::Describe(registry);
+    HarvestStepLoad::Describe(registry);
     RaycastClicker::Describe(registry);
     ClaimButton::Describe(registry);
     RvElementPanel::Describe(registry);

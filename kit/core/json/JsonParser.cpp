@@ -3,16 +3,21 @@
 #include "kit/core/json/InvalidJsonFormatException.h"
 #include "kit/core/json/JsonProperty.h"
 #include "kit/core/json/JsonUtility.h"
+#include "kit/core/json/ParsedJson.h"
 #include "kit/core/logging/Log.h"
 
 #include "base/Utf8.h"
 
-#include <optional>
+#include <array>
+#include <cstring>
+#include <limits>
+#include <unordered_set>
 
 namespace Tavelund::Serialization::Json {
 
 using Data::JsonObjectType;
 using Data::JsonProperty;
+using Data::ParsedJson;
 using Data::PropertyTree;
 using Logging::Format;
 
@@ -48,23 +53,6 @@ size_t SkipSpace(std::string_view text, size_t at)
     return at;
 }
 
-// Characters that end an unquoted value.
-bool EndsUnquoted(char c)
-{
-    switch (c) {
-    case '"':
-    case ':':
-    case '{':
-    case '[':
-    case ',':
-    case '}':
-    case ']':
-        return true;
-    default:
-        return false;
-    }
-}
-
 int HexValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -73,17 +61,80 @@ int HexValue(char c)
     return -1;
 }
 
+// Characters that end an unquoted value, and white space, by byte; bytes that may start a
+// UTF-8 encoded Unicode space are marked for a closer look.
+enum ByteClass : uint8_t { Plain = 0, Ends = 1, Space = 2, MaybeSpace = 3 };
+
+constexpr std::array<ByteClass, 256> ByteClasses = [] {
+    std::array<ByteClass, 256> classes {};
+    for (char c : { '"', ':', '{', '[', ',', '}', ']' })
+        classes[static_cast<unsigned char>(c)] = Ends;
+    for (char c : { ' ', '\t', '\n', '\r', '\v', '\f' })
+        classes[static_cast<unsigned char>(c)] = Space;
+    for (unsigned char c : { 0xC2, 0xE1, 0xE2, 0xE3 })
+        classes[c] = MaybeSpace;
+    return classes;
+}();
+
+ByteClass ClassOf(char c)
+{
+    return ByteClasses[static_cast<unsigned char>(c)];
+}
+
+// Reads a document into a ParsedJson: each container gets its node, followed by its members.
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text(text) { }
+    Reader(std::string_view text, ParsedJson& document) : text_(text), document_(document), out_(document.Chars()) { }
 
-    std::shared_ptr<PropertyTree> ParseContainer(size_t start, size_t& end, int depth);
+    // Returns the position of the closing bracket.
+    size_t ParseContainer(size_t start, int depth, uint32_t key, uint32_t keyLength);
 
 private:
+    using Node = ParsedJson::Node;
+
+    // A text written to the document.
+    struct Span {
+        uint32_t at = 0;
+        uint32_t length = 0;
+    };
+
+    // The keys of one object read so far: small objects are scanned, large ones hashed.
+    class KeySet {
+    public:
+        KeySet(const ParsedJson& document, uint32_t container) : document_(document), container_(container) { }
+
+        // False when `key` is there already.
+        bool Insert(std::string_view key);
+
+    private:
+        static constexpr uint32_t ScanLimit = 16;
+
+        // Most keys differ in length or first byte, so a call to memcmp is rarely due.
+        static bool Same(std::string_view a, std::string_view b)
+        {
+            return a.size() == b.size() &&
+                (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+        }
+
+        // The object is still open, so its members run to the last node; the key being
+        // inserted is not among them yet.
+        template<class F> void ForEachEarlierKey(F&& visit) const
+        {
+            const auto& nodes = document_.nodes;
+            for (auto at = container_ + 1; at < nodes.size(); at = nodes[at].IsContainer() ? nodes[at].extent : at + 1)
+                visit(document_.Key(nodes[at]));
+        }
+
+        const ParsedJson& document_;
+        uint32_t container_;
+        uint32_t count_ = 0;
+        std::unique_ptr<std::unordered_set<std::string_view>> hashed_;
+    };
+
     std::string Excerpt(size_t position) const
     {
         size_t from = position > 10 ? position - 10 : 0;
-        return std::string(text.substr(std::min(from, text.size()), 30));
+        return std::string(text_.substr(std::min(from, text_.size()), 30));
     }
 
     [[noreturn]] void Fail(size_t position, std::string_view what) const
@@ -105,72 +156,110 @@ private:
         Fail(position, "Read a '\"' character, but currently parsing unenquoted value, this is not allowed!");
     }
 
-    size_t ReadString(size_t quote, std::string& out) const;
-    void CheckNewKey(const PropertyTree& tree, const std::string& key, size_t position) const
+    // Length of the white-space character at `at`, ASCII or a UTF-8 encoded Unicode space, else 0.
+    size_t SpaceAt(size_t at) const
     {
-        if (tree.HasOwnKey(key)) Fail(position, Format("The key '{0}' appears more than once in one object.", key));
+        switch (ClassOf(text_[at])) {
+        case Space:
+            return 1;
+        case MaybeSpace:
+            return SpaceLength(text_, at);
+        default:
+            return 0;
+        }
     }
-    char32_t ReadUnicodeUnit(size_t at) const;
-    static void AddValue(PropertyTree& tree, std::string key, std::string value, bool quoted);
 
-    std::string_view text;
+    Span Write(const char* from, size_t length)
+    {
+        Span span { static_cast<uint32_t>(out_ - document_.Chars()), static_cast<uint32_t>(length) };
+        std::memcpy(out_, from, length);
+        out_ += length;
+        return span;
+    }
+    // Returns the position of the closing quote.
+    size_t ReadString(size_t quote, Span& read);
+    char32_t ReadUnicodeUnit(size_t at) const;
+    void AddValue(Span key, Span value, bool quoted);
+
+    std::string_view text_;
+    ParsedJson& document_;
+    char* out_;
 };
+
+bool Reader::KeySet::Insert(std::string_view key)
+{
+    if (hashed_) return hashed_->insert(key).second;
+    if (++count_ <= ScanLimit) {
+        bool fresh = true;
+        ForEachEarlierKey([&](std::string_view earlier) { fresh = fresh && !Same(earlier, key); });
+        return fresh;
+    }
+    hashed_ = std::make_unique<std::unordered_set<std::string_view>>();
+    hashed_->reserve(ScanLimit * 4);
+    ForEachEarlierKey([&](std::string_view earlier) { hashed_->insert(earlier); });
+    return hashed_->insert(key).second;
+}
 
 char32_t Reader::ReadUnicodeUnit(size_t at) const
 {
-    if (at + 4 > text.size()) Fail(text.size(), "The text ends inside a string.");
+    if (at + 4 > text_.size()) Fail(text_.size(), "The text ends inside a string.");
     char32_t unit = 0;
     for (size_t i = 0; i < 4; ++i) {
-        int digit = HexValue(text[at + i]);
+        int digit = HexValue(text_[at + i]);
         if (digit < 0) {
             throw InvalidJsonFormatException(
-                Format("The incoming unicode sequence '0x{0}' can not be parsed to an integer!", text.substr(at, 4)));
+                Format("The incoming unicode sequence '0x{0}' can not be parsed to an integer!", text_.substr(at, 4)));
         }
         unit = unit * 16 + static_cast<char32_t>(digit);
     }
     return unit;
 }
 
-// Returns the position of the closing quote.
-size_t Reader::ReadString(size_t quote, std::string& out) const
+size_t Reader::ReadString(size_t quote, Span& read)
 {
-    out.clear();
-    for (size_t i = quote + 1; i < text.size(); ++i) {
-        // Plain runs go in whole, so a string without escapes is built with one allocation.
+    read = { static_cast<uint32_t>(out_ - document_.Chars()), 0 };
+    const char* data = text_.data();
+    const size_t size = text_.size();
+    for (size_t i = quote + 1; i < size; ++i) {
+        // Plain runs go in whole.
         size_t plainEnd = i;
-        while (plainEnd < text.size() && text[plainEnd] != '"' && text[plainEnd] != '\\')
+        while (plainEnd < size && data[plainEnd] != '"' && data[plainEnd] != '\\')
             ++plainEnd;
-        out.append(text.data() + i, plainEnd - i);
+        std::memcpy(out_, data + i, plainEnd - i);
+        out_ += plainEnd - i;
         i = plainEnd;
-        if (i >= text.size()) break;
-        if (text[i] == '"') return i;
-        if (++i >= text.size()) break;
-        switch (char escaped = text[i]) {
+        if (i >= size) break;
+        if (data[i] == '"') {
+            read.length = static_cast<uint32_t>(out_ - document_.Chars()) - read.at;
+            return i;
+        }
+        if (++i >= size) break;
+        switch (char escaped = data[i]) {
         case '"':
         case '\\':
         case '/':
-            out += escaped;
+            *out_++ = escaped;
             break;
         case 'b':
-            out += '\b';
+            *out_++ = '\b';
             break;
         case 'f':
-            out += '\f';
+            *out_++ = '\f';
             break;
         case 'n':
-            out += '\n';
+            *out_++ = '\n';
             break;
         case 'r':
-            out += '\r';
+            *out_++ = '\r';
             break;
         case 't':
-            out += '\t';
+            *out_++ = '\t';
             break;
         case 'u': {
             char32_t unit = ReadUnicodeUnit(i + 1);
             i += 4;
             char32_t codePoint = unit;
-            if (unit >= 0xD800 && unit <= 0xDBFF && i + 2 < text.size() && text[i + 1] == '\\' && text[i + 2] == 'u') {
+            if (unit >= 0xD800 && unit <= 0xDBFF && i + 2 < size && data[i + 1] == '\\' && data[i + 2] == 'u') {
                 char32_t low = ReadUnicodeUnit(i + 3);
                 if (low >= 0xDC00 && low <= 0xDFFF) {
                     codePoint = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
@@ -178,7 +267,11 @@ size_t Reader::ReadString(size_t quote, std::string& out) const
                 }
             }
             if (codePoint >= 0xD800 && codePoint <= 0xDFFF) codePoint = 0xFFFD; // a lone surrogate has no UTF-8 form
-            base::AppendUtf8(out, codePoint);
+            // Never longer than the escape it comes from.
+            std::string encoded;
+            base::AppendUtf8(encoded, codePoint);
+            std::memcpy(out_, encoded.data(), encoded.size());
+            out_ += encoded.size();
             break;
         }
         default:
@@ -190,49 +283,66 @@ size_t Reader::ReadString(size_t quote, std::string& out) const
     Fail(quote, "The text ends inside a string.");
 }
 
-void Reader::AddValue(PropertyTree& tree, std::string key, std::string value, bool quoted)
+JsonObjectType UnquotedType(std::string_view text)
 {
-    JsonObjectType type = JsonObjectType::String;
-    if (!quoted) {
-        if (value == "true" || value == "false")
-            type = JsonObjectType::Boolean;
-        else if (value == "null")
-            type = JsonObjectType::Null;
-        else if (JsonUtility::IsValidJsonNumber(value))
-            type = JsonObjectType::Number;
-        else
-            Logging::Log::ErrorFormat("The value {0} is not a proper unescaped value in JSON. This will throw "
-                                      "exceptions in future updates",
-                value);
-    }
-    tree.AddProperty(std::move(key), std::make_shared<JsonProperty>(std::move(value), type));
+    if (text == "true" || text == "false") return JsonObjectType::Boolean;
+    if (text == "null") return JsonObjectType::Null;
+    if (JsonUtility::IsValidJsonNumber(text)) return JsonObjectType::Number;
+    Logging::Log::ErrorFormat(
+        "The value {0} is not a proper unescaped value in JSON. This will throw exceptions in future updates", text);
+    return JsonObjectType::String;
 }
 
-std::shared_ptr<PropertyTree> Reader::ParseContainer(size_t start, size_t& end, int depth)
+void Reader::AddValue(Span key, Span value, bool quoted)
+{
+    // Nothing is written between a member's key and its value.
+    const uint32_t at = key.length ? key.at : value.at;
+    const JsonObjectType type = quoted ? JsonObjectType::String : UnquotedType(document_.Text(value.at, value.length));
+    document_.nodes.push_back(Node { at, key.length, value.length, type });
+}
+
+size_t Reader::ParseContainer(size_t start, int depth, uint32_t key, uint32_t keyLength)
 {
     if (depth > JsonParser::MaxDepth) Fail(start, "The document is nested too deeply.");
-    auto tree = std::make_shared<PropertyTree>();
-    bool sequential = text[start] == '[';
-    tree->HasSequentialLayout = sequential;
-    size_t index = 0;
-    std::optional<std::string> key;
-    std::string token;
+    const bool sequential = text_[start] == '[';
+    const auto self = static_cast<uint32_t>(document_.nodes.size());
+    document_.nodes.push_back(Node { key, keyLength, 0, sequential ? JsonObjectType::Array : JsonObjectType::Object });
+    KeySet keys(document_, self);
+    Span memberKey;
+    bool haveKey = false;
+    Span token;
     bool haveToken = false;
     bool quoted = false;
     bool inUnquoted = false;
-    auto memberKey = [&](size_t position, char c) {
-        if (sequential) return std::to_string(index++);
-        if (!key) FailMisplaced(position, c);
-        return std::move(*key);
+    // The key of the member that ends at `position`: array members have none.
+    auto takeKey = [&](size_t position, char c) {
+        if (sequential) return Span {};
+        if (!haveKey) FailMisplaced(position, c);
+        if (!keys.Insert(document_.Text(memberKey.at, memberKey.length))) {
+            Fail(position,
+                Format("The key '{0}' appears more than once in one object.",
+                    document_.Text(memberKey.at, memberKey.length)));
+        }
+        haveKey = false;
+        return memberKey;
     };
 
-    for (size_t i = start + 1; i < text.size(); ++i) {
-        if (size_t space = SpaceLength(text, i)) {
-            i += space - 1;
+    for (size_t i = start + 1; i < text_.size(); ++i) {
+        const char c = text_[i];
+        switch (ClassOf(c)) {
+        case Space:
             inUnquoted = false;
             continue;
+        case MaybeSpace:
+            if (size_t space = SpaceAt(i)) {
+                i += space - 1;
+                inUnquoted = false;
+                continue;
+            }
+            break;
+        default:
+            break;
         }
-        char c = text[i];
         switch (c) {
         case '"':
             if (inUnquoted) FailQuoteInValue(i);
@@ -242,45 +352,34 @@ std::shared_ptr<PropertyTree> Reader::ParseContainer(size_t start, size_t& end, 
             break;
         case ':':
             if (!haveToken) FailNoKey(i);
-            if (sequential || key) FailMisplaced(i, c);
-            key = std::move(token);
-            token.clear();
+            if (sequential || haveKey) FailMisplaced(i, c);
+            memberKey = token;
+            haveKey = true;
             haveToken = inUnquoted = false;
             break;
         case '{':
         case '[': {
-            if (haveToken || (!sequential && !key)) FailMisplaced(i, c);
-            size_t subEnd = i;
-            std::string subKey = memberKey(i, c);
-            CheckNewKey(*tree, subKey, i);
-            auto subtree = ParseContainer(i, subEnd, depth + 1);
-            tree->AddPropertyTree(std::move(subKey), subtree);
-            key.reset();
-            i = subEnd;
+            if (haveToken || (!sequential && !haveKey)) FailMisplaced(i, c);
+            Span subKey = takeKey(i, c);
+            i = ParseContainer(i, depth + 1, subKey.at, subKey.length);
             break;
         }
         case ',':
         case '}':
         case ']':
-            if (haveToken) {
-                std::string valueKey = memberKey(i, c);
-                CheckNewKey(*tree, valueKey, i);
-                AddValue(*tree, std::move(valueKey), std::move(token), quoted);
-            }
-            token.clear();
-            key.reset();
-            haveToken = quoted = inUnquoted = false;
+            if (haveToken) AddValue(takeKey(i, c), token, quoted);
+            haveKey = haveToken = quoted = inUnquoted = false;
             if (c != ',') {
-                end = i;
-                return tree;
+                document_.nodes[self].extent = static_cast<uint32_t>(document_.nodes.size());
+                return i;
             }
             break;
         default: {
-            if (haveToken && !inUnquoted) FailMisplaced(i, c);
+            if (haveToken) FailMisplaced(i, c);
             size_t valueEnd = i + 1;
-            while (valueEnd < text.size() && !EndsUnquoted(text[valueEnd]) && SpaceLength(text, valueEnd) == 0)
+            while (valueEnd < text_.size() && ClassOf(text_[valueEnd]) != Ends && SpaceAt(valueEnd) == 0)
                 ++valueEnd;
-            token.append(text.data() + i, valueEnd - i);
+            token = Write(text_.data() + i, valueEnd - i);
             i = valueEnd - 1;
             haveToken = inUnquoted = true;
             quoted = false;
@@ -288,7 +387,7 @@ std::shared_ptr<PropertyTree> Reader::ParseContainer(size_t start, size_t& end, 
         }
         }
     }
-    Fail(text.size(), "The text ends inside an object or array.");
+    Fail(text_.size(), "The text ends inside an object or array.");
 }
 
 } // namespace
@@ -304,7 +403,14 @@ std::shared_ptr<PropertyTree> JsonParser::ParseJsonToPropertyTree(std::string_vi
     }
     if (text[start] != '{' && text[start] != '[')
         throw InvalidJsonFormatException(Format("JSON error at '{0}': A JSON document starts with '{' or '['.", start));
-    return Reader(text).ParseContainer(start, end, 1);
+    // Texts and node positions are 32-bit.
+    if (text.size() - start > std::numeric_limits<uint32_t>::max())
+        throw InvalidJsonFormatException(Format("JSON error at '{0}': The document is too large.", start));
+    auto document = std::make_shared<ParsedJson>(text.size() - start);
+    // Most documents hold a node for every six bytes or more, so the nodes seldom move.
+    document->nodes.reserve((text.size() - start) / 6 + 4);
+    end = Reader(text, *document).ParseContainer(start, 1, 0, 0);
+    return std::make_shared<PropertyTree>(std::move(document), 0);
 }
 
 std::shared_ptr<PropertyTree> JsonParser::ParseJsonToPropertyTree(std::string_view text)

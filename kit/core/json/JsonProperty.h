@@ -14,6 +14,7 @@ public:
     JsonProperty(std::string value, JsonObjectType type) : SmartProperty(std::move(value)), objectType(type) { }
 
     JsonObjectType ObjectType() const { return objectType; }
+    void SetObjectType(JsonObjectType type) { objectType = type; }
     bool EnquoteValue() const { return objectType == JsonObjectType::String; }
 
 private:

@@ -1,15 +1,52 @@
 #include "kit/core/json/PropertyTree.h"
 
 #include "kit/core/json/JsonProperty.h"
+#include "kit/core/json/ParsedJson.h"
 #include "kit/core/logging/Exceptions.h"
 #include "kit/core/logging/Log.h"
 
+#include <mutex>
+#include <new>
 #include <stdexcept>
 #include <typeinfo>
 
 namespace Tavelund::Data {
 
 using Logging::Log;
+
+namespace {
+
+// The members of one unfolded level in one allocation; each member's pointer shares the
+// block's count, so a member kept anywhere keeps the block.
+template<class T> class Block {
+public:
+    explicit Block(size_t capacity)
+        : storage_(static_cast<T*>(::operator new(capacity * sizeof(T), std::align_val_t(alignof(T)))))
+    {
+    }
+    ~Block()
+    {
+        while (count_ > 0)
+            storage_[--count_].~T();
+        ::operator delete(storage_, std::align_val_t(alignof(T)));
+    }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+
+    // The caller makes no more than `capacity` members.
+    template<class... Args> T* Emplace(Args&&... args)
+    {
+        T* made = new (storage_ + count_) T(std::forward<Args>(args)...);
+        ++count_;
+        return made;
+    }
+
+private:
+    T* storage_;
+    size_t count_ = 0;
+};
+
+} // namespace
 
 JsonObjectType ObjectTypeOf(const SmartProperty<std::string>& property)
 {
@@ -86,14 +123,57 @@ template<class V> bool PropertyTree::Erase(Members<V>& members, KeyIndex& index,
     return true;
 }
 
+PropertyTree::PropertyTree(std::shared_ptr<const ParsedJson> source, uint32_t node)
+    : HasSequentialLayout(source->nodes[node].type == JsonObjectType::Array),
+      source_(std::move(source)),
+      sourceNode_(node),
+      folded_(true)
+{
+}
+
+void PropertyTree::UnfoldMembers() const
+{
+    // Unfolding writes members of a tree that readers on other threads may share.
+    static std::mutex unfolding;
+    std::lock_guard lock(unfolding);
+    if (!folded_.load(std::memory_order_relaxed)) return;
+    const ParsedJson& document = *source_;
+    size_t scalars = 0;
+    size_t trees = 0;
+    document.ForEachMember(sourceNode_, [&](uint32_t at) { ++(document.nodes[at].IsContainer() ? trees : scalars); });
+    auto propertyBlock = scalars ? std::make_shared<Block<JsonProperty>>(scalars) : nullptr;
+    auto treeBlock = trees ? std::make_shared<Block<PropertyTree>>(trees) : nullptr;
+    properties.reserve(scalars);
+    propertyTrees.reserve(trees);
+    const bool sequential = HasSequentialLayout;
+    uint32_t index = 0;
+    document.ForEachMember(sourceNode_, [&](uint32_t at) {
+        const ParsedJson::Node& member = document.nodes[at];
+        std::string key = sequential ? std::to_string(index++) : std::string(document.Key(member));
+        if (member.IsContainer()) {
+            propertyTrees.emplace_back(
+                std::move(key), std::shared_ptr<PropertyTree>(treeBlock, treeBlock->Emplace(source_, at)));
+        } else {
+            auto* property = propertyBlock->Emplace(std::string(document.Value(member)), member.type);
+            properties.emplace_back(std::move(key), std::shared_ptr<Property>(propertyBlock, property));
+        }
+    });
+    propertyIndex.Rebuild(properties);
+    treeIndex.Rebuild(propertyTrees);
+    source_.reset();
+    folded_.store(false, std::memory_order_release);
+}
+
 const std::shared_ptr<PropertyTree::Property>* PropertyTree::FindOwnProperty(std::string_view key) const
 {
+    Unfold();
     const auto* found = propertyIndex.Find(properties, key);
     return found ? &found->second : nullptr;
 }
 
 const std::shared_ptr<PropertyTree>* PropertyTree::FindOwnTree(std::string_view key) const
 {
+    Unfold();
     const auto* found = treeIndex.Find(propertyTrees, key);
     return found ? &found->second : nullptr;
 }
@@ -184,6 +264,7 @@ std::shared_ptr<PropertyTree::Property> PropertyTree::AddOrUpdateProperty(std::s
 
 bool PropertyTree::RemoveProperty(std::string_view key)
 {
+    Unfold();
     if (!Erase(properties, propertyIndex, key)) return false;
     OnObjectChanged();
     return true;
@@ -203,6 +284,7 @@ std::shared_ptr<PropertyTree> PropertyTree::AddPropertyTree(std::string key, std
 
 bool PropertyTree::RemovePropertyTree(std::string_view key)
 {
+    Unfold();
     if (!Erase(propertyTrees, treeIndex, key)) return false;
     OnObjectChanged();
     return true;

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "kit/core/json/SmartProperty.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace Tavelund::Data {
+
+class ParsedJson;
 
 // Text properties and named subtrees, both in insertion order; a key holding "/" is a path
 // whose first segment names a subtree.
@@ -23,6 +26,9 @@ public:
     static constexpr char Separator = '/';
 
     PropertyTree() = default;
+    // The container at `node` of a read document; its members are made from the document on
+    // first use, so that reading a document builds no member objects nobody asks for.
+    PropertyTree(std::shared_ptr<const ParsedJson> source, uint32_t node);
     virtual ~PropertyTree() = default;
     PropertyTree(const PropertyTree&) = delete;
     PropertyTree& operator=(const PropertyTree&) = delete;
@@ -32,8 +38,16 @@ public:
     // The tree was read from a JSON array; its keys are "0", "1", ...
     bool HasSequentialLayout = false;
 
-    const Members<Property>& Properties() const { return properties; }
-    const Members<PropertyTree>& PropertyTrees() const { return propertyTrees; }
+    const Members<Property>& Properties() const
+    {
+        Unfold();
+        return properties;
+    }
+    const Members<PropertyTree>& PropertyTrees() const
+    {
+        Unfold();
+        return propertyTrees;
+    }
 
     bool ContainsPropertyKey(std::string_view key) const;
     bool ContainsPropertyTreeKey(std::string_view key) const;
@@ -96,10 +110,21 @@ private:
 
     void MergeSubtree(const std::string& key, const std::shared_ptr<PropertyTree>& patchTree);
 
-    Members<Property> properties;
-    Members<PropertyTree> propertyTrees;
-    KeyIndex propertyIndex;
-    KeyIndex treeIndex;
+    // Makes the members from the read document, once, before anything looks at them.
+    void Unfold() const
+    {
+        if (folded_.load(std::memory_order_acquire)) UnfoldMembers();
+    }
+    void UnfoldMembers() const;
+
+    mutable Members<Property> properties;
+    mutable Members<PropertyTree> propertyTrees;
+    mutable KeyIndex propertyIndex;
+    mutable KeyIndex treeIndex;
+    // The document and node the members are still to be made from; released once they are.
+    mutable std::shared_ptr<const ParsedJson> source_;
+    uint32_t sourceNode_ = 0;
+    mutable std::atomic<bool> folded_ { false };
     bool disableEvents = false;
 };
 

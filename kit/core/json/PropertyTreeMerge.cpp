@@ -1,7 +1,10 @@
 // The patch merge of PropertyTree, kept apart from the tree's basic operations.
 #include "kit/core/json/PropertyTree.h"
 
+#include "kit/core/json/JsonProperty.h"
 #include "kit/core/logging/Log.h"
+
+#include <typeinfo>
 
 namespace Tavelund::Data {
 
@@ -48,6 +51,9 @@ void PropertyTree::Update(const PropertyTree& patch)
                         "The change from PropertyTree to Property is not supported for values other than 'null'!");
                 }
             } else if (const auto* own = FindOwnProperty(key)) {
+                // The merged value takes the patch's kind: a number replaced by text is written as text.
+                if (typeid(**own) == typeid(JsonProperty))
+                    static_cast<JsonProperty&>(**own).SetObjectType(ObjectTypeOf(*patchProperty));
                 if ((*own)->Value() != patchProperty->Value()) {
                     std::string previous = (*own)->Value();
                     (*own)->Update(patchProperty->Value());

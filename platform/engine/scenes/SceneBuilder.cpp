@@ -32,6 +32,7 @@ Object* SceneBuilder::BuildObject(const nlohmann::json& description, Scene& scen
         Error("an object must be a JSON object");
         return nullptr;
     }
+    if (description.contains("prefab")) return BuildPrefabInstance(description, scene, parent);
     auto name = description.value("name", nlohmann::json("Object"));
     Object& object = scene.CreateObject(name.is_string() ? name.get<std::string>() : "Object", parent);
     location_ = object.Path();
@@ -47,6 +48,34 @@ Object* SceneBuilder::BuildObject(const nlohmann::json& description, Scene& scen
                 BuildObject(child, scene, &object.GetTransform());
     }
     return &object;
+}
+
+Object* SceneBuilder::BuildPrefabInstance(const nlohmann::json& description, Scene& scene, Transform* parent)
+{
+    nlohmann::json merged = description;
+    merged.erase("prefab");
+    const auto& name = description["prefab"];
+    Prefab prefab = name.is_string() ? LoadPrefab(name.get<std::string>()) : Prefab();
+    if (!prefab || !prefab.Description().is_object()) {
+        if (!name.is_string()) Error("\"prefab\" must name a prefab");
+        return BuildObject(merged, scene, parent);
+    }
+    nlohmann::json tree = prefab.Description();
+    for (const auto& [key, value] : merged.items()) {
+        bool list = key == "components" || key == "children";
+        if (list && value.is_array() && tree.contains(key) && tree[key].is_array())
+            tree[key].insert(tree[key].end(), value.begin(), value.end());
+        else
+            tree[key] = value;
+    }
+    auto rootName = prefab.Description().value("name", nlohmann::json("Object"));
+    auto instanceName = tree.value("name", nlohmann::json("Object"));
+    if (!rootName.is_string() || !instanceName.is_string()) return BuildObject(tree, scene, parent);
+    std::string path = (parent ? parent->GetObject().Path() : std::string()) + "/" + instanceName.get<std::string>();
+    instances_.push_back({ "/" + rootName.get<std::string>(), std::move(path) });
+    Object* built = BuildObject(tree, scene, parent);
+    instances_.pop_back();
+    return built;
 }
 
 void SceneBuilder::ReadObjectProperties(Object& object, const nlohmann::json& description)
@@ -133,7 +162,16 @@ void SceneBuilder::AddComponents(Object& object, const nlohmann::json& component
 
 void SceneBuilder::Reference(const std::string& text, Assign assign)
 {
-    pending_.push_back(Pending { text, std::move(assign), location_ });
+    std::string target = text;
+    // Inside a prefab placed in the tree, the prefab's own root names the placed object.
+    if (!instances_.empty()) {
+        const Instance& instance = instances_.back();
+        bool ownRoot = target.starts_with(instance.root) &&
+            (target.size() == instance.root.size() || target[instance.root.size()] == '/' ||
+                target[instance.root.size()] == '#');
+        if (ownRoot) target = instance.path + target.substr(instance.root.size());
+    }
+    pending_.push_back(Pending { std::move(target), std::move(assign), location_ });
 }
 
 void SceneBuilder::Finish()

@@ -22,6 +22,9 @@ class Transform;
 //   "transform": {"position": [x,y,z], "rotation": [x,y,z] degrees or [x,y,z,w], "scale": [x,y,z]},
 //   "components": [{"type": "FloorStep", "enabled": true, field: value, ...}],
 //   "children": [objects]}
+// An object may be a prefab placed in the tree: {"name": ..., "prefab": "Name", ...} builds the
+// prefab's tree under the given name, the object's own properties over the prefab's, its
+// components and children after the prefab's; the prefab's paths from its root name it.
 // References: "/Root/Child" (an object, or its first component of the field's type),
 // "/Root/Child#Type" (its first component of that registered type), "asset:Name".
 class SceneBuilder final : public LoadContext {
@@ -53,12 +56,18 @@ private:
     void ReadTransform(Transform& transform, const nlohmann::json& description);
     void AddComponents(Object& object, const nlohmann::json& components);
     ResolvedReference Resolve(const std::string& text);
+    Object* BuildPrefabInstance(const nlohmann::json& description, Scene& scene, Transform* parent);
 
     Engine& engine_;
     std::string source_;
     Scene* scope_;
     std::string location_;
     std::vector<Pending> pending_;
+    struct Instance {
+        std::string root; // "/Root" as the prefab names itself
+        std::string path; // the placed object's path
+    };
+    std::vector<Instance> instances_;
 };
 
 } // namespace engine

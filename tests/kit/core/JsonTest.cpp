@@ -9,6 +9,9 @@
 
 #include <clocale>
 #include <functional>
+#include <latch>
+#include <thread>
+#include <vector>
 
 namespace kit_test {
 namespace {
@@ -178,6 +181,79 @@ TEST_F(JsonTest, ReaderKeepsKindsAndWritesScalarsFirst)
     auto reordered = JsonText::GetPropertyTreeFromJson(" {\"b\" : {\"c\":1},\n \"a\":2} ");
     EXPECT_EQ(JsonText::GetJsonFromPropertyTree(*reordered), R"({"a":2,"b":{"c":1}})");
     EXPECT_EQ(JsonText::GetJsonFromPropertyTree(*JsonText::GetPropertyTreeFromJson("")), "{}");
+}
+
+TEST_F(JsonTest, NestedMembersLandInTheirOwnContainers)
+{
+    // Containers between scalars, empty ones, an empty key, a key left without a value and
+    // escapes on both sides of a colon.
+    auto tree = JsonText::GetPropertyTreeFromJson(
+        R"({"":"e","s":[[],{},[1,[2,{"x":[3]}],4],5],"gone":,"k\n":"v\u00e9","o":{"a":{"b":{}},"c":true},"z":0})");
+    EXPECT_EQ(JsonText::GetJsonFromPropertyTree(*tree),
+        R"({"":"e","k\n":"v)"
+        "\u00e9"
+        R"(","z":0,"s":[5,[],{},[1,4,[2,{"x":[3]}]]],"o":{"c":true,"a":{"b":{}}}})");
+    EXPECT_FALSE(tree->HasOwnKey("gone"));
+    auto inner = tree->GetPropertyTree("s/2/1");
+    ASSERT_TRUE(inner);
+    EXPECT_TRUE(inner->HasSequentialLayout);
+    EXPECT_EQ(inner->GetProperty("0")->Value(), "2");
+    EXPECT_FALSE(tree->GetPropertyTree("o/a")->HasSequentialLayout);
+}
+
+TEST_F(JsonTest, RepeatedKeysAreFoundInLargeObjectsAndOnlyWithinOneObject)
+{
+    std::string many = "{";
+    for (int i = 0; i < 40; ++i)
+        many += "\"k" + std::to_string(i) + "\":{\"k0\":1,\"k1\":[{\"k0\":2}]},";
+    auto tree = JsonText::GetPropertyTreeFromJson(many + "\"last\":1}");
+    EXPECT_EQ(tree->PropertyTrees().size(), 40u);
+    EXPECT_EQ(tree->GetProperty("k39/k1/0/k0")->Value(), "2");
+    for (const char* repeated : { "k3", "k39", "last" }) {
+        SCOPED_TRACE(repeated);
+        try {
+            JsonText::GetPropertyTreeFromJson(many + "\"last\":1,\"" + repeated + "\":[]}");
+            ADD_FAILURE() << "no error";
+        } catch (const InvalidJsonFormatException& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("The key '") + repeated + "' appears more than once"),
+                std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+TEST_F(JsonTest, ReadTreesStayWholeWhateverIsTouchedFirst)
+{
+    const char* text = R"({"a":{"b":[1,{"c":"deep"}],"n":2},"x":"y"})";
+    // A subtree kept after its document's root is gone.
+    std::shared_ptr<PropertyTree> kept = JsonText::GetPropertyTreeFromJson(text)->GetPropertyTree("a");
+    EXPECT_EQ(kept->GetProperty("b/1/c")->Value(), "deep");
+
+    // Edits before any read see the members that were read.
+    auto edited = JsonText::GetPropertyTreeFromJson(text);
+    EXPECT_THROW(edited->AddProperty("x", "again"), std::invalid_argument);
+    EXPECT_TRUE(JsonText::GetPropertyTreeFromJson(text)->RemovePropertyTree("a"));
+    auto patched = JsonText::GetPropertyTreeFromJson(text);
+    patched->Update(*JsonText::GetPropertyTreeFromJson(R"({"a":{"n":3,"m":[]},"x":"z"})"));
+    EXPECT_EQ(JsonText::GetJsonFromPropertyTree(*patched), R"({"x":"z","a":{"n":3,"b":[1,{"c":"deep"}],"m":[]}})");
+
+    // One tree read from several threads at once, each seeing it whole.
+    for (int round = 0; round < 20; ++round) {
+        auto shared = JsonText::GetPropertyTreeFromJson(text);
+        std::vector<std::string> seen(4);
+        std::latch start(static_cast<std::ptrdiff_t>(seen.size()));
+        std::vector<std::thread> readers;
+        for (auto& out : seen) {
+            readers.emplace_back([&shared, &out, &start] {
+                start.arrive_and_wait();
+                out = JsonText::GetJsonFromPropertyTree(*shared);
+            });
+        }
+        for (auto& reader : readers)
+            reader.join();
+        for (const auto& out : seen)
+            EXPECT_EQ(out, R"({"x":"y","a":{"n":2,"b":[1,{"c":"deep"}]}})");
+    }
 }
 
 TEST_F(JsonTest, UnquotedNonJsonValuesAreKeptAsTextWithAnError)

@@ -49,6 +49,15 @@ TEST(PropertyTreeMergeTest, RaisesPropertyEventsAfterTheWholeMergeWithThePreviou
     EXPECT_EQ(objectChanged, 1);
 }
 
+TEST(PropertyTreeMergeTest, MergedValuesTakeThePatchsKindSoTheTreeStillWritesAsJson)
+{
+    auto target = Tree(R"({"n":1,"b":true,"z":null,"s":"x","same":"1"})");
+    target->Update(*Tree(R"({"n":"hello world","b":"yes","z":"","s":2.5,"same":1})"));
+    const std::string expected = R"({"n":"hello world","b":"yes","z":"","s":2.5,"same":1})";
+    EXPECT_EQ(Text(*target), expected);
+    EXPECT_EQ(Text(*Tree(Text(*target))), expected);
+}
+
 TEST(PropertyTreeMergeTest, OnlyNullTurnsASubtreeIntoAProperty)
 {
     kit_test::LogCapture log;

@@ -224,6 +224,29 @@ TEST_F(SceneTest, InstantiatedPrefabIsAwakeAtOnceAndPointsIntoItself)
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Prefab 'Missing' cannot be loaded"));
 }
 
+TEST_F(SceneTest, APrefabPlacedInASceneTakesTheObjectsNameAndAdditionsAndPointsIntoThatPlace)
+{
+    engine::Scene& scene = Load("Placed");
+    engine::Object* truck = scene.FindByPath("/Yard/Truck");
+    engine::Object* van = scene.FindByPath("/Yard/Van");
+    ASSERT_NE(truck, nullptr);
+    ASSERT_NE(van, nullptr);
+    EXPECT_EQ(truck->GetTransform().LocalPosition(), glm::vec3(5, 0, 0));
+    std::vector<Counter*> counters = truck->GetComponents<Counter>();
+    ASSERT_EQ(counters.size(), 2u) << "the prefab's components, then the placed object's";
+    engine::Object* seat = scene.FindByPath("/Yard/Truck/Seat");
+    ASSERT_NE(seat, nullptr);
+    EXPECT_EQ(counters[0]->count, 3);
+    EXPECT_EQ(counters[0]->other.Get(), seat->GetComponent<Counter>());
+    EXPECT_EQ(counters[1]->count, 9);
+    EXPECT_EQ(counters[1]->other.Get(), seat->GetComponent<Counter>());
+    engine::Object* trailer = scene.FindByPath("/Yard/Truck/Trailer");
+    ASSERT_NE(trailer, nullptr);
+    EXPECT_EQ(trailer->GetComponent<Counter>()->other.Get(), counters[0]);
+    EXPECT_EQ(van->GetComponent<Counter>()->other.Get(), scene.FindByPath("/Yard/Van/Seat")->GetComponent<Counter>());
+    EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(SceneTest, InstantiatedObjectCopiesRegisteredFieldsAndRepointsInnerReferences)
 {
     engine::Object& outside = Make("Outside");
