@@ -100,6 +100,8 @@ void RvElementPanel::Appear(KV::Managers::Events::EventArgs* eventArgs)
 
 void RvElementPanel::Disappear()
 {
+    // A panel already back in its pool has nothing to hide.
+    if (!GetObject().ActiveSelf()) return;
     PanelManager::Disappear();
     scaleTween_.Kill();
     scaleTween_ = tween::Scale(GetTransform(), 0.0f, hideDuration);
