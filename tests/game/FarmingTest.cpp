@@ -32,11 +32,6 @@ protected:
         Boot();
     }
 
-    engine::Object& Make(const std::string& name, engine::Transform* parent = nullptr)
-    {
-        return Engine().GetScenes().CreateObject(name, parent);
-    }
-
     // A field from z 0 to z 10 unless told otherwise.
     FarmingLand& MakeLand(float startZ = 0.0f, float endZ = 10.0f, engine::Transform* parent = nullptr)
     {

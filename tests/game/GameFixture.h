@@ -45,6 +45,11 @@ protected:
     // The driving character of the running step.
     Game::VehicleCharacter& Driver();
     engine::Object& Find(const std::string& path);
+    // A bare object in the running scenes, for tests that assemble their own pieces.
+    engine::Object& Make(const std::string& name, engine::Transform* parent = nullptr)
+    {
+        return Engine().GetScenes().CreateObject(name, parent);
+    }
 
     int SavedInt(const std::string& key, int fallback = -1);
     std::vector<std::string> BusEvents() const;

@@ -35,11 +35,6 @@ protected:
         land->SetSpline(path);
     }
 
-    engine::Object& Make(const std::string& name, engine::Transform* parent = nullptr)
-    {
-        return Engine().GetScenes().CreateObject(name, parent);
-    }
-
     // An audio manager on the hub, so that the sounds the vehicles ask for can be counted.
     void StartSounds()
     {

@@ -25,11 +25,6 @@ protected:
         Boot();
     }
 
-    engine::Object& Make(const std::string& name, engine::Transform* parent = nullptr)
-    {
-        return Engine().GetScenes().CreateObject(name, parent);
-    }
-
     Game::Water& MakeWater(engine::Transform* parent = nullptr)
     {
         engine::Object& object = Make("Water", parent);
