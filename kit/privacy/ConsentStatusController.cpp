@@ -4,6 +4,8 @@
 #include "kit/core/logging/Log.h"
 #include "kit/core/reflection/ReflectionUtility.h"
 
+#include <optional>
+
 namespace Tavelund::Privacy::Data {
 
 using AdvertisingId::IAdvertisingIdService;
@@ -13,9 +15,12 @@ namespace {
 
 using AdvertisingIdHandler = base::Delegate<void(ConsentStatus)>;
 
-base::Task<> WaitFor(std::shared_ptr<IAdvertisingIdService> advertisingId, std::shared_ptr<IConsentStatusData> store)
+// Holds the identifier's answer, never its service: a wait still running at shutdown must not
+// keep the service that would cancel it.
+base::Task<> WaitFor(std::optional<base::Task<AdvertisingId::AdvertisingIdInfo>> advertisingId,
+    std::shared_ptr<IConsentStatusData> store)
 {
-    if (advertisingId) co_await advertisingId->GetAdvertisingIdInfoAsync();
+    if (advertisingId) co_await *advertisingId;
     if (store) co_await store->WaitForInitialization();
 }
 
@@ -46,7 +51,9 @@ ConsentStatusController::~ConsentStatusController()
 
 base::Task<> ConsentStatusController::WaitForInitialization()
 {
-    return WaitFor(advertisingIdService.lock(), consentStatusData);
+    std::optional<base::Task<AdvertisingId::AdvertisingIdInfo>> answer;
+    if (auto service = advertisingIdService.lock()) answer = service->GetAdvertisingIdInfoAsync();
+    return WaitFor(std::move(answer), consentStatusData);
 }
 
 ConsentStatus ConsentStatusController::GetConsentStatus(ConsentType type)
