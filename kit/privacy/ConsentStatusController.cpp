@@ -29,14 +29,14 @@ base::Task<> WaitFor(std::optional<base::Task<AdvertisingId::AdvertisingIdInfo>>
 ConsentStatusController::ConsentStatusController(const std::string& typeName)
 {
     if (const auto* type = ReflectionUtility::GetTypeIncludingFormerNames(typeName))
-        consentStatusData = ReflectionUtility::CreateInstance<IConsentStatusData>(type);
-    if (!consentStatusData) {
+        consentStatusData_ = ReflectionUtility::CreateInstance<IConsentStatusData>(type);
+    if (!consentStatusData_) {
         Logging::Log::ErrorFormat(
             "{0} could not create instance of '{1}'. Consent statuses won't be saved. Check '{2}'",
             "ConsentStatusController", typeName, "ConsentConfigNode");
     }
     if (auto service = Core::GetService<IAdvertisingIdService>()) {
-        advertisingIdService = service;
+        advertisingIdService_ = service;
         service->ConsentStatusChanged() +=
             AdvertisingIdHandler::Bind<&ConsentStatusController::OnAdvertisingIdStatusChanged>(this);
     }
@@ -44,7 +44,7 @@ ConsentStatusController::ConsentStatusController(const std::string& typeName)
 
 ConsentStatusController::~ConsentStatusController()
 {
-    if (auto service = advertisingIdService.lock())
+    if (auto service = advertisingIdService_.lock())
         service->ConsentStatusChanged() -=
             AdvertisingIdHandler::Bind<&ConsentStatusController::OnAdvertisingIdStatusChanged>(this);
 }
@@ -52,32 +52,32 @@ ConsentStatusController::~ConsentStatusController()
 base::Task<> ConsentStatusController::WaitForInitialization()
 {
     std::optional<base::Task<AdvertisingId::AdvertisingIdInfo>> answer;
-    if (auto service = advertisingIdService.lock()) answer = service->GetAdvertisingIdInfoAsync();
-    return WaitFor(std::move(answer), consentStatusData);
+    if (auto service = advertisingIdService_.lock()) answer = service->GetAdvertisingIdInfoAsync();
+    return WaitFor(std::move(answer), consentStatusData_);
 }
 
 ConsentStatus ConsentStatusController::GetConsentStatus(ConsentType type)
 {
     if (type == ConsentType::AdvertisingIdentifier) {
-        auto service = advertisingIdService.lock();
+        auto service = advertisingIdService_.lock();
         return service ? service->GetCachedConsentStatus() : ConsentStatus::Unknown;
     }
-    return consentStatusData ? consentStatusData->GetConsentStatus(type) : ConsentStatus::Unknown;
+    return consentStatusData_ ? consentStatusData_->GetConsentStatus(type) : ConsentStatus::Unknown;
 }
 
 ConsentStatus ConsentStatusController::GetStoredConsentStatus(ConsentType type) const
 {
-    return consentStatusData ? consentStatusData->GetConsentStatus(type) : ConsentStatus::Unknown;
+    return consentStatusData_ ? consentStatusData_->GetConsentStatus(type) : ConsentStatus::Unknown;
 }
 
 void ConsentStatusController::SetConsentStatus(ConsentType type, ConsentStatus status)
 {
-    if (consentStatusData) consentStatusData->SetConsentStatus(type, status);
+    if (consentStatusData_) consentStatusData_->SetConsentStatus(type, status);
 }
 
 base::Task<bool> ConsentStatusController::SaveConsentStatuses()
 {
-    return consentStatusData ? consentStatusData->SaveConsentStatuses() : base::Task<bool>::FromResult(false);
+    return consentStatusData_ ? consentStatusData_->SaveConsentStatuses() : base::Task<bool>::FromResult(false);
 }
 
 void ConsentStatusController::OnAdvertisingIdStatusChanged(ConsentStatus status)
