@@ -4,6 +4,17 @@
 
 namespace android {
 
+JavaValue::JavaValue(const JavaValue& other) = default;
+JavaValue::JavaValue(JavaValue&& other) noexcept = default;
+JavaValue& JavaValue::operator=(const JavaValue& other) = default;
+JavaValue& JavaValue::operator=(JavaValue&& other) noexcept = default;
+JavaValue::~JavaValue() = default;
+
+JavaValue::JavaValue(std::shared_ptr<JavaObject> object)
+{
+    if (object) value_ = std::move(object);
+}
+
 std::string JavaValue::TypeName() const
 {
     struct Namer {

@@ -21,6 +21,15 @@ public:
         std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, std::shared_ptr<JavaObject>>;
 
     JavaValue() = default;
+    // Out of line on purpose, as is the object constructor: inlined at the call sites, the
+    // variant's copies, moves and assignments make g++ 12 warn, wrongly, of uninitialised reads
+    // from temporaries when it optimises with the sanitizers.
+    JavaValue(const JavaValue& other);
+    JavaValue(JavaValue&& other) noexcept;
+    JavaValue& operator=(const JavaValue& other);
+    JavaValue& operator=(JavaValue&& other) noexcept;
+    ~JavaValue();
+
     JavaValue(bool value) : value_(value) { }
     JavaValue(int32_t value) : value_(value) { }
     JavaValue(int64_t value) : value_(value) { }
@@ -28,10 +37,12 @@ public:
     JavaValue(double value) : value_(value) { }
     JavaValue(std::string value) : value_(std::move(value)) { }
     JavaValue(const char* value) : value_(std::string(value)) { }
+    // A null object is the null value.
+    JavaValue(std::shared_ptr<JavaObject> object);
     template<class T>
-    requires std::is_base_of_v<JavaObject, T> JavaValue(std::shared_ptr<T> object)
+    requires(std::is_base_of_v<JavaObject, T> && !std::is_same_v<JavaObject, T>) JavaValue(std::shared_ptr<T> object)
+        : JavaValue(std::shared_ptr<JavaObject>(std::move(object)))
     {
-        if (object) value_ = std::shared_ptr<JavaObject>(std::move(object));
     }
 
     static JavaValue Masked(std::string identifier)
