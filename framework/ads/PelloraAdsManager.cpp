@@ -93,7 +93,7 @@ void PelloraAdsManager::GetRewarded(RewardAction action, const std::string& plac
         engine::Console::Info("No rv ads to show!");
         return;
     }
-    targetRewardedAction = std::move(action);
+    targetRewardedAction_ = std::move(action);
     noRewardAction_ = std::move(noReward);
     RaiseOnBus(EventTypes::RewardedOpen);
     // Frozen before the SDK is called: an outcome raised inside the call then finds the game
@@ -141,7 +141,7 @@ void PelloraAdsManager::Restore()
 void PelloraAdsManager::OnVideoSuccess()
 {
     // Taken before it runs: a success without a request of its own pays nothing.
-    RewardAction reward = std::exchange(targetRewardedAction, nullptr);
+    RewardAction reward = std::exchange(targetRewardedAction_, nullptr);
     noRewardAction_ = nullptr;
     if (reward) reward();
     Restore();
@@ -159,7 +159,7 @@ void PelloraAdsManager::OnVideoCancel()
 
 void PelloraAdsManager::DropReward()
 {
-    targetRewardedAction = nullptr;
+    targetRewardedAction_ = nullptr;
     RewardAction noReward = std::exchange(noRewardAction_, nullptr);
     Restore();
     if (noReward) noReward();

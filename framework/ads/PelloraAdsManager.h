@@ -45,7 +45,7 @@ public:
     void OnInterstitialClose();
     void OnInterstitialFail();
 
-    bool HasPendingReward() const { return static_cast<bool>(targetRewardedAction); }
+    bool HasPendingReward() const { return static_cast<bool>(targetRewardedAction_); }
     AdsProvider* Provider() const { return provider_.get(); }
 
     float InterstitialFirstWaitTime = 120.0f;
@@ -61,7 +61,7 @@ private:
     void DropReward();
 
     std::shared_ptr<AdsProvider> provider_;
-    RewardAction targetRewardedAction;
+    RewardAction targetRewardedAction_;
     RewardAction noRewardAction_;
     bool initialized_ = false;
 };

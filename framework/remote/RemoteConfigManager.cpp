@@ -129,7 +129,7 @@ base::Task<bool> RemoteConfigManager::FetchRemoteData()
     if (!service) co_return false;
     Attach(*service);
     auto completion = std::make_shared<base::TaskCompletionSource<bool>>();
-    _remoteConfigTaskCompletion.push_back(completion);
+    remoteConfigTaskCompletion_.push_back(completion);
     Expire(completion);
     service->FetchRemoteConfig();
     bool succeeded = co_await completion->GetTask();
@@ -158,7 +158,7 @@ void RemoteConfigManager::Expire(const Completion& completion)
     timer.SetTimeMode(tween::TimeMode::Unscaled).OnComplete([self, waiting] {
         auto expired = waiting.lock();
         if (!self || !expired) return;
-        std::erase(self->_remoteConfigTaskCompletion, expired);
+        std::erase(self->remoteConfigTaskCompletion_, expired);
         if (expired->TrySetResult(false))
             engine::Console::Warning("RemoteConfigManager: the remote configuration did not answer in time");
     });
@@ -174,7 +174,7 @@ void RemoteConfigManager::OnDestroy()
             base::Event<>::Handler::Bind<&RemoteConfigManager::OnRemoteConfigLoadingFailed>(this));
     }
     // Waiting fetches end as failed; they touch nothing of this manager then.
-    auto waiting = std::move(_remoteConfigTaskCompletion);
+    auto waiting = std::move(remoteConfigTaskCompletion_);
     for (const Completion& completion : waiting)
         completion->TrySetResult(false);
 }
@@ -199,9 +199,9 @@ void RemoteConfigManager::CompleteOldest(bool succeeded)
         });
         return;
     }
-    if (_remoteConfigTaskCompletion.empty()) return;
-    Completion oldest = _remoteConfigTaskCompletion.front();
-    _remoteConfigTaskCompletion.pop_front();
+    if (remoteConfigTaskCompletion_.empty()) return;
+    Completion oldest = remoteConfigTaskCompletion_.front();
+    remoteConfigTaskCompletion_.pop_front();
     oldest->TrySetResult(succeeded);
 }
 

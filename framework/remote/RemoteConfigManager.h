@@ -55,7 +55,7 @@ private:
     void CompleteOldest(bool succeeded);
     void Expire(const Completion& completion);
 
-    std::deque<Completion> _remoteConfigTaskCompletion;
+    std::deque<Completion> remoteConfigTaskCompletion_;
     std::weak_ptr<Tavelund::Firebase::IFirebaseRemoteConfigService> attachedTo_;
 };
 

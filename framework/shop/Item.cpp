@@ -1,6 +1,5 @@
 #include "framework/shop/Item.h"
 
-#include "platform/engine/loop/Engine.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace KV {
@@ -19,30 +18,18 @@ void Item::Describe(engine::ComponentRegistry& registry)
 
 void Item::Initialize()
 {
-    engine::Preferences& prefs = engine::Prefs();
-    isOwned_ = prefs.GetInt(OwnedKey(), 0) == 1;
-    if (prefs.HasKey(saveName)) isEquipped_ = prefs.GetInt(saveName) == saveKey;
+    ReadOwned();
+    isEquipped_ = HoldsSlot();
 }
 
 void Item::Buy()
 {
-    if (isOwned_) return;
-    isOwned_ = true;
-    engine::Prefs().SetInt(OwnedKey(), 1);
+    MarkOwned();
 }
 
 void Item::Select()
 {
-    if (!isOwned_) return;
-    engine::Prefs().SetInt(saveName, saveKey);
-    isEquipped_ = true;
-}
-
-void Item::Unselect()
-{
-    engine::Preferences& prefs = engine::Prefs();
-    if (prefs.HasKey(saveName) && prefs.GetInt(saveName) == saveKey) prefs.DeleteKey(saveName);
-    isEquipped_ = false;
+    if (isOwned_) Equip();
 }
 
 } // namespace KV

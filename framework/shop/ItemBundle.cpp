@@ -1,7 +1,7 @@
 #include "framework/shop/ItemBundle.h"
 
 #include "framework/events/EventRunner.h"
-#include "platform/engine/loop/Engine.h"
+#include "platform/engine/loop/Prefs.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 
 namespace KV {
@@ -27,31 +27,24 @@ glm::vec4 ItemBundle::ItemColor(size_t index) const
 
 void ItemBundle::Initialize()
 {
-    engine::Preferences& prefs = engine::Prefs();
     if (isDefault) {
         isOwned_ = true;
-        prefs.SetInt(OwnedKey(), 1);
-        for (const auto& item : items)
-            if (item) item->Buy();
+        engine::Prefs().SetInt(OwnedKey(), 1);
+        BuyItems();
     } else {
-        isOwned_ = prefs.GetInt(OwnedKey(), 0) == 1;
+        ReadOwned();
     }
     // On a fresh install the first bundle initialised takes the slot, owned or not.
-    if (!prefs.HasKey(saveName)) {
-        isEquipped_ = true;
-        prefs.SetInt(saveName, saveKey);
-    } else {
-        isEquipped_ = prefs.GetInt(saveName) == saveKey;
-    }
+    if (!engine::Prefs().HasKey(saveName))
+        Equip();
+    else
+        isEquipped_ = HoldsSlot();
 }
 
 void ItemBundle::Buy()
 {
-    if (isOwned_) return;
-    isOwned_ = true;
-    for (const auto& item : items)
-        if (item) item->Buy();
-    engine::Prefs().SetInt(OwnedKey(), 1);
+    if (!MarkOwned()) return;
+    BuyItems();
     (void)Managers::Events::EventRunner::SpendCurrency(0, static_cast<float>(bundlePrice), true);
 }
 
@@ -60,15 +53,13 @@ void ItemBundle::Select()
     if (!isOwned_) return;
     for (const auto& item : items)
         if (item && item->IsOwned()) item->Select();
-    engine::Prefs().SetInt(saveName, saveKey);
-    isEquipped_ = true;
+    Equip();
 }
 
-void ItemBundle::Unselect()
+void ItemBundle::BuyItems()
 {
-    engine::Preferences& prefs = engine::Prefs();
-    if (prefs.HasKey(saveName) && prefs.GetInt(saveName) == saveKey) prefs.DeleteKey(saveName);
-    isEquipped_ = false;
+    for (const auto& item : items)
+        if (item) item->Buy();
 }
 
 } // namespace KV

@@ -13,17 +13,13 @@ class ComponentRegistry;
 namespace KV {
 
 // A wall colour (element 0) and a parquet colour (element 1) sold together for currency 0.
-class ItemBundle : public engine::DataAsset {
+class ItemBundle : public ShopEntry {
 public:
     static void Describe(engine::ComponentRegistry& registry);
 
     void Initialize();
     void Buy();
     void Select();
-    void Unselect();
-
-    bool IsOwned() const { return isOwned_; }
-    bool IsEquipped() const { return isEquipped_; }
     // The element's colour, or white when the bundle has fewer items.
     glm::vec4 ItemColor(size_t index) const;
 
@@ -33,14 +29,12 @@ public:
     int bundlePrice = 0;
     std::vector<engine::Ref<Item>> items;
     bool isDefault = false;
-    std::string saveName;
-    int saveKey = 0;
+
+protected:
+    std::string OwnedKey() const override { return bundleName + "BundleOwned"; }
 
 private:
-    std::string OwnedKey() const { return bundleName + "BundleOwned"; }
-
-    bool isOwned_ = false;
-    bool isEquipped_ = false;
+    void BuyItems();
 };
 
 } // namespace KV

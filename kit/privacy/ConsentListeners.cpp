@@ -8,28 +8,28 @@ namespace Tavelund::Privacy {
 
 void ConsentListeners::Add(const Handler& handler)
 {
-    std::lock_guard lock(mutex);
-    auto next = std::make_shared<std::vector<Handler>>(*handlers);
+    std::lock_guard lock(mutex_);
+    auto next = std::make_shared<std::vector<Handler>>(*handlers_);
     next->push_back(handler);
-    handlers = std::move(next);
+    handlers_ = std::move(next);
 }
 
 void ConsentListeners::Remove(const Handler& handler)
 {
-    std::lock_guard lock(mutex);
-    auto found = std::find(handlers->rbegin(), handlers->rend(), handler);
-    if (found == handlers->rend()) return;
-    auto next = std::make_shared<std::vector<Handler>>(*handlers);
-    next->erase(next->begin() + (std::distance(found, handlers->rend()) - 1));
-    handlers = std::move(next);
+    std::lock_guard lock(mutex_);
+    auto found = std::find(handlers_->rbegin(), handlers_->rend(), handler);
+    if (found == handlers_->rend()) return;
+    auto next = std::make_shared<std::vector<Handler>>(*handlers_);
+    next->erase(next->begin() + (std::distance(found, handlers_->rend()) - 1));
+    handlers_ = std::move(next);
 }
 
 void ConsentListeners::Raise(ConsentType type, ConsentStatus status) const
 {
     List snapshot;
     {
-        std::lock_guard lock(mutex);
-        snapshot = handlers;
+        std::lock_guard lock(mutex_);
+        snapshot = handlers_;
     }
     for (const auto& handler : *snapshot) {
         try {

@@ -22,8 +22,8 @@ public:
 private:
     using List = std::shared_ptr<const std::vector<Handler>>;
 
-    mutable std::mutex mutex;
-    List handlers = std::make_shared<const std::vector<Handler>>();
+    mutable std::mutex mutex_;
+    List handlers_ = std::make_shared<const std::vector<Handler>>();
 };
 
 } // namespace Tavelund::Privacy

@@ -64,8 +64,8 @@ std::string ResultText(ConsentType types, const std::string& viewName, const Con
 } // namespace
 
 ConsentService::ConsentService()
-    : consentTypeValues(SingleConsentTypes.begin(), SingleConsentTypes.end()),
-      consentViewsInfo(std::vector<std::shared_ptr<ConsentViewInfo>> {})
+    : consentTypeValues_(SingleConsentTypes.begin(), SingleConsentTypes.end()),
+      consentViewsInfo_(std::vector<std::shared_ptr<ConsentViewInfo>> {})
 {
 }
 
@@ -77,13 +77,13 @@ std::shared_ptr<IConsentView> ConsentService::ConsentViewInfo::CreateInstance() 
 void ConsentService::OnInitialize()
 {
     auto config = Core::Config();
-    configNode = config->GetDeserializedPropertyTree<ConsentConfigNode>(ConsentConfigNode::ConfigKey);
+    configNode_ = config->GetDeserializedPropertyTree<ConsentConfigNode>(ConsentConfigNode::ConfigKey);
     if (!config->ContainsPropertyTreeKey(ConsentConfigNode::ConfigKey)) {
         Log::ErrorFormat("'{0}' is not set up. This is required for {1} to work.", Node, Service);
         return;
     }
-    consentStatusController = std::make_shared<Data::ConsentStatusController>(configNode->consentStatusDataTypeName);
-    consentStatusController->ConsentStatusChanged +=
+    consentStatusController_ = std::make_shared<Data::ConsentStatusController>(configNode_->consentStatusDataTypeName);
+    consentStatusController_->ConsentStatusChanged +=
         ControllerHandler::Bind<&ConsentService::OnControllerStatusChanged>(this);
     BuildViewRegistry();
     AskForConsentAutomatically();
@@ -91,17 +91,17 @@ void ConsentService::OnInitialize()
 
 void ConsentService::OnDeinitialize()
 {
-    consentViewsInfo.reset();
-    supportedConsentTypes = ConsentType::None;
-    if (consentStatusController)
-        consentStatusController->ConsentStatusChanged -=
+    consentViewsInfo_.reset();
+    supportedConsentTypes_ = ConsentType::None;
+    if (consentStatusController_)
+        consentStatusController_->ConsentStatusChanged -=
             ControllerHandler::Bind<&ConsentService::OnControllerStatusChanged>(this);
 }
 
 std::vector<const Utility::TypeInfo*> ConsentService::ConsentViewTypes() const
 {
     std::vector<const Utility::TypeInfo*> types;
-    for (const auto& info : consentViewsInfo.value_or(std::vector<std::shared_ptr<ConsentViewInfo>> {}))
+    for (const auto& info : consentViewsInfo_.value_or(std::vector<std::shared_ptr<ConsentViewInfo>> {}))
         types.push_back(info->consentViewType);
     return types;
 }
@@ -110,21 +110,21 @@ void ConsentService::BuildViewRegistry()
 {
     InfoMap infos;
     std::vector<std::shared_ptr<ConsentViewInfo>> ordered;
-    supportedConsentTypes = ConsentType::None;
-    for (const auto& row : configNode->consentTypeViewConfigurations.value_or(
+    supportedConsentTypes_ = ConsentType::None;
+    for (const auto& row : configNode_->consentTypeViewConfigurations.value_or(
              std::vector<Configuration::ConsentTypeViewConfiguration> {})) {
         auto info = GetOrCreateViewInfo(infos, row.consentViewTypeName);
         if (!info) continue;
         if (std::find(ordered.begin(), ordered.end(), info) == ordered.end()) ordered.push_back(info);
         info->consentType |= row.consentType;
-        supportedConsentTypes |= row.consentType;
+        supportedConsentTypes_ |= row.consentType;
     }
     std::stable_sort(ordered.begin(), ordered.end(),
         [](const auto& a, const auto& b) { return PriorityIndex(a->consentType) < PriorityIndex(b->consentType); });
-    consentViewsInfo = std::move(ordered);
-    consentConfigurationView = configNode->consentManagementViewTypeName.empty()
+    consentViewsInfo_ = std::move(ordered);
+    consentConfigurationView_ = configNode_->consentManagementViewTypeName.empty()
         ? nullptr
-        : GetOrCreateViewInfo(infos, configNode->consentManagementViewTypeName);
+        : GetOrCreateViewInfo(infos, configNode_->consentManagementViewTypeName);
 }
 
 std::shared_ptr<ConsentService::ConsentViewInfo> ConsentService::GetOrCreateViewInfo(
@@ -157,17 +157,17 @@ base::Task<> ConsentService::AskForConsentAutomatically()
     try {
         Log::InfoFormat("{0} {1}", Service, "AskForConsentAutomatically");
         std::optional<ConsentType> mask;
-        if (configNode->consentTypeViewConfigurations) {
+        if (configNode_->consentTypeViewConfigurations) {
             mask = ConsentType::None;
-            for (const auto& row : *configNode->consentTypeViewConfigurations) {
+            for (const auto& row : *configNode_->consentTypeViewConfigurations) {
                 if (row.askForConsentAutomatically && !row.consentViewTypeName.empty()) *mask |= row.consentType;
             }
         }
-        auto controller = consentStatusController;
+        auto controller = consentStatusController_;
         co_await controller->WaitForInitialization();
         co_await ResumeOnMainThread {};
         ConsentType undecided = ConsentType::None;
-        for (auto type : consentTypeValues) {
+        for (auto type : consentTypeValues_) {
             if ((!mask || SharesBit(type, *mask)) && GetConsentStatus(type) == ConsentStatus::Unknown)
                 undecided |= type;
         }
@@ -197,20 +197,20 @@ base::Task<ConsentViewResult> ConsentService::AskTraced(ConsentType types, bool 
 base::Task<ConsentViewResult> ConsentService::AskViews(ConsentType types)
 {
     auto keep = weak_from_this().lock();
-    if (!Covers(supportedConsentTypes, types)) {
+    if (!Covers(supportedConsentTypes_, types)) {
         Log::ErrorFormat(
             "{0} {1} unable to ask for consent of type '{2}'. Supported consent types are '{3}'. Configure "
             "consent views for missing types in '{4}'.",
-            Service, Ask, ToString(types & ~supportedConsentTypes), ToString(supportedConsentTypes), Node);
+            Service, Ask, ToString(types & ~supportedConsentTypes_), ToString(supportedConsentTypes_), Node);
         co_return Failure("Unable to ask for consent. Unsupported consent type.");
     }
-    if (auto controller = consentStatusController) {
+    if (auto controller = consentStatusController_) {
         co_await controller->WaitForInitialization();
         co_await ResumeOnMainThread {};
     }
     auto snapshot = TakeSnapshot();
     std::vector<ConsentState> answered;
-    for (const auto& info : consentViewsInfo.value_or(std::vector<std::shared_ptr<ConsentViewInfo>> {})) {
+    for (const auto& info : consentViewsInfo_.value_or(std::vector<std::shared_ptr<ConsentViewInfo>> {})) {
         if (!SharesBit(info->consentType, types)) continue;
         auto viewName = ShortName(info->consentViewType);
         Log::InfoFormat("{0} {1} for type {2} using view {3}.", Service, Ask, ToString(info->consentType), viewName);
@@ -242,16 +242,16 @@ base::Task<ConsentViewResult> ConsentService::OpenConsentManagementAsync()
 {
     auto keep = weak_from_this().lock();
     engine::Trace::Emit("consent.request", { { "types", ToString(ConsentType::All) }, { "management", true } });
-    if (!consentConfigurationView || consentConfigurationView->consentType == ConsentType::None) {
+    if (!consentConfigurationView_ || consentConfigurationView_->consentType == ConsentType::None) {
         auto failure = Failure("Configuration consent view is not configured.");
         TraceAnswer(failure);
         co_return failure;
     }
     auto snapshot = TakeSnapshot();
-    auto view = consentConfigurationView->CreateInstance();
+    auto view = consentConfigurationView_->CreateInstance();
     if (!view) {
         Log::ErrorFormat("{0} {1} could not create '{2}' as a consent view. Fix configuration in '{3}'.", Service,
-            "OpenConsentManagementAsync", ShortName(consentConfigurationView->consentViewType), Node);
+            "OpenConsentManagementAsync", ShortName(consentConfigurationView_->consentViewType), Node);
         auto failure = Failure("Configuration error. Unable to create consent view.");
         TraceAnswer(failure);
         co_return failure;
@@ -266,7 +266,7 @@ base::Task<ConsentViewResult> ConsentService::OpenConsentManagementAsync()
 ConsentService::Snapshot ConsentService::TakeSnapshot()
 {
     Snapshot snapshot;
-    for (auto type : consentTypeValues)
+    for (auto type : consentTypeValues_)
         snapshot[type] = GetConsentStatus(type);
     return snapshot;
 }
@@ -295,13 +295,13 @@ void ConsentService::ApplyConsentStatusChange(const Snapshot& snapshot, const st
         Log::InfoFormat("{0} {1} consent type '{2}' status changed from '{3}' to '{4}'.", Service,
             "ApplyConsentStatusChange", ToString(state.ConsentType()), ToString(before->second),
             ToString(state.ConsentStatus()));
-        if (consentStatusController)
-            consentStatusController->SetConsentStatus(state.ConsentType(), state.ConsentStatus());
-        consentStatusChanged.Raise(state.ConsentType(), state.ConsentStatus());
+        if (consentStatusController_)
+            consentStatusController_->SetConsentStatus(state.ConsentType(), state.ConsentStatus());
+        consentStatusChanged_.Raise(state.ConsentType(), state.ConsentStatus());
         changed = true;
     }
-    if (changed && consentStatusController) {
-        consentStatusController->SaveConsentStatuses();
+    if (changed && consentStatusController_) {
+        consentStatusController_->SaveConsentStatuses();
         TraceSaved();
     }
 }
@@ -310,8 +310,8 @@ void ConsentService::ApplyConsentStatusChange(const Snapshot& snapshot, const st
 void ConsentService::TraceSaved()
 {
     auto statuses = nlohmann::json::object();
-    for (auto type : consentTypeValues)
-        statuses[ToString(type)] = ToString(consentStatusController->GetStoredConsentStatus(type));
+    for (auto type : consentTypeValues_)
+        statuses[ToString(type)] = ToString(consentStatusController_->GetStoredConsentStatus(type));
     engine::Trace::Emit("consent.saved", { { "statuses", statuses } });
 }
 
@@ -322,20 +322,20 @@ ConsentStatus ConsentService::GetConsentStatus(ConsentType type)
             Service, "GetConsentStatus", "consentType");
         return ConsentStatus::Unknown;
     }
-    return consentStatusController ? consentStatusController->GetConsentStatus(type) : ConsentStatus::Unknown;
+    return consentStatusController_ ? consentStatusController_->GetConsentStatus(type) : ConsentStatus::Unknown;
 }
 
 void ConsentService::SetConsentStatus(ConsentType types, ConsentStatus status)
 {
-    if (!consentStatusController) return;
-    for (auto type : consentTypeValues) {
-        if (SharesBit(type, types)) consentStatusController->SetConsentStatus(type, status);
+    if (!consentStatusController_) return;
+    for (auto type : consentTypeValues_) {
+        if (SharesBit(type, types)) consentStatusController_->SetConsentStatus(type, status);
     }
 }
 
 void ConsentService::OnControllerStatusChanged(ConsentType type, ConsentStatus status)
 {
-    consentStatusChanged.Raise(type, status);
+    consentStatusChanged_.Raise(type, status);
 }
 
 } // namespace Tavelund::Privacy

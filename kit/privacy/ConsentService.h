@@ -26,17 +26,17 @@ public:
 
     ConsentService();
 
-    void AddConsentStatusChanged(const StatusChangedHandler& handler) override { consentStatusChanged.Add(handler); }
+    void AddConsentStatusChanged(const StatusChangedHandler& handler) override { consentStatusChanged_.Add(handler); }
     void RemoveConsentStatusChanged(const StatusChangedHandler& handler) override
     {
-        consentStatusChanged.Remove(handler);
+        consentStatusChanged_.Remove(handler);
     }
     ConsentStatus GetConsentStatus(ConsentType type) override;
     void SetConsentStatus(ConsentType types, ConsentStatus status) override;
     base::Task<ConsentViewResult> AskForConsentAsync(ConsentType types) override;
     base::Task<ConsentViewResult> OpenConsentManagementAsync() override;
 
-    ConsentType SupportedConsentTypes() const { return supportedConsentTypes; }
+    ConsentType SupportedConsentTypes() const { return supportedConsentTypes_; }
     // The view types in the order they are asked.
     std::vector<const Utility::TypeInfo*> ConsentViewTypes() const;
 
@@ -66,13 +66,13 @@ private:
     void TraceSaved();
     void OnControllerStatusChanged(ConsentType type, ConsentStatus status);
 
-    std::shared_ptr<Configuration::ConsentConfigNode> configNode;
-    std::shared_ptr<Data::ConsentStatusController> consentStatusController;
-    std::vector<ConsentType> consentTypeValues;
-    std::optional<std::vector<std::shared_ptr<ConsentViewInfo>>> consentViewsInfo;
-    ConsentType supportedConsentTypes = ConsentType::None;
-    std::shared_ptr<ConsentViewInfo> consentConfigurationView;
-    ConsentListeners consentStatusChanged;
+    std::shared_ptr<Configuration::ConsentConfigNode> configNode_;
+    std::shared_ptr<Data::ConsentStatusController> consentStatusController_;
+    std::vector<ConsentType> consentTypeValues_;
+    std::optional<std::vector<std::shared_ptr<ConsentViewInfo>>> consentViewsInfo_;
+    ConsentType supportedConsentTypes_ = ConsentType::None;
+    std::shared_ptr<ConsentViewInfo> consentConfigurationView_;
+    ConsentListeners consentStatusChanged_;
 };
 
 } // namespace Tavelund::Privacy

@@ -4,6 +4,8 @@
 #include "kit/core/logging/Log.h"
 #include "kit/core/reflection/ReflectionUtility.h"
 
+#include <optional>
+
 namespace Tavelund::Privacy::Data {
 
 using AdvertisingId::IAdvertisingIdService;
@@ -13,9 +15,12 @@ namespace {
 
 using AdvertisingIdHandler = base::Delegate<void(ConsentStatus)>;
 
-base::Task<> WaitFor(std::shared_ptr<IAdvertisingIdService> advertisingId, std::shared_ptr<IConsentStatusData> store)
+// Holds the identifier's answer, never its service: a wait still running at shutdown must not
+// keep the service that would cancel it.
+base::Task<> WaitFor(std::optional<base::Task<AdvertisingId::AdvertisingIdInfo>> advertisingId,
+    std::shared_ptr<IConsentStatusData> store)
 {
-    if (advertisingId) co_await advertisingId->GetAdvertisingIdInfoAsync();
+    if (advertisingId) co_await *advertisingId;
     if (store) co_await store->WaitForInitialization();
 }
 
@@ -24,14 +29,14 @@ base::Task<> WaitFor(std::shared_ptr<IAdvertisingIdService> advertisingId, std::
 ConsentStatusController::ConsentStatusController(const std::string& typeName)
 {
     if (const auto* type = ReflectionUtility::GetTypeIncludingFormerNames(typeName))
-        consentStatusData = ReflectionUtility::CreateInstance<IConsentStatusData>(type);
-    if (!consentStatusData) {
+        consentStatusData_ = ReflectionUtility::CreateInstance<IConsentStatusData>(type);
+    if (!consentStatusData_) {
         Logging::Log::ErrorFormat(
             "{0} could not create instance of '{1}'. Consent statuses won't be saved. Check '{2}'",
             "ConsentStatusController", typeName, "ConsentConfigNode");
     }
     if (auto service = Core::GetService<IAdvertisingIdService>()) {
-        advertisingIdService = service;
+        advertisingIdService_ = service;
         service->ConsentStatusChanged() +=
             AdvertisingIdHandler::Bind<&ConsentStatusController::OnAdvertisingIdStatusChanged>(this);
     }
@@ -39,38 +44,40 @@ ConsentStatusController::ConsentStatusController(const std::string& typeName)
 
 ConsentStatusController::~ConsentStatusController()
 {
-    if (auto service = advertisingIdService.lock())
+    if (auto service = advertisingIdService_.lock())
         service->ConsentStatusChanged() -=
             AdvertisingIdHandler::Bind<&ConsentStatusController::OnAdvertisingIdStatusChanged>(this);
 }
 
 base::Task<> ConsentStatusController::WaitForInitialization()
 {
-    return WaitFor(advertisingIdService.lock(), consentStatusData);
+    std::optional<base::Task<AdvertisingId::AdvertisingIdInfo>> answer;
+    if (auto service = advertisingIdService_.lock()) answer = service->GetAdvertisingIdInfoAsync();
+    return WaitFor(std::move(answer), consentStatusData_);
 }
 
 ConsentStatus ConsentStatusController::GetConsentStatus(ConsentType type)
 {
     if (type == ConsentType::AdvertisingIdentifier) {
-        auto service = advertisingIdService.lock();
+        auto service = advertisingIdService_.lock();
         return service ? service->GetCachedConsentStatus() : ConsentStatus::Unknown;
     }
-    return consentStatusData ? consentStatusData->GetConsentStatus(type) : ConsentStatus::Unknown;
+    return consentStatusData_ ? consentStatusData_->GetConsentStatus(type) : ConsentStatus::Unknown;
 }
 
 ConsentStatus ConsentStatusController::GetStoredConsentStatus(ConsentType type) const
 {
-    return consentStatusData ? consentStatusData->GetConsentStatus(type) : ConsentStatus::Unknown;
+    return consentStatusData_ ? consentStatusData_->GetConsentStatus(type) : ConsentStatus::Unknown;
 }
 
 void ConsentStatusController::SetConsentStatus(ConsentType type, ConsentStatus status)
 {
-    if (consentStatusData) consentStatusData->SetConsentStatus(type, status);
+    if (consentStatusData_) consentStatusData_->SetConsentStatus(type, status);
 }
 
 base::Task<bool> ConsentStatusController::SaveConsentStatuses()
 {
-    return consentStatusData ? consentStatusData->SaveConsentStatuses() : base::Task<bool>::FromResult(false);
+    return consentStatusData_ ? consentStatusData_->SaveConsentStatuses() : base::Task<bool>::FromResult(false);
 }
 
 void ConsentStatusController::OnAdvertisingIdStatusChanged(ConsentStatus status)

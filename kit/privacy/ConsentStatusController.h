@@ -32,8 +32,8 @@ public:
 private:
     void OnAdvertisingIdStatusChanged(ConsentStatus status);
 
-    std::shared_ptr<IConsentStatusData> consentStatusData;
-    std::weak_ptr<AdvertisingId::IAdvertisingIdService> advertisingIdService;
+    std::shared_ptr<IConsentStatusData> consentStatusData_;
+    std::weak_ptr<AdvertisingId::IAdvertisingIdService> advertisingIdService_;
 };
 
 } // namespace Tavelund::Privacy::Data

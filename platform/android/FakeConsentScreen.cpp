@@ -1,5 +1,7 @@
 #include "platform/android/FakeConsentScreen.h"
 
+#include <nlohmann/json.hpp>
+
 namespace android {
 
 FakeConsentScreen::FakeConsentScreen() : FakeJavaClass(JavaClassName, { "getInstance" })

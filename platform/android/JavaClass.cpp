@@ -1,6 +1,7 @@
 #include "platform/android/JavaClass.h"
 
 #include "platform/android/JavaRuntime.h"
+#include "platform/android/JavaTrace.h"
 #include "platform/engine/loop/Trace.h"
 
 namespace android {
@@ -10,10 +11,10 @@ namespace {
 template<class F>
 JavaValue Traced(const std::string& className, const std::string& method, const JavaArgs& args, F&& call)
 {
-    nlohmann::json fields { { "class", className }, { "method", method }, { "args", ToTrace(args) } };
+    nlohmann::json fields { { "class", className }, { "method", method }, { "args", TraceOf(args) } };
     try {
         JavaValue result = call();
-        if (!result.IsNull()) fields["result"] = result.ToTrace();
+        if (!result.IsNull()) fields["result"] = TraceOf(result);
         engine::Trace::Emit("java.call", fields);
         return result;
     } catch (const JavaException& error) {

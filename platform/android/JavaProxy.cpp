@@ -1,5 +1,6 @@
 #include "platform/android/JavaProxy.h"
 
+#include "platform/android/JavaTrace.h"
 #include "platform/engine/loop/Trace.h"
 
 namespace android {
@@ -15,7 +16,7 @@ JavaValue JavaProxy::Call(const std::string& method, const JavaArgs& args)
     auto found = methods.find(method);
     if (found == methods.end()) return JavaObject::Call(method, args);
     engine::Trace::Emit(
-        "java.callback", { { "interface", ClassName() }, { "method", method }, { "args", ToTrace(args) } });
+        "java.callback", { { "interface", ClassName() }, { "method", method }, { "args", TraceOf(args) } });
     found->second(args);
     return {};
 }

@@ -95,14 +95,7 @@ void MediationSdk::init(const std::string& appKey)
     calls.Record("init", { android::MaskIdentifier(appKey) });
     initialized_ = true;
     Deliver("initializationCompleted", [](MediationListener& l) { l.OnInitializationCompleted(); });
-    if (script.rewardedFills)
-        Deliver(
-            "rewardedAvailabilityChanged",
-            [this](MediationListener& l) {
-                rewardedAvailable_ = true;
-                l.OnRewardedAvailabilityChanged(true);
-            },
-            script.fillDelay);
+    if (script.rewardedFills) DeliverRewardedAvailability(true, script.fillDelay);
 }
 
 void MediationSdk::setUserId(const std::string& userId)
@@ -138,21 +131,10 @@ void MediationSdk::setClientSideCallbacks(bool on)
 void MediationSdk::loadInterstitial()
 {
     calls.Record("loadInterstitial");
-    bool fails = !script.interstitialFills || script.failNextLoads > 0;
+    bool fills = script.interstitialFills && script.failNextLoads <= 0;
     if (script.failNextLoads > 0) --script.failNextLoads;
-    if (fails) {
-        Deliver(
-            "interstitialLoadFailed", [](MediationListener& l) { l.OnInterstitialLoadFailed("no fill"); },
-            script.fillDelay);
-        return;
-    }
-    Deliver(
-        "interstitialReady",
-        [this](MediationListener& l) {
-            interstitialReady_ = true;
-            l.OnInterstitialReady();
-        },
-        script.fillDelay);
+    AnswerLoad(fills, interstitialReady_, "interstitialReady", &MediationListener::OnInterstitialReady,
+        "interstitialLoadFailed", &MediationListener::OnInterstitialLoadFailed);
 }
 
 bool MediationSdk::isInterstitialReady() const
@@ -168,23 +150,16 @@ bool MediationSdk::isInterstitialPlacementCapped(const std::string& placement) c
 void MediationSdk::showInterstitial(const std::string& placement)
 {
     calls.Record("showInterstitial", { placement });
-    if (!interstitialReady_ || showing_ != Showing::None) {
+    if (!BeginShow(Showing::Interstitial, interstitialReady_, placement)) {
         Deliver("interstitialShowFailed", [](MediationListener& l) { l.OnInterstitialShowFailed("not ready"); });
         return;
     }
-    interstitialReady_ = false;
-    showing_ = Showing::Interstitial;
-    showingPlacement_ = placement;
-    uint64_t serial = ++showSerial_;
-    Deliver("interstitialOpened", [this, placement](MediationListener& l) {
+    Deliver("interstitialOpened", [this](MediationListener& l) {
         l.OnInterstitialOpened();
         l.OnInterstitialShowSucceeded();
         if (script.impressionRevenue) ReportImpression(script.impressionRevenue, "interstitial");
     });
-    if (script.autoClose)
-        dispatcher.Post(script.showSeconds, [this, alive = std::weak_ptr<bool>(alive_), serial] {
-            if (alive.lock() && showSerial_ == serial) Close();
-        });
+    CloseLater();
 }
 
 bool MediationSdk::isRewardedVideoAvailable() const
@@ -200,40 +175,59 @@ bool MediationSdk::isRewardedVideoPlacementCapped(const std::string& placement) 
 void MediationSdk::showRewardedVideo(const std::string& placement)
 {
     calls.Record("showRewardedVideo", { placement });
-    if (!rewardedAvailable_ || showing_ != Showing::None) {
+    if (!BeginShow(Showing::Rewarded, rewardedAvailable_, placement)) {
         Deliver("rewardedShowFailed", [](MediationListener& l) { l.OnRewardedShowFailed("not available"); });
         return;
     }
-    rewardedAvailable_ = false;
-    showing_ = Showing::Rewarded;
-    showingPlacement_ = placement;
-    uint64_t serial = ++showSerial_;
     Deliver("rewardedAvailabilityChanged", [](MediationListener& l) { l.OnRewardedAvailabilityChanged(false); });
     Deliver("rewardedOpened", [this](MediationListener& l) {
         l.OnRewardedOpened();
         l.OnRewardedStarted();
         if (script.impressionRevenue) ReportImpression(script.impressionRevenue, "rewarded_video");
     });
-    if (script.autoClose)
-        dispatcher.Post(script.showSeconds, [this, alive = std::weak_ptr<bool>(alive_), serial] {
-            if (alive.lock() && showSerial_ == serial) Close();
-        });
+    CloseLater();
+}
+
+bool MediationSdk::BeginShow(Showing kind, bool& ready, const std::string& placement)
+{
+    if (!ready || showing_ != Showing::None) return false;
+    ready = false;
+    showing_ = kind;
+    showingPlacement_ = placement;
+    ++showSerial_;
+    return true;
+}
+
+void MediationSdk::CloseLater()
+{
+    if (!script.autoClose) return;
+    dispatcher.Post(script.showSeconds, [this, alive = std::weak_ptr<bool>(alive_), serial = showSerial_] {
+        if (alive.lock() && showSerial_ == serial) Close();
+    });
+}
+
+void MediationSdk::AnswerLoad(bool fills, bool& loadedFlag, const char* loaded, void (MediationListener::*onLoaded)(),
+    const char* failed, void (MediationListener::*onFailed)(const std::string&))
+{
+    if (!fills) {
+        Deliver(
+            failed, [onFailed](MediationListener& l) { (l.*onFailed)("no fill"); }, script.fillDelay);
+        return;
+    }
+    Deliver(
+        loaded,
+        [&loadedFlag, onLoaded](MediationListener& l) {
+            loadedFlag = true;
+            (l.*onLoaded)();
+        },
+        script.fillDelay);
 }
 
 void MediationSdk::loadBanner(const std::string& size, const std::string& position)
 {
     calls.Record("loadBanner", { size, position });
-    if (script.bannerFills)
-        Deliver(
-            "bannerLoaded",
-            [this](MediationListener& l) {
-                bannerDisplayed_ = true;
-                l.OnBannerLoaded();
-            },
-            script.fillDelay);
-    else
-        Deliver(
-            "bannerLoadFailed", [](MediationListener& l) { l.OnBannerLoadFailed("no fill"); }, script.fillDelay);
+    AnswerLoad(script.bannerFills, bannerDisplayed_, "bannerLoaded", &MediationListener::OnBannerLoaded,
+        "bannerLoadFailed", &MediationListener::OnBannerLoadFailed);
 }
 
 void MediationSdk::displayBanner()
@@ -291,14 +285,7 @@ void MediationSdk::Close()
             l.OnRewardedEnded();
             l.OnRewardedClosed();
         });
-        if (script.rewardedFills)
-            Deliver(
-                "rewardedAvailabilityChanged",
-                [this](MediationListener& l) {
-                    rewardedAvailable_ = true;
-                    l.OnRewardedAvailabilityChanged(true);
-                },
-                script.fillDelay);
+        if (script.rewardedFills) DeliverRewardedAvailability(true, script.fillDelay);
     }
 }
 
@@ -321,10 +308,18 @@ void MediationSdk::ClickInterstitial()
 
 void MediationSdk::SetRewardedAvailable(bool available)
 {
-    Deliver("rewardedAvailabilityChanged", [this, available](MediationListener& l) {
-        rewardedAvailable_ = available;
-        l.OnRewardedAvailabilityChanged(available);
-    });
+    DeliverRewardedAvailability(available, 0.0);
+}
+
+void MediationSdk::DeliverRewardedAvailability(bool available, double delay)
+{
+    Deliver(
+        "rewardedAvailabilityChanged",
+        [this, available](MediationListener& l) {
+            rewardedAvailable_ = available;
+            l.OnRewardedAvailabilityChanged(available);
+        },
+        delay);
 }
 
 } // namespace sdk

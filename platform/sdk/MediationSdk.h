@@ -139,6 +139,14 @@ private:
     enum class Showing { None, Interstitial, Rewarded };
 
     template<class F> void Deliver(const char* callback, F call, double delay = 0.0);
+    // A show of either kind: refused unless `ready` and nothing else is up.
+    bool BeginShow(Showing kind, bool& ready, const std::string& placement);
+    // When the script says so, the show now up closes by itself after showSeconds.
+    void CloseLater();
+    // A load's answer after the fill delay: `loadedFlag` set and `onLoaded` raised, or `onFailed`.
+    void AnswerLoad(bool fills, bool& loadedFlag, const char* loaded, void (MediationListener::*onLoaded)(),
+        const char* failed, void (MediationListener::*onFailed)(const std::string&));
+    void DeliverRewardedAvailability(bool available, double delay);
 
     MediationListener* listener_ = nullptr;
     bool initialized_ = false;

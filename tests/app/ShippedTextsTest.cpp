@@ -48,9 +48,8 @@ TEST(ShippedTextsTest, UpgradeNamesAndTipsComeInTheDeviceLanguage)
         EXPECT_EQ(KV::Localizer::Text("tip_hold"), c.tip);
         EXPECT_EQ(KV::Localizer::Text("no_such_text"), "no_such_text");
 
-        // Lets the consent screens the kit opened at start be answered, as a run would, and the
-        // house-ad query to the shipped (unreachable) server run out of attempts.
-        for (int frame = 0; frame < 900; ++frame) {
+        // Lets the consent screens the kit opened at start be answered, as a run would.
+        for (int frame = 0; frame < 30; ++frame) {
             javaSide.DeliverPendingOnJavaThread();
             engine.RunFrame();
         }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/ads/PelloraAdsManager.h"
-#include "framework/ads/ScriptedAdsProvider.h"
 #include "framework/boot/TimeManager.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/support/ScriptedAdsProvider.h"
 
 using namespace KV;
 

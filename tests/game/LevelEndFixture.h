@@ -4,9 +4,9 @@
 #include <string>
 
 #include "framework/ads/PelloraAdsManager.h"
-#include "framework/ads/ScriptedAdsProvider.h"
 #include "framework/boot/MainManager.h"
 #include "framework/panels/UIManager.h"
+#include "tests/framework/support/ScriptedAdsProvider.h"
 #include "tests/game/GameFixture.h"
 
 namespace gametest {

@@ -1,5 +1,7 @@
 #include "kit/crosspromo/service/NetworkActivity.h"
 
+#include "base/TaskCompletionSource.h"
+
 #include <atomic>
 
 namespace Tavelund::CrossPromo {
@@ -12,10 +14,20 @@ std::atomic<int> inFlight { 0 };
 
 base::Task<net::HttpResponse> NetworkActivity::Send(net::HttpClient& client, net::HttpRequest request)
 {
+    base::TaskCompletionSource<net::HttpResponse> answer;
+    Send(client, std::move(request),
+        [answer](net::HttpResponse response) mutable { answer.TrySetResult(std::move(response)); });
+    return answer.GetTask();
+}
+
+void NetworkActivity::Send(
+    net::HttpClient& client, net::HttpRequest request, net::HttpClient::CompletionHandler onCompleted)
+{
     ++inFlight;
-    net::HttpResponse answer = co_await client.Send(std::move(request));
-    --inFlight;
-    co_return answer;
+    client.Send(std::move(request), [onCompleted = std::move(onCompleted)](net::HttpResponse response) {
+        --inFlight;
+        onCompleted(std::move(response));
+    });
 }
 
 int NetworkActivity::InFlight()

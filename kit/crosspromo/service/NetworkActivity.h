@@ -11,6 +11,8 @@ namespace Tavelund::CrossPromo {
 class NetworkActivity {
 public:
     static base::Task<net::HttpResponse> Send(net::HttpClient& client, net::HttpRequest request);
+    // The same with the answer handed to `onCompleted` on the client's worker thread.
+    static void Send(net::HttpClient& client, net::HttpRequest request, net::HttpClient::CompletionHandler onCompleted);
     // Requests sent and not yet answered.
     static int InFlight();
 };

@@ -13,12 +13,17 @@
 #include "kit/core/logging/Log.h"
 #include "kit/core/services/IApplicationMetadataService.h"
 #include "kit/core/threads/ResumeOnMainThread.h"
+#include "kit/core/threads/ThreadUtility.h"
 #include "kit/core/utility/SystemLocaleProvider.h"
 
 #include "platform/engine/loop/Trace.h"
 
+#include "base/TaskCanceled.h"
+#include "base/TaskCompletionSource.h"
+
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace Tavelund::CrossPromo::Vexo {
 
@@ -32,16 +37,6 @@ namespace {
 constexpr int Attempts = 3;
 constexpr int RetryWaitSeconds = 3;
 using StatusHandler = Privacy::IConsentService::StatusChangedHandler;
-
-// Resumes on the main thread once `seconds` of real time have passed.
-base::Task<> WaitRealtime(float seconds)
-{
-    auto host = Core::BehaviourHost();
-    if (!host) co_return;
-    base::TaskCompletionSource<> waited;
-    host->InvokeAfterRealtime(base::Delegate<void()>::From([waited]() mutable { waited.TrySetResult(); }), seconds);
-    co_await waited.GetTask();
-}
 
 nlohmann::json TraceBody(const std::string& text)
 {
@@ -79,6 +74,7 @@ WaterfallEntry EntryFrom(const QueueResponseElement& element, AdUnit unit, const
 
 void VexoWaterfallSource::Initialize(ControllerLookup getAdController)
 {
+    cancel_ = {};
     getAdController_ = std::move(getAdController);
     configNode_ = Core::Config()->GetDeserializedPropertyTree<VexoConfigNode>(VexoConfigNode::ConfigKey);
     auto metadata = Core::GetService<Metadata::IApplicationMetadataService>();
@@ -98,6 +94,8 @@ void VexoWaterfallSource::Initialize(ControllerLookup getAdController)
 
 void VexoWaterfallSource::Deinitialize()
 {
+    cancel_.Cancel();
+    if (auto cancelWait = std::exchange(cancelWait_, {})) cancelWait();
     Unsubscribe();
     consent_.reset();
     getAdController_ = {};
@@ -190,8 +188,7 @@ base::Task<> VexoWaterfallSource::Query()
             request.url = *address;
             request.headers.Set("Content-Type", "application/json; charset=utf-8");
             request.body = body;
-            const net::HttpResponse answer = co_await NetworkActivity::Send(client_, std::move(request));
-            co_await Utility::ResumeOnMainThread {};
+            const net::HttpResponse answer = co_await Send(std::move(request));
             engine::Trace::Emit("vexo.answer",
                 { { "url", *address }, { "status", answer.status }, { "body", TraceBody(answer.body) } });
             const bool answered = answer.error == net::TransportError::None;
@@ -216,9 +213,38 @@ base::Task<> VexoWaterfallSource::Query()
             }
             co_await WaitRealtime(RetryWaitSeconds);
         }
+    } catch (const base::TaskCanceled&) {
+        // Stopped by Deinitialize: the kit is going away, nobody waits for the answer.
     } catch (const std::exception& error) {
         Log::ErrorFormat("[vexo] Exception during communication with server.\n{0}", error.what());
     }
+}
+
+base::Task<net::HttpResponse> VexoWaterfallSource::Send(net::HttpRequest request)
+{
+    request.cancel = cancel_;
+    base::TaskCompletionSource<net::HttpResponse> answer;
+    cancelWait_ = [answer]() mutable { answer.TrySetCanceled(); };
+    // Answered on the main thread, where Deinitialize may cancel the same wait first.
+    NetworkActivity::Send(client_, std::move(request), [answer](net::HttpResponse response) {
+        Utility::ThreadUtility::ExecuteOnMainThread(
+            [answer, response = std::move(response)]() mutable { answer.TrySetResult(std::move(response)); });
+    });
+    auto result = co_await answer.GetTask();
+    cancelWait_ = {};
+    co_return result;
+}
+
+base::Task<> VexoWaterfallSource::WaitRealtime(float seconds)
+{
+    auto host = Core::BehaviourHost();
+    if (!host) co_return;
+    base::TaskCompletionSource<> waited;
+    cancelWait_ = [waited]() mutable { waited.TrySetCanceled(); };
+    host->InvokeAfterRealtime(base::Delegate<void()>::From([waited]() mutable { waited.TrySetResult(); }), seconds);
+    host.reset();
+    co_await waited.GetTask();
+    cancelWait_ = {};
 }
 
 void VexoWaterfallSource::ProcessAnswer(const std::string& text, const VexoConfigNode& node)

@@ -9,6 +9,7 @@
 
 #include "platform/net/HttpClient.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ private:
     void Unsubscribe();
     base::Task<> FetchIdentifierThenQuery();
     base::Task<> Query();
+    // The query's waits; each can be cut short by Deinitialize, so that a query still waiting at
+    // shutdown ends on the main thread instead of keeping its frame and this source for good.
+    base::Task<net::HttpResponse> Send(net::HttpRequest request);
+    base::Task<> WaitRealtime(float seconds);
     void ProcessAnswer(const std::string& text, const VexoConfigNode& node);
     void HandOver(AdUnit unit, const char* name, const std::optional<std::vector<QueueResponseElement>>& elements,
         const VexoConfigNode& node);
@@ -43,6 +48,8 @@ private:
     std::string appId_;
     std::shared_ptr<Privacy::IConsentService> consent_;
     bool subscribed_ = false;
+    net::CancelToken cancel_;
+    std::function<void()> cancelWait_;
     net::HttpClient client_;
 };
 

@@ -5,24 +5,8 @@
 
 namespace Tavelund::Privacy {
 
-namespace {
-
-LocalizationLookup::Finder& Current()
-{
-    static LocalizationLookup::Finder finder;
-    return finder;
-}
-
-} // namespace
-
-void LocalizationLookup::SetFinder(Finder finder)
-{
-    Current() = std::move(finder);
-}
-
 LocalizationLookup::GetString LocalizationLookup::Find()
 {
-    if (Current()) return Current()();
     if (!Core::IsCreated()) return {};
     auto service = Core::Localization();
     if (!service) return {};

@@ -1,5 +1,4 @@
-#include "tests/kit/ads/AdsFixture.h"
-#include "tests/kit/ads/TestHouseAd.h"
+#include "tests/kit/ads/HouseAdsFixture.h"
 
 #include "kit/ads/mechanisms/BannerMechanism.h"
 #include "kit/ads/mediation/IronSourceProvider.h"
@@ -11,33 +10,17 @@ namespace {
 using namespace ads_test;
 using Pellora::LM::LMSDK;
 
-class BannerTest : public AdsFixture {
+class BannerTest : public HouseAdsFixture {
 protected:
     void SetUp() override
     {
-        AdsFixture::SetUp();
-        houseAds.Install();
+        HouseAdsFixture::SetUp();
         LMSDK::BannerDisplayEvent.Add(base::Delegate<void()>::From([this] { ++displays; }));
-    }
-    void TearDown() override
-    {
-        TestHouseAdSource::Uninstall();
-        AdsFixture::TearDown();
-    }
-
-    void StartWithRemote(std::map<std::string, std::string> remote)
-    {
-        remote["CORE_CONFIG_DIFF"] = "";
-        fakes.remoteConfig->SetEntries(std::move(remote));
-        Start();
-        ASSERT_TRUE(RunUntilAdsStart());
-        Settle();
     }
 
     BannerMechanism& Banner() const { return *BannerMechanism::Instance(); }
     size_t MediationLoads() const { return sdkFakes.mediation->calls.Count("loadBanner"); }
 
-    TestHouseAdSource houseAds;
     int displays = 0;
 };
 

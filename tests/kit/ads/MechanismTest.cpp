@@ -1,5 +1,4 @@
-#include "tests/kit/ads/AdsFixture.h"
-#include "tests/kit/ads/TestHouseAd.h"
+#include "tests/kit/ads/HouseAdsFixture.h"
 
 #include "kit/ads/attribution/AppsFlyerProvider.h"
 #include "kit/ads/mechanisms/InterstitialMechanism.h"
@@ -17,28 +16,8 @@ namespace {
 using namespace ads_test;
 using Pellora::LM::LMSDK;
 
-class MechanismTest : public AdsFixture {
+class MechanismTest : public HouseAdsFixture {
 protected:
-    void SetUp() override
-    {
-        AdsFixture::SetUp();
-        houseAds.Install();
-    }
-    void TearDown() override
-    {
-        TestHouseAdSource::Uninstall();
-        AdsFixture::TearDown();
-    }
-
-    void StartWithRemote(std::map<std::string, std::string> remote)
-    {
-        remote["CORE_CONFIG_DIFF"] = "";
-        fakes.remoteConfig->SetEntries(std::move(remote));
-        Start();
-        ASSERT_TRUE(RunUntilAdsStart());
-        Settle();
-    }
-
     // Shows `count` ads one after the other, closing each: "M" for a mediation ad, "H" for a
     // house ad, "-" when nothing came on screen.
     std::string Serve(bool rewarded, int count)
@@ -65,8 +44,6 @@ protected:
         }
         return served;
     }
-
-    TestHouseAdSource houseAds;
 };
 
 struct SequenceCase {

@@ -5,6 +5,7 @@
 #include "kit/core/container/CoreService.h"
 #include "kit/core/container/ILocalizationService.h"
 #include "kit/core/services/IRemoteConfigHandler.h"
+#include "tests/kit/core/LocalizationStub.h"
 
 #include <stdexcept>
 #include <string>
@@ -73,51 +74,9 @@ public:
 };
 
 // Facade members: services bound by configuration that record what the facade asks of them.
-class FakeLocalization : public RecordedAsyncService<OtherName, true>,
-                         public Tavelund::Localization::ILocalizationService {
-public:
-    using LanguagePtr = Tavelund::Localization::LanguagePtr;
-    using FontPtr = Tavelund::Localization::FontPtr;
-
-    std::string GetString(std::string_view key) override { return "[" + std::string(key) + "]"; }
-
-    LanguagePtr ActiveLanguage() const override { return nullptr; }
-    LanguagePtr GetLanguage(std::string_view) override { return nullptr; }
-    std::string GetString(std::string_view key, std::string_view) override { return GetString(key); }
-    std::string GetString(std::string_view key, const LanguagePtr&) override { return GetString(key); }
-    std::string GetStringFormat(std::string_view key, const std::vector<std::string>&) override
-    {
-        return GetString(key);
-    }
-    bool TryGetString(std::string_view key, std::string& text) override { return Found(key, text); }
-    bool TryGetString(std::string_view key, std::string_view, std::string& text) override { return Found(key, text); }
-    bool TryGetString(std::string_view key, const LanguagePtr&, std::string& text) override { return Found(key, text); }
-    bool TryGetStringFormat(std::string_view key, std::string& text, const std::vector<std::string>&) override
-    {
-        return Found(key, text);
-    }
-    std::string ApplyBiDi(std::string_view text) override { return std::string(text); }
-    void SetActiveLanguage(std::string_view) override { }
-    void SetActiveLanguage(const LanguagePtr&) override { }
-    std::vector<std::string> GetAllLanguageNames() override { return {}; }
-    std::vector<LanguagePtr> GetAllLanguages() override { return {}; }
-    std::vector<std::string> GetAllStrings(const LanguagePtr&) override { return {}; }
-    std::vector<std::string> GetAllStrings() override { return {}; }
-    bool ValidateFont(const FontPtr&, std::string_view) override { return true; }
-    bool FontSupportsLanguage(const FontPtr&, const LanguagePtr&) override { return true; }
-    FontPtr ValidateFontForCurrentLanguage(const FontPtr& font) override { return font; }
-    void RegisterILanguageChangeObserver(Tavelund::Localization::ILanguageChangeObserver*) override { }
-    void UnregisterILanguageChangeObserver(Tavelund::Localization::ILanguageChangeObserver*) override { }
-    base::ThreadSafeEvent<const LanguagePtr&>& LanguageChanged() override { return languageChanged; }
-
-private:
-    bool Found(std::string_view key, std::string& text)
-    {
-        text = GetString(key);
-        return true;
-    }
-
-    base::ThreadSafeEvent<const LanguagePtr&> languageChanged;
+class FakeLocalization : public kit_test::LocalizationStub<RecordedAsyncService<OtherName, true>> {
+protected:
+    std::string Text(std::string_view key) override { return "[" + std::string(key) + "]"; }
 };
 
 class FakeWindow : public Tavelund::IUIWindow {

@@ -4,6 +4,7 @@
 #include "kit/core/consent/IConsentService.h"
 #include "kit/core/utility/SystemLocaleProvider.h"
 #include "kit/crosspromo/ads/Interstitial.h"
+#include "kit/crosspromo/service/NetworkActivity.h"
 #include "kit/crosspromo/square/EmbeddedSquare.h"
 #include "kit/crosspromo/vexo/VexoConfigNode.h"
 
@@ -166,6 +167,37 @@ TEST_F(VexoTest, APlainHttpServerAwayFromLoopbackIsNeverSentTheIdentifier)
         return Logged(engine::LogLevel::Error, "[vexo] Refusing to send requests to `http://ads.example.com`");
     }));
     EXPECT_EQ(QueueRequests(), 0u);
+}
+
+TEST_F(VexoTest, AQueryStillWaitingAtShutdownEndsWithTheKit)
+{
+    for (bool awaitingAnswer : { true, false }) {
+        SCOPED_TRACE(awaitingAnswer ? "waiting for the answer" : "waiting to retry");
+        support::LoopbackServer silent;
+        silent.Route("/api/queue", support::LoopbackRoute().Body("{}", "application/json").StallAfter(1));
+        server.Script("/api/queue", { { 500, "busy" } });
+        StartUndecided();
+        if (awaitingAnswer)
+            Core::Config()
+                ->GetDeserializedPropertyTree<CrossPromo::Vexo::VexoConfigNode>(
+                    CrossPromo::Vexo::VexoConfigNode::ConfigKey)
+                ->serviceUrl = silent.Url("/v2/promo");
+        DecideIdentifier();
+        ASSERT_TRUE(Drive([&] {
+            return awaitingAnswer ? silent.Requests().size() == 1
+                                  : Logged(engine::LogLevel::Warning, "Waiting 3 seconds to retry.");
+        }));
+        EXPECT_EQ(NetworkActivity::InFlight(), awaitingAnswer ? 1 : 0);
+
+        // A query left waiting would keep its frame and, through it, the source.
+        std::weak_ptr<IWaterfallsSource> source = service->WaterfallsSource();
+        service.reset();
+        StopKit();
+        EXPECT_TRUE(source.expired());
+        EXPECT_FALSE(Logged(engine::LogLevel::Error, "[vexo]"));
+        EXPECT_EQ(NetworkActivity::InFlight(), 0);
+        RestartApplication();
+    }
 }
 
 TEST_F(VexoTest, DisplaysReachTheServerNamedByTheirUnit)

@@ -181,8 +181,8 @@ TEST_F(ConsentScreenTest, OverlappingRequestsShowOneScreenAndTheFirstGoesOn)
 
 TEST_F(ConsentScreenTest, TranslatedTextsShowMissingKeysAsTheKeyAndOnlyTheGivenTypesAreAsked)
 {
-    Start();
     UseTranslations({ { "consent_screen_play_button_label", "Jouer" } });
+    Start();
     fakes.consentScreen->responder.SetMode(AnswerMode::Now);
     auto shown = ShowFirstRun({ { Analytics, Granted } });
 

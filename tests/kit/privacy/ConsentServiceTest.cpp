@@ -187,6 +187,46 @@ TEST_F(ConsentServiceTest, TheFirstStartAsksTheUndecidedTypesAndAnAdvertisingIdW
     }
 }
 
+TEST_F(ConsentServiceTest, AnAdvertisingIdThatNeverAnswersHoldsRequestsOnlyUntilItsTimeLimitEvenAtTimeScaleZero)
+{
+    fakes.advertisingId->responder.SetMode(android::AnswerMode::Never);
+    engine::Time().SetTimeScale(0);
+    Start();
+    auto asked = consent->AskForConsentAsync(ConsentType::Analytics);
+    Engine().RunSeconds(9);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(asked.IsCompleted());
+
+    ASSERT_TRUE(RunUntil([&] { return asked.IsCompleted(); }));
+    engine::Time().SetTimeScale(1);
+    EXPECT_FALSE(asked.Result().IsFailure());
+    EXPECT_EQ(consent->GetConsentStatus(ConsentType::Analytics), ConsentStatus::Granted);
+
+    // The start's own request waits once more when it asks its views, and also gives up in time;
+    // with no answer from the device it asks the identifier's view too.
+    engine::Time().SetTimeScale(0);
+    ASSERT_TRUE(RunUntil([&] { return TraceLines("consent.saved").size() == 2; }));
+    engine::Time().SetTimeScale(1);
+    std::vector<std::string> views;
+    for (const auto& shown : journal)
+        views.push_back(shown.view);
+    EXPECT_EQ(views, (std::vector<std::string> { "ScreenView", "ScreenView", "AdIdView" }));
+}
+
+TEST_F(ConsentServiceTest, ARequestStillWaitingForTheAdvertisingIdAtShutdownLetsTheServicesGo)
+{
+    fakes.advertisingId->responder.SetMode(android::AnswerMode::Never);
+    Start();
+    std::weak_ptr<ConsentService> consentService = consent;
+    std::weak_ptr<AdvertisingId::IAdvertisingIdService> advertisingId =
+        Core::GetService<AdvertisingId::IAdvertisingIdService>();
+    consent->RemoveConsentStatusChanged(recordChange);
+    consent.reset();
+    StopKit();
+    EXPECT_TRUE(consentService.expired());
+    EXPECT_TRUE(advertisingId.expired());
+}
+
 TEST_F(ConsentServiceTest, ARestartOverTheSamePreferencesAsksNothing)
 {
     Start();

@@ -84,10 +84,8 @@ TEST_F(PrivacyPolicyViewTest, TextsComeFromTheLocalisationServiceOnlyWhenAskedAn
         RestartApplication();
         Log().Clear();
         askedKeys.clear();
-        if (row.translations)
-            UseTranslations({ { "pp_popup_title", "Avis important" } });
-        else
-            LocalizationLookup::SetFinder({});
+        withTranslations = false;
+        if (row.translations) UseTranslations({ { "pp_popup_title", "Avis important" } });
         Start(row.node);
         fakes.privacyPopup->responder.SetMode(AnswerMode::Never);
         auto shown = ShowPopup();

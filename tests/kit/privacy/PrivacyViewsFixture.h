@@ -5,7 +5,10 @@
 #include "kit/core/json/Json.h"
 #include "kit/privacy/ConsentService.h"
 #include "kit/privacy/PrivacyTypes.h"
-#include "kit/privacy/views/LocalizationLookup.h"
+#include "tests/kit/core/LocalizationStub.h"
+
+#include "kit/core/container/AsyncCoreService.h"
+#include "kit/core/reflection/ServiceAttributes.h"
 
 #include <map>
 #include <mutex>
@@ -13,6 +16,24 @@
 #include <vector>
 
 namespace privacy_test {
+
+// The kit's localisation service as a test scripts it: the given translations, a key without one
+// read as the key, and the keys asked in order.
+class TranslationsService : public kit_test::LocalizationStub<Tavelund::AsyncCoreService> {
+public:
+    static inline std::map<std::string, std::string> translations;
+    static inline std::vector<std::string> askedKeys;
+
+protected:
+    void OnInitialize(std::function<void(bool)> done) override { done(true); }
+    void OnDeinitialize(std::function<void()> done) override { done(); }
+    std::string Text(std::string_view key) override
+    {
+        askedKeys.emplace_back(key);
+        auto found = translations.find(std::string(key));
+        return found == translations.end() ? std::string(key) : found->second;
+    }
+};
 
 // The kit started with the application metadata's two addresses and the consent screen for
 // the four types it asks; every request is made by the test.
@@ -27,13 +48,19 @@ protected:
         static std::once_flag once;
         std::call_once(once, [] {
             Tavelund::Utility::ReflectionUtility::AddTypeRegistration(&Tavelund::Privacy::RegisterPrivacyTypes);
+            Tavelund::Utility::ReflectionUtility::AddTypeRegistration([](Tavelund::Utility::TypeRegistry& registry) {
+                registry.Register<TranslationsService>("PrivacyTests.TranslationsService", "PrivacyTests")
+                    .Base<Tavelund::AsyncCoreService>()
+                    .Base<Tavelund::Localization::ILocalizationService>()
+                    .Attribute(Tavelund::Initialization::RequiredServicesAttribute {});
+            });
         });
-        Tavelund::Privacy::LocalizationLookup::SetFinder({});
+        withTranslations = false;
+        askedKeys.clear();
     }
 
     void TearDown() override
     {
-        Tavelund::Privacy::LocalizationLookup::SetFinder({});
         KitFixture::TearDown();
         views.clear();
     }
@@ -41,7 +68,10 @@ protected:
     // Extra top-level nodes go in `nodes` (",\"key\":{...}").
     void Start(const std::string& nodes = "")
     {
-        std::string config = R"({"servicesFacade":{"initializeCoreAutomatically":false},
+        const std::string localization = withTranslations
+            ? R"(,"servicesConfig":{"localizationServiceType":"PrivacyTests.TranslationsService"})"
+            : "";
+        std::string config = R"({"servicesFacade":{"initializeCoreAutomatically":false)" + localization + R"(},
           "core_applicationMetadata":{"termsOfServiceUrl":"https://legal.example/terms",
                                       "privacyPolicyUrl":"https://legal.example/privacy"},
           "consent":{"consentTypeViewConfigurations":[
@@ -52,21 +82,16 @@ protected:
            "consentManagementViewTypeName":"Tavelund.Privacy.ConsentManagementScreen",
            "consentStatusDataTypeName":"Tavelund.Privacy.Data.PrefsConsentStatusData"})" +
             nodes + "}";
-        ASSERT_EQ(StartKit(config, { "Tavelund.Core", "Tavelund.Metadata", "Tavelund.Privacy" }), true);
+        ASSERT_EQ(StartKit(config, { "Tavelund.Core", "Tavelund.Metadata", "Tavelund.Privacy", "PrivacyTests" }), true);
         consent = Tavelund::Core::GetService<Tavelund::Privacy::ConsentService>();
         ASSERT_TRUE(consent);
     }
 
-    // A localisation service that knows these translations and records the keys asked.
+    // The next Start binds a localisation service that knows these translations.
     void UseTranslations(std::map<std::string, std::string> translations)
     {
-        Tavelund::Privacy::LocalizationLookup::SetFinder([this, translations] {
-            return [this, translations](const std::string& key) {
-                askedKeys.push_back(key);
-                auto found = translations.find(key);
-                return found == translations.end() ? key : found->second;
-            };
-        });
+        TranslationsService::translations = std::move(translations);
+        withTranslations = true;
     }
 
     static std::vector<Tavelund::Privacy::ConsentState> Unknown(std::vector<Tavelund::Privacy::ConsentType> types)
@@ -85,7 +110,8 @@ protected:
     }
 
     std::shared_ptr<Tavelund::Privacy::ConsentService> consent;
-    std::vector<std::string> askedKeys;
+    bool withTranslations = false;
+    std::vector<std::string>& askedKeys = TranslationsService::askedKeys;
     std::vector<std::shared_ptr<Tavelund::Privacy::IConsentView>> views;
 };
 

@@ -1,4 +1,4 @@
-#include "framework/ads/ScriptedAdsProvider.h"
+#include "tests/framework/support/ScriptedAdsProvider.h"
 
 #include "platform/tween/Tweens.h"
 
