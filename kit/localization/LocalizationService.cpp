@@ -14,6 +14,7 @@
 #include "platform/engine/loop/Trace.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace Tavelund::Localization {

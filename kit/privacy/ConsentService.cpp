@@ -10,6 +10,7 @@
 #include "platform/engine/loop/Trace.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Tavelund::Privacy {
 

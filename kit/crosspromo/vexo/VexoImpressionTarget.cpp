@@ -16,6 +16,7 @@
 #include "platform/engine/loop/Trace.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <typeinfo>
 

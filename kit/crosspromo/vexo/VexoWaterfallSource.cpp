@@ -19,6 +19,7 @@
 #include "platform/engine/loop/Trace.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace Tavelund::CrossPromo::Vexo {
