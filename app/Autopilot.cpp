@@ -25,6 +25,8 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Screen.h"
 
+#include <nlohmann/json.hpp>
+
 namespace app {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "platform/engine/loop/Trace.h"
 #include "platform/engine/ui/Screen.h"
 
+#include <nlohmann/json.hpp>
+
 namespace app {
 
 namespace {

@@ -1,5 +1,6 @@
 #include "framework/audio/AudioData.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 #include "platform/engine/loop/Time.h"
@@ -37,6 +38,19 @@ void AudioData::Reset()
 {
     currentPitch = 0.0f;
     if (engine::AudioSource* player = source.Get()) player->SetPitch(minPitch);
+}
+
+void AudioData::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddRecord<AudioData>("AudioData")
+        .Field("audioName", &AudioData::audioName)
+        .Field("clip", &AudioData::clip)
+        .Field("volume", &AudioData::volume)
+        .Field("minPitch", &AudioData::minPitch)
+        .Field("maxPitch", &AudioData::maxPitch)
+        .Field("pitchIncrementValue", &AudioData::pitchIncrementValue)
+        .Field("picthIncreaseMode", &AudioData::picthIncreaseMode)
+        .Field("isMusic", &AudioData::isMusic);
 }
 
 } // namespace KV

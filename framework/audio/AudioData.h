@@ -4,11 +4,17 @@
 
 #include "platform/engine/audio/AudioSource.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // One sound. In rising-pitch mode quick repeats (within MIN_TIME of game time) climb from
 // minPitch to maxPitch; a pause starts over.
 struct AudioData {
+    static void Describe(engine::ComponentRegistry& registry);
+
     static constexpr float MIN_TIME = 0.5f;
 
     engine::Ref<engine::AudioSource> source;

@@ -1,5 +1,6 @@
 #include "framework/audio/AudioManager.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <string>
 
 #include "framework/boot/MainManager.h"
@@ -161,6 +162,17 @@ void AudioManager::OnPause(Managers::Events::EventArgs* args)
 void AudioManager::OnResume(Managers::Events::EventArgs* args)
 {
     if (isStarted) MusicFreqHigh(args);
+}
+
+void AudioManager::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<AudioManager>("AudioManager")
+        .Field("scriptableAudio", &AudioManager::scriptableAudio)
+        .Field("testAudioID", &AudioManager::testAudioID)
+        .Field("soundMixerGroup", &AudioManager::soundMixerGroup)
+        .Field("musicMixerGroup", &AudioManager::musicMixerGroup)
+        .Method<&AudioManager::PlayAudio>("PlayAudio")
+        .Method<&AudioManager::PlayTestAudio>("PlayTestAudio");
 }
 
 } // namespace KV

@@ -10,12 +10,18 @@
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/tween/Tween.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // All game sound: one source per sound, loudness only through the mixer's "SoundVolume",
 // "MusicVolume" (dB) and "MusicLowpass" (Hz). The music is muffled outside active play.
 class AudioManager : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     static constexpr float FullVolume = 0.0f;
     static constexpr float Silence = -80.0f;
     static constexpr float LowpassOpen = 5000.0f;

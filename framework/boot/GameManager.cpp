@@ -1,5 +1,6 @@
 #include "framework/boot/GameManager.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <stdexcept>
 
 #include "framework/boot/MainManager.h"
@@ -56,6 +57,15 @@ KV::UIManager& GameManager::UI() const
 {
     if (!uiManager) throw std::logic_error("GameManager: 'uiManager' is not set");
     return *uiManager;
+}
+
+void GameManager::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<GameManager>("GameManager")
+        .Base<KVSceneBehaviour>()
+        .Field("inputManager", &GameManager::inputManager)
+        .Field("uiManager", &GameManager::uiManager)
+        .Method<&GameManager::Home>("Home");
 }
 
 } // namespace KV

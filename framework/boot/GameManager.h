@@ -6,11 +6,17 @@
 #include "framework/input/InputManager.h"
 #include "framework/panels/UIManager.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // Root of the game-control scene: starts the level's interface and the level itself.
 class GameManager : public KVSceneBehaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void OnSceneLoadComplete() override;
     // Raises LevelStart at the first touch, once.
     void StartGame(Managers::Events::EventArgs* args);

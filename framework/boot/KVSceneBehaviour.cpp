@@ -1,5 +1,6 @@
 #include "framework/boot/KVSceneBehaviour.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 #include <string>
 
@@ -23,6 +24,12 @@ void KVSceneBehaviour::Initialize()
                 "Initializing :... " + target->Name() + "-Priority:" + std::to_string(target->priorityLevel));
         target->OnSceneLoadComplete();
     }
+}
+
+void KVSceneBehaviour::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<KVSceneBehaviour>("KVSceneBehaviour")
+        .Field("priorityLevel", &KVSceneBehaviour::priorityLevel);
 }
 
 } // namespace KV

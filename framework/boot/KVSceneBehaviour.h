@@ -5,11 +5,17 @@
 
 #include "platform/engine/objects/Behaviour.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // A scene component started after every load, in ascending priority, inactive ones included.
 class KVSceneBehaviour : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     virtual void OnSceneLoadComplete() = 0;
 
     // Starts every such component of every loaded scene.

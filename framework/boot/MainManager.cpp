@@ -1,5 +1,6 @@
 #include "framework/boot/MainManager.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <stdexcept>
 #include <string>
 
@@ -134,6 +135,24 @@ void MainManager::SetGameManager(KV::GameManager* manager)
 KV::UIManager& MainManager::UIManager() const
 {
     return GameManager().UI();
+}
+
+void MainManager::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<MainManager>("MainManager")
+        .Field("editorGameSettings", &MainManager::editorGameSettings)
+        .Field("currencyManager", &MainManager::currencyManager)
+        .Field("assetManager", &MainManager::assetManager)
+        .Field("audioManager", &MainManager::audioManager)
+        .Field("settingsManager", &MainManager::settingsManager)
+        .Field("levelManager", &MainManager::levelManager)
+        .Field("poolingManager", &MainManager::poolingManager)
+        .Field("currencyDropManager", &MainManager::currencyDropManager)
+        .Field("pelloraAdsManager", &MainManager::pelloraAdsManager)
+        .Field("sdkManager", &MainManager::sdkManager)
+        .Field("remoteConfigManager", &MainManager::remoteConfigManager)
+        .Field("shopManager", &MainManager::shopManager)
+        .Field("androidRatePanel", &MainManager::androidRatePanel);
 }
 
 } // namespace KV

@@ -8,6 +8,10 @@
 #include "framework/currencies/ICurrencyStore.h"
 #include "framework/events/EventManager.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 class AssetManager;
@@ -28,6 +32,8 @@ class UIManager;
 // reference is not set throws std::logic_error naming the field.
 class MainManager : public MonoSingleton<MainManager> {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     static constexpr std::string_view FullTypeName = "KV::MainManager";
 
     // Starts the managers in their fixed order; a step whose manager is not wired is skipped.

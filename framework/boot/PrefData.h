@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // A saved preference with its default: reading `val` gives the current value, writing it
@@ -20,16 +24,22 @@ template<> void PrefData<int>::setVal(int value);
 template<> void PrefData<std::string>::setVal(std::string value);
 
 struct PrefFloatData : PrefData<float> {
+    static void Describe(engine::ComponentRegistry& registry);
+
     void SetFloat(float value) { setVal(value); }
     float GetFloatValue() const { return val(); }
 };
 
 struct PrefIntData : PrefData<int> {
+    static void Describe(engine::ComponentRegistry& registry);
+
     void SetInt(int value) { setVal(value); }
     int GetIntValue() const { return val(); }
 };
 
 struct PrefStringData : PrefData<std::string> {
+    static void Describe(engine::ComponentRegistry& registry);
+
     void SetString(std::string value) { setVal(std::move(value)); }
     const std::string& GetStringValue() const { return val(); }
 };

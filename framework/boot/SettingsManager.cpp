@@ -4,6 +4,7 @@
 #include "framework/boot/MainManager.h"
 #include "framework/events/EventRunner.h"
 #include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 
 namespace KV {
@@ -70,6 +71,11 @@ void SettingsManager::SetSoundWithoutSave(bool value)
     if (!audio) return;
     if (soundFx) audio->SetSoundVolume(Level(value), FadeSeconds);
     if (music) audio->SetMusicVolume(Level(value), FadeSeconds);
+}
+
+void SettingsManager::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<SettingsManager>("SettingsManager").Field("settingsPanel", &SettingsManager::settingsPanel);
 }
 
 } // namespace KV

@@ -3,12 +3,18 @@
 #include "framework/panels/PanelManager.h"
 #include "platform/engine/objects/Behaviour.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // The player's switches, kept in "VibrationState", "SoundFxState" and "MusicState" (1 on, 0 off;
 // missing is on). Sound and music switches fade their mixer group through the audio manager.
 class SettingsManager : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize();
 
     bool VibOn() const { return vibOn; }

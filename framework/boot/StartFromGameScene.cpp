@@ -5,6 +5,7 @@
 #include "framework/loading/LevelLoader.h"
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace KV {
 namespace {
@@ -50,6 +51,12 @@ void StartFromGameScene::LoadFirstLevel(const LevelSettings& settings)
         settings.useManagerSceneLightingSettings ? settings.managerScene : settings.firstLevel;
     LevelLoader::StartLoadingOperation(
         sequence, active, nullptr, [] { MainManager::Instance().LevelManager().SetFirstLevel(); });
+}
+
+void StartFromGameScene::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<StartFromGameScene>("StartFromGameScene")
+        .Field("levelSettings", &StartFromGameScene::levelSettings);
 }
 
 } // namespace KV

@@ -3,11 +3,17 @@
 #include "framework/level/LevelSettings.h"
 #include "platform/engine/objects/Behaviour.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // The boot: loads the managers with the menu, or on a first run the first level.
 class StartFromGameScene : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     engine::Ref<LevelSettings> levelSettings;
 
 protected:

@@ -1,5 +1,6 @@
 #include "framework/currencies/Currency.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <string>
 
 #include "framework/boot/MainManager.h"
@@ -47,6 +48,15 @@ void Currency::SetPlayerPref() const
 void Currency::Reset(Managers::Events::EventArgs*)
 {
     currencyAmount = 0.0f;
+}
+
+void Currency::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddRecord<Currency>("Currency")
+        .Field("currencyImage", &Currency::currencyImage)
+        .Field("currencySign", &Currency::currencySign)
+        .Field("currencyAmount", &Currency::currencyAmount)
+        .Field("resetOnLevelChange", &Currency::resetOnLevelChange);
 }
 
 } // namespace KV

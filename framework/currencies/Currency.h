@@ -4,10 +4,16 @@
 
 #include "framework/events/EventArgs.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // One balance of the store, saved under "Currency" + its index after every change.
 struct Currency {
+    static void Describe(engine::ComponentRegistry& registry);
+
     std::string currencyImage;
     std::string currencySign;
     float currencyAmount = 0.0f;

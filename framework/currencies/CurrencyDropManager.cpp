@@ -1,5 +1,6 @@
 #include "framework/currencies/CurrencyDropManager.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -171,6 +172,11 @@ void CurrencyDropManager::CurrencyText(
         if (engine::Object* done = held.Get()) done->SetActive(false);
     });
     tween::Sequence::Create().Append(grow).AppendInterval(0.1f).Append(shrink);
+}
+
+void CurrencyDropManager::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<CurrencyDropManager>("CurrencyDropManager");
 }
 
 } // namespace KV

@@ -5,6 +5,10 @@
 #include "framework/currencies/CurrencyDropElement.h"
 #include "platform/engine/objects/Behaviour.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 class CurrencyUI;
@@ -13,6 +17,8 @@ class CurrencyUI;
 // when the icon has arrived or the text has grown. The screen effects need a loaded level.
 class CurrencyDropManager : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     // A coin pops up, jumps to a random spot within 1.5 units around `startPosition` on the
     // ground, waits `currencyEndDelay` and hands over to the icon or the text.
     void CurrencyDropElement(KV::CurrencyDropElement currencyDropElement, glm::vec3 startPosition, float targetScale,

@@ -1,5 +1,6 @@
 #include "framework/currencies/CurrencyManager.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <stdexcept>
 #include <string>
 
@@ -63,6 +64,11 @@ void CurrencyManager::EarnMoney(Managers::Events::EventArgs* args)
 void CurrencyManager::SpendMoney(Managers::Events::EventArgs* args)
 {
     if (Currency* currency = Changed(args, "spending")) currency->Spend(static_cast<CurrencyArgs*>(args)->changeAmount);
+}
+
+void CurrencyManager::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddAsset<CurrencyManager>("CurrencyManager").Field("currencies", &CurrencyManager::currencies);
 }
 
 } // namespace KV

@@ -6,6 +6,10 @@
 #include "framework/currencies/ICurrencyStore.h"
 #include "platform/engine/scenes/DataAsset.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // The currency store. A currency's index in `currencies` is its identifier everywhere. Its
@@ -13,6 +17,8 @@ namespace KV {
 // reads the new balance.
 class CurrencyManager : public engine::DataAsset, public ICurrencyStore {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     // The hub's store; throws std::logic_error when none is wired or it is another kind.
     static CurrencyManager& Current();
 

@@ -1,5 +1,6 @@
 #include "framework/currencies/CurrencyUI.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 #include "framework/boot/MainManager.h"
@@ -86,6 +87,18 @@ void CurrencyUI::ShowText()
 void CurrencyUI::OnDestroy()
 {
     punchTween_.Kill();
+}
+
+void CurrencyUI::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<CurrencyUI>("CurrencyUI")
+        .Field("currencyAmountText", &CurrencyUI::currencyAmountText)
+        .Field("currencyImage", &CurrencyUI::currencyImage)
+        .Field("flyCurrencyTargetTransform", &CurrencyUI::flyCurrencyTargetTransform)
+        .Field("punch", &CurrencyUI::punch)
+        .Field("punchDuration", &CurrencyUI::punchDuration)
+        .Field("vibrato", &CurrencyUI::vibrato)
+        .Field("punchAnimationParent", &CurrencyUI::punchAnimationParent);
 }
 
 } // namespace KV

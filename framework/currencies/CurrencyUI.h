@@ -9,12 +9,18 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tween.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // One counter on screen: jumps to a balance, or counts up to it in about half a second of
 // game time, with a punch of its scale.
 class CurrencyUI : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     // Shows the currency and follows its changes for this level.
     void Initialize(const Currency& currency);
     void Initialize(int id, const std::string& currencyIcon, const std::string& currencySign, float currencyAmount);

@@ -1,5 +1,6 @@
 #include "framework/effects/BulgeControllerCar.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/tween/Tweens.h"
 
 namespace KV::Utility {
@@ -13,6 +14,13 @@ void BulgeControllerCar::Start()
         [material](const float& value) { material->SetFloat("_Slider", value); }, 1.0f, speed)
         .SetLoops(-1)
         .SetAlive([material] { return static_cast<bool>(material); });
+}
+
+void BulgeControllerCar::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<BulgeControllerCar>("BulgeControllerCar")
+        .Field("mat", &BulgeControllerCar::mat)
+        .Field("speed", &BulgeControllerCar::speed);
 }
 
 } // namespace KV::Utility

@@ -2,6 +2,7 @@
 
 #include "framework/boot/MainManager.h"
 #include "framework/boot/SettingsManager.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace KV {
 
@@ -11,6 +12,11 @@ void HapticControllerKV::Vibrate(engine::HapticPreset preset)
     // Without the settings manager the switch has its default, on.
     if (hub.HasSettingsManager() && !hub.SettingsManager().VibOn()) return;
     engine::Haptics::Play(preset);
+}
+
+void HapticControllerKV::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<HapticControllerKV>("HapticControllerKV");
 }
 
 } // namespace KV

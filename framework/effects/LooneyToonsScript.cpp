@@ -1,6 +1,7 @@
 #include "framework/effects/LooneyToonsScript.h"
 
 #include "framework/events/EventRunner.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/tween/Tweens.h"
 
 namespace KV {
@@ -38,6 +39,12 @@ void LooneyToonsScript::CloseTheCircle(float appearTime, bool finishGame)
 void LooneyToonsScript::OpenTheCircle(float disappearTime)
 {
     WidthTo(ltTransitionWidth_, disappearTime);
+}
+
+void LooneyToonsScript::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<LooneyToonsScript>("LooneyToonsScript")
+        .Field("looneyToonsTransition", &LooneyToonsScript::looneyToonsTransition);
 }
 
 } // namespace KV

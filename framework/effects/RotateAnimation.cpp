@@ -1,5 +1,6 @@
 #include "framework/effects/RotateAnimation.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +20,16 @@ void RotateAnimation::OnEnable()
         GetTransform().SetLocalRotation(engine::RotationFromEuler(from + (to - from) * d));
     });
     updater.EndOnDisable(*this);
+}
+
+void RotateAnimation::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<RotateAnimation>("RotateAnimation")
+        .Field("speed", &RotateAnimation::speed)
+        .Field("offset", &RotateAnimation::offset)
+        .Field("from", &RotateAnimation::from)
+        .Field("to", &RotateAnimation::to)
+        .Field("ease", &RotateAnimation::ease);
 }
 
 } // namespace KV::Utility

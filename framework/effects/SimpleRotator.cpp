@@ -1,6 +1,7 @@
 #include "framework/effects/SimpleRotator.h"
 
 #include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/scenes/FieldCodec.h"
 
@@ -11,6 +12,11 @@ void SimpleRotator::Update()
     engine::Transform& transform = GetTransform();
     transform.SetLocalRotation(
         transform.LocalRotation() * engine::RotationFromEuler(rotationSpeed * engine::Time().DeltaTime()));
+}
+
+void SimpleRotator::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<SimpleRotator>("SimpleRotator").Field("rotationSpeed", &SimpleRotator::rotationSpeed);
 }
 
 } // namespace KV::Utility

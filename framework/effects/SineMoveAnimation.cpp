@@ -1,5 +1,6 @@
 #include "framework/effects/SineMoveAnimation.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +28,15 @@ void SineMoveAnimation::Start()
         GetTransform().SetLocalPosition(startPos + (endPos - startPos) * d);
     });
     updater.EndOnDisable(*this);
+}
+
+void SineMoveAnimation::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<SineMoveAnimation>("SineMoveAnimation")
+        .Field("speed", &SineMoveAnimation::speed)
+        .Field("startPos", &SineMoveAnimation::startPos)
+        .Field("endPos", &SineMoveAnimation::endPos)
+        .Field("ease", &SineMoveAnimation::ease);
 }
 
 } // namespace KV::Utility

@@ -6,12 +6,18 @@
 #include "platform/engine/render/AnimationCurve.h"
 #include "platform/rx/Disposable.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV::Utility {
 
 // Moves back and forth between two local positions along a curve. Starts once, with the first
 // start; a later enable does not resume it.
 class SineMoveAnimation : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     float speed = 1.0f;
     glm::vec3 startPos { 0.0f };
     glm::vec3 endPos { 0.0f };

@@ -1,5 +1,6 @@
 #include "framework/effects/StrandEffector.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 
 #include "platform/engine/render/Shader.h"
@@ -9,6 +10,11 @@ namespace KV::Utility {
 void StrandEffector::Update()
 {
     engine::Shader::SetGlobalVector("EffectorPosition", glm::vec4(GetTransform().Position(), 0.0f));
+}
+
+void StrandEffector::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<StrandEffector>("StrandEffector");
 }
 
 } // namespace KV::Utility

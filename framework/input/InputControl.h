@@ -3,6 +3,10 @@
 #include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/objects/Behaviour.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // A touch control of the in-level input area. What it senses reaches the game only as
@@ -13,6 +17,8 @@ class InputControl : public engine::Behaviour,
                      public engine::DragHandler,
                      public engine::PointerUpHandler {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     virtual void Initialize() { }
     virtual void SetInput(bool /*enabled*/) { }
 };

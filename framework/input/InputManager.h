@@ -2,11 +2,17 @@
 
 #include "framework/input/InputControl.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // Holds the one touch control of the game-control scene.
 class InputManager : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     // The control's Initialize, then SetInput(true).
     void Initialize();
 

@@ -1,6 +1,7 @@
 #include "framework/input/InteractiveTrigger.h"
 
 #include "platform/engine/loop/Console.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/rx/TriggerStreams.h"
 
 namespace KV {
@@ -26,6 +27,11 @@ void InteractiveTrigger::Setup(const std::string& tag)
 void InteractiveTrigger::Setup(LayerMask layers)
 {
     Subscribe(rx::InLayers(layers));
+}
+
+void InteractiveTrigger::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<InteractiveTrigger>("InteractiveTrigger");
 }
 
 } // namespace KV

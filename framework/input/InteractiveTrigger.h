@@ -7,12 +7,18 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/rx/Disposable.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // A trigger volume that calls Interact for colliders entering it that pass one filter: a tag
 // or a layer mask. Setup replaces the filter; the subscription ends with the component.
 class InteractiveTrigger : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Setup(const std::string& tag);
     void Setup(LayerMask layers);
 

@@ -1,5 +1,6 @@
 #include "framework/input/Joystick.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 #include <glm/geometric.hpp>
@@ -101,6 +102,22 @@ void Joystick::OnPointerUp(const engine::PointerEvent&)
     inputData = glm::vec2(0.0f);
     Vector3Args args(0.0f, 0.0f, 0.0f);
     EventRunner::HoldFinish(&args);
+}
+
+void Joystick::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<Joystick>("Joystick")
+        .Base<InputControl>()
+        .Field("handlerRange", &Joystick::handlerRange)
+        .Field("background", &Joystick::background)
+        .Field("handler", &Joystick::handler)
+        .Field("moveable", &Joystick::moveable)
+        .Field("showGraphics", &Joystick::showGraphics)
+        .Field("animated", &Joystick::animated)
+        .Field("showDuration", &Joystick::showDuration)
+        .Field("showEase", &Joystick::showEase)
+        .Field("hideEase", &Joystick::hideEase)
+        .Field("overShoot", &Joystick::overShoot);
 }
 
 } // namespace KV

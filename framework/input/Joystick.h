@@ -10,12 +10,18 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // A floating stick: its centre is where the finger went down, its output the offset of the
 // finger from there, normalised by `handlerRange`.
 class Joystick : public InputControl {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize() override;
     void SetInput(bool enabled) override;
 

@@ -2,9 +2,16 @@
 
 #include "platform/engine/objects/Behaviour.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV::Utility {
 
 // Scenes may carry it; it has no behaviour.
-class MobileInputManager : public engine::Behaviour { };
+class MobileInputManager : public engine::Behaviour {
+public:
+    static void Describe(engine::ComponentRegistry& registry);
+};
 
 } // namespace KV::Utility

@@ -1,5 +1,6 @@
 #include "framework/input/SwerveInput.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 
 #include "framework/events/EventRunner.h"
@@ -50,6 +51,13 @@ void SwerveInput::OnPointerUp(const engine::PointerEvent&)
     axisArgs.x = 0.0f;
     axisArgs.y = 0.0f;
     EventRunner::HoldFinish(&axisArgs);
+}
+
+void SwerveInput::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<SwerveInput>("SwerveInput")
+        .Base<InputControl>()
+        .Field("sensitivity", &SwerveInput::sensitivity);
 }
 
 } // namespace KV

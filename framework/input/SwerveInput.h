@@ -7,6 +7,10 @@
 #include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/ui/Image.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // Relative drag: each drag sample is the finger's move since the last one, as a share of the
@@ -14,6 +18,8 @@ namespace KV {
 // listeners must read it during the call.
 class SwerveInput : public InputControl {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize() override;
     void SetInput(bool enabled) override;
 

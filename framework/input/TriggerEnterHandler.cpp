@@ -1,6 +1,7 @@
 #include "framework/input/TriggerEnterHandler.h"
 
 #include "platform/engine/loop/Console.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/rx/TriggerStreams.h"
 
@@ -44,6 +45,20 @@ void TriggerEnterHandler::Start()
             .Subscribe([data] { data->action.Invoke(); })
             .EndOnDestroy(*this);
     }
+}
+
+void TriggerAndCollision_EventData::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddRecord<TriggerAndCollision_EventData>("TriggerAndCollision_EventData")
+        .Field("compare", &TriggerAndCollision_EventData::compare)
+        .Field("myTag", &TriggerAndCollision_EventData::myTag)
+        .Field("layerMask", &TriggerAndCollision_EventData::layerMask)
+        .Field("action", &TriggerAndCollision_EventData::action);
+}
+
+void TriggerEnterHandler::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<TriggerEnterHandler>("TriggerEnterHandler").Field("triggers", &TriggerEnterHandler::triggers);
 }
 
 } // namespace KV

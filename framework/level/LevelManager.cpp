@@ -1,5 +1,6 @@
 #include "framework/level/LevelManager.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <stdexcept>
 
 #include "framework/boot/KVSceneBehaviour.h"
@@ -95,6 +96,14 @@ void LevelManager::SetFirstLevel()
 {
     currentLevelScene_ = Settings().firstLevel;
     isFirstLevel_ = true;
+}
+
+void LevelManager::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<LevelManager>("LevelManager")
+        .Field("levelSettings", &LevelManager::levelSettings)
+        .Field("reloadRemoteConfigEveryTime", &LevelManager::reloadRemoteConfigEveryTime)
+        .Method<&LevelManager::LoadMenuLevel>("LoadMenuLevel");
 }
 
 } // namespace KV

@@ -7,6 +7,10 @@
 #include "framework/level/LevelSettings.h"
 #include "platform/engine/objects/Behaviour.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 class LoadingSequence;
@@ -14,6 +18,8 @@ class LoadingSequence;
 // Which level is current, and the switches between the menu and a level.
 class LevelManager : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize();
     void OnLevelLoaded(Managers::Events::EventArgs* args);
 

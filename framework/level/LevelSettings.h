@@ -3,11 +3,17 @@
 #include "framework/loading/SceneReference.h"
 #include "platform/engine/scenes/DataAsset.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // Shared by the boot and the level manager.
 class LevelSettings : public engine::DataAsset {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     SceneReference managerScene;
     SceneReference menuScene;
     SceneReference gameControlScene;

@@ -1,9 +1,18 @@
 #include "framework/loading/AssetManager.h"
 
 #include "platform/engine/loop/Console.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace KV {
 namespace {
+
+// The entries of each of the asset's lists.
+template<class V> void DescribeEntry(engine::ComponentRegistry& registry, std::string name)
+{
+    registry.AddRecord<Data::DictionaryData<V>>(std::move(name))
+        .Field("key", &Data::DictionaryData<V>::key)
+        .Field("value", &Data::DictionaryData<V>::value);
+}
 
 template<class V, class Record>
 void Fill(
@@ -53,6 +62,19 @@ engine::Texture* AssetManager::GetTexture2D(const std::string& key) const
 {
     const auto* found = Lookup(textures, key);
     return found ? found->Get() : nullptr;
+}
+
+void AssetManager::Describe(engine::ComponentRegistry& registry)
+{
+    DescribeEntry<std::string>(registry, "DictionaryData<string>");
+    DescribeEntry<engine::Prefab>(registry, "DictionaryData<Prefab>");
+    DescribeEntry<engine::Ref<engine::Material>>(registry, "DictionaryData<Material>");
+    DescribeEntry<engine::Ref<engine::Texture>>(registry, "DictionaryData<Texture>");
+    registry.AddAsset<AssetManager>("AssetManager")
+        .Field("spriteData", &AssetManager::spriteData)
+        .Field("templateData", &AssetManager::templateData)
+        .Field("materialData", &AssetManager::materialData)
+        .Field("textureData", &AssetManager::textureData);
 }
 
 } // namespace KV

@@ -11,12 +11,18 @@
 #include "platform/engine/scenes/DataAsset.h"
 #include "platform/engine/scenes/Prefab.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // Sprites, templates, materials and textures by key. A key repeated within one kind is a
 // data error: it is logged and the first entry kept.
 class AssetManager : public engine::DataAsset {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize();
 
     // Nothing for an absent key.

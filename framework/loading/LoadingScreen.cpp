@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "framework/widgets/Localizer.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/tween/Linked.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
@@ -73,6 +74,21 @@ void LoadingScreen::RandomText()
     const int index = TipRandom().NextInt(0, static_cast<int>(tempTexts_.size()));
     if (loadingText) loadingText->SetText(Localizer::Text(tempTexts_[index]));
     tempTexts_.erase(tempTexts_.begin() + index);
+}
+
+void LoadingScreen::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<LoadingScreen>("LoadingScreen")
+        .Field("fillImage", &LoadingScreen::fillImage)
+        .Field("loadingText", &LoadingScreen::loadingText)
+        .Field("loadingTexts", &LoadingScreen::loadingTexts)
+        .Field("group", &LoadingScreen::group)
+        .Field("splashScreen", &LoadingScreen::splashScreen)
+        .Field("splashScreenScale", &LoadingScreen::splashScreenScale)
+        .Field("showDuration", &LoadingScreen::showDuration)
+        .Field("hideDuration", &LoadingScreen::hideDuration)
+        .Field("scaleInEase", &LoadingScreen::scaleInEase)
+        .Field("scaleOutEase", &LoadingScreen::scaleOutEase);
 }
 
 } // namespace KV

@@ -11,11 +11,17 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // The loading scene's screen: a fading splash, a progress bar and a tip.
 class LoadingScreen : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void ShowLoading(std::function<void()> onComplete);
     void HideLoading(std::function<void()> onComplete);
     void SetProgress(float value);

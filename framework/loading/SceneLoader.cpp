@@ -2,6 +2,7 @@
 
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/scenes/Scenes.h"
 
@@ -31,6 +32,11 @@ void SceneLoader::Start()
     scenes.LoadSceneAsync(chosen);
     for (const std::string& path : loaded)
         scenes.UnloadSceneAsync(path);
+}
+
+void SceneLoader::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<SceneLoader>("SceneLoader").Field("sceneNames", &SceneLoader::sceneNames);
 }
 
 } // namespace KV::Utility

@@ -1,5 +1,6 @@
 #include "framework/panels/FailPanel.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <string>
 
 #include "framework/events/EventRunner.h"
@@ -18,6 +19,14 @@ void FailPanel::HandleRestartButton()
 {
     Disappear();
     Managers::Events::EventRunner::LoadSceneStart(false);
+}
+
+void FailPanel::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<FailPanel>("FailPanel")
+        .Base<PanelManager>()
+        .Field("levelText", &FailPanel::levelText)
+        .Method<&FailPanel::HandleRestartButton>("HandleRestartButton");
 }
 
 } // namespace KV

@@ -1,5 +1,6 @@
 #include "framework/panels/GamePanel.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <string>
 
 #include "framework/boot/IInitializable.h"
@@ -80,6 +81,23 @@ void GamePanel::LowStaminaStart(Managers::Events::EventArgs*)
 void GamePanel::LowStaminaEnd(Managers::Events::EventArgs*)
 {
     if (alertText) alertText->SetActive(false);
+}
+
+void GamePanel::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<GamePanel>("GamePanel")
+        .Base<PanelManager>()
+        .Field("settingsButton", &GamePanel::settingsButton)
+        .Field("levelText", &GamePanel::levelText)
+        .Field("levelLocalizeId", &GamePanel::levelLocalizeId)
+        .Field("currencyPanels", &GamePanel::currencyPanels)
+        .Field("chapterProgress", &GamePanel::chapterProgress)
+        .Field("staminaBar", &GamePanel::staminaBar)
+        .Field("bargainPanel", &GamePanel::bargainPanel)
+        .Field("alertText", &GamePanel::alertText)
+        .Field("currencyParent", &GamePanel::currencyParent)
+        .Field("rvPanelsParent", &GamePanel::rvPanelsParent)
+        .Method<&GamePanel::Settings>("Settings");
 }
 
 } // namespace KV

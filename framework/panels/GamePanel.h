@@ -8,12 +8,18 @@
 #include "framework/panels/PanelManager.h"
 #include "platform/engine/ui/Text.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // The in-level panel: level label, currency counters, low-stamina alert, settings button,
 // and the parent of the gameplay's bars and panels.
 class GamePanel : public PanelManager {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize() override;
 
     void SpendMoney(Managers::Events::EventArgs* args);

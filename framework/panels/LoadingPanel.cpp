@@ -1,5 +1,7 @@
 #include "framework/panels/LoadingPanel.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace KV {
 
 void LoadingPanel::Appear(Managers::Events::EventArgs* args)
@@ -16,6 +18,14 @@ void LoadingPanel::Disappear()
 void LoadingPanel::Close()
 {
     GetObject().SetActive(false);
+}
+
+void LoadingPanel::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<LoadingPanel>("LoadingPanel")
+        .Base<PanelManager>()
+        .Field("looneyToons", &LoadingPanel::looneyToons)
+        .Method<&LoadingPanel::Close>("Close");
 }
 
 } // namespace KV

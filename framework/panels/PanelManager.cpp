@@ -2,6 +2,7 @@
 
 #include "platform/engine/loop/Routine.h"
 #include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 
 namespace KV {
@@ -53,6 +54,15 @@ engine::Routine PanelManager::FadeOut()
     group.SetBlocksRaycasts(false);
     group.SetInteractable(false);
     GetObject().SetActive(false);
+}
+
+void PanelManager::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<PanelManager>("PanelManager")
+        .Field("CanvasGroup", &PanelManager::CanvasGroup)
+        .Field("appearTime", &PanelManager::appearTime)
+        .Field("disappearTime", &PanelManager::disappearTime)
+        .Method<&PanelManager::Disappear>("Disappear");
 }
 
 } // namespace KV

@@ -4,6 +4,10 @@
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/ui/CanvasGroup.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // Every screen of the interface: its canvas group fades in and out in unscaled time, so panels
@@ -11,6 +15,8 @@ namespace KV {
 // running fade from wherever the alpha stands.
 class PanelManager : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     virtual void Initialize();
     // Takes a bus record so that a panel can be a bus callback; the base ignores it.
     virtual void Appear(Managers::Events::EventArgs* eventArgs);

@@ -1,5 +1,6 @@
 #include "framework/panels/UIManager.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <stdexcept>
 
 #include "framework/boot/MainManager.h"
@@ -38,6 +39,16 @@ KV::GamePanel& UIManager::GamePanel() const
 {
     if (!gamePanel) throw std::logic_error("UIManager: 'gamePanel' is not set");
     return *gamePanel;
+}
+
+void UIManager::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<UIManager>("UIManager")
+        .Field("gamePanel", &UIManager::gamePanel)
+        .Field("tutorialPanel", &UIManager::tutorialPanel)
+        .Field("incPanel", &UIManager::incPanel)
+        .Field("successPanel", &UIManager::successPanel)
+        .Field("stepCompletePanel", &UIManager::stepCompletePanel);
 }
 
 } // namespace KV

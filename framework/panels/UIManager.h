@@ -5,11 +5,17 @@
 #include "framework/panels/PanelManager.h"
 #include "platform/engine/objects/Behaviour.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // The in-level interface of the game-control scene: its panels, started once per level.
 class UIManager : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize();
     // Hides the settings button at once and swaps the in-level panel for the success panel
     // after the configured delay.

@@ -1,5 +1,6 @@
 #include "framework/panels/WinPanel.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <string>
 
 #include "framework/boot/MainManager.h"
@@ -22,6 +23,15 @@ void WinPanel::HandleNextLevel()
 {
     Disappear();
     MainManager::Instance().LevelManager().LoadMenuLevel();
+}
+
+void WinPanel::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<WinPanel>("WinPanel")
+        .Base<PanelManager>()
+        .Field("levelText", &WinPanel::levelText)
+        .Field("localizedLevel", &WinPanel::localizedLevel)
+        .Method<&WinPanel::HandleNextLevel>("HandleNextLevel");
 }
 
 } // namespace KV

@@ -2,6 +2,7 @@
 
 #include "framework/boot/MainManager.h"
 #include "framework/pools/PoolingManager.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace KV {
 
@@ -51,6 +52,14 @@ void PoolElement::OnTransformParentChanged()
     if (!hub || !hub->HasPoolingManager()) return;
     PoolingManager& pools = hub->PoolingManager();
     if (GetTransform().Parent() != pools.PoolParent()) pools.PoolElementParentChanged(*this);
+}
+
+void PoolElement::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<PoolElement>("PoolElement")
+        .Field("poolId", &PoolElement::poolId)
+        .Field("goBackOnDisable", &PoolElement::goBackOnDisable)
+        .Method<&PoolElement::Deactivator>("Deactivator");
 }
 
 } // namespace KV

@@ -5,12 +5,18 @@
 #include "framework/pools/PoolID.h"
 #include "platform/engine/objects/Behaviour.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // Carried by every pooled template: the element's pool, and whether deactivating the object
 // hands it back to that pool.
 class PoolElement : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize(bool gBackOnDisable, PoolID poolId);
 
     PoolID PoolId() const { return poolId; }

@@ -1,5 +1,6 @@
 #include "framework/pools/PoolingManager.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <string>
 
 #include "framework/boot/MainManager.h"
@@ -217,6 +218,15 @@ size_t PoolingManager::QueuedCount(PoolID poolId) const
         if (const engine::Object* object = entry.Get())
             if (const auto* element = object->GetComponent<PoolElement>(); element && element->IsQueued()) ++count;
     return count;
+}
+
+void PoolingManager::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<PoolingManager>("PoolingManager")
+        .Field("poolingData", &PoolingManager::poolingData)
+        .Field("poolParent", &PoolingManager::poolParent)
+        .Field("testPoolId", &PoolingManager::testPoolId)
+        .Method<&PoolingManager::TestPool>("TestPool");
 }
 
 } // namespace KV

@@ -12,6 +12,10 @@
 #include "framework/pools/ScriptablePooling.h"
 #include "platform/engine/objects/Behaviour.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 class PoolElement;
@@ -22,6 +26,8 @@ class PoolElement;
 // back under `poolParent` and deactivates it, so none is lost with an unloaded scene.
 class PoolingManager : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize();
 
     // nullptr, logged, when the pool is empty and no entry of the asset bears its name.

@@ -1,5 +1,6 @@
 #include "framework/utility/PolygonTester.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 
 #include "framework/utility/Triangulator.h"
@@ -19,6 +20,13 @@ void PolygonTester::DoTriangulate()
     auto* renderer = GetComponent<engine::Renderer>();
     if (!renderer) renderer = &GetObject().AddComponent<engine::Renderer>();
     renderer->SetSharedMaterial(meshMaterial.Get());
+}
+
+void PolygonTester::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<PolygonTester>("PolygonTester")
+        .Field("handler", &PolygonTester::handler)
+        .Method<&PolygonTester::DoTriangulate>("DoTriangulate");
 }
 
 } // namespace KV::Utility

@@ -7,11 +7,17 @@
 
 #include "framework/utility/PointGizmoHandler.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV::Utility {
 
 // Authoring: triangulates the handler's polygon into a flat mesh drawn with its material.
 class PolygonTester : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void DoTriangulate();
 
     engine::Ref<PointGizmoHandler> handler;

@@ -1,5 +1,6 @@
 #include "framework/widgets/ColorController.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 #include <glm/geometric.hpp>
@@ -104,6 +105,15 @@ void ColorController::Update()
         backgroundMat->SetColor("_TopColor", bgTopColor);
         backgroundMat->SetColor("_BottomColor", bgBottomColor);
     }
+}
+
+void ColorController::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<ColorController>("ColorController")
+        .Field("colorPalette", &ColorController::colorPalette)
+        .Field("delta", &ColorController::delta)
+        .Field("backgroundMat", &ColorController::backgroundMat)
+        .Field("bgTransitionSpeed", &ColorController::bgTransitionSpeed);
 }
 
 } // namespace KV::Utility

@@ -6,11 +6,17 @@
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/render/Material.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV::Utility {
 
 // Cycles block colours from a palette, and eases the background's two colours along.
 class ColorController : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Reset();
     // Swaps each entry from the back with an earlier one (never itself).
     void Shuffle();

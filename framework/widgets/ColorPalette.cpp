@@ -1,5 +1,7 @@
 #include "framework/widgets/ColorPalette.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace KV::Utility {
 
 void ColorPalette::FixColorAlpha()
@@ -9,6 +11,19 @@ void ColorPalette::FixColorAlpha()
         entry.TopColor.a = 255.0f;
         entry.BottomColor.a = 255.0f;
     }
+}
+
+void ColorBP::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddRecord<ColorBP>("ColorBP")
+        .Field("blockColor", &ColorBP::blockColor)
+        .Field("TopColor", &ColorBP::TopColor)
+        .Field("BottomColor", &ColorBP::BottomColor);
+}
+
+void ColorPalette::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddAsset<ColorPalette>("ColorPalette").Field("colors", &ColorPalette::colors);
 }
 
 } // namespace KV::Utility

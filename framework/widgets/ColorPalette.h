@@ -6,9 +6,15 @@
 
 #include "platform/engine/scenes/DataAsset.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV::Utility {
 
 struct ColorBP {
+    static void Describe(engine::ComponentRegistry& registry);
+
     glm::vec4 blockColor { 1.0f };
     glm::vec4 TopColor { 1.0f };
     glm::vec4 BottomColor { 1.0f };
@@ -16,6 +22,8 @@ struct ColorBP {
 
 class ColorPalette : public engine::DataAsset {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     // Authoring: every alpha becomes the number 255.
     void FixColorAlpha();
 

@@ -1,5 +1,6 @@
 #include "framework/widgets/IncrementText.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <memory>
 
 #include "framework/widgets/WholeNumberText.h"
@@ -20,6 +21,16 @@ void IncrementText::SetValue(float from, float to)
     incrementTween.OnUpdate([number, text, before = before, after = after] {
         if (text) text->SetText(before + WholeNumberText(*number) + after);
     });
+}
+
+void IncrementText::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<IncrementText>("IncrementText")
+        .Field("myText", &IncrementText::myText)
+        .Field("duration", &IncrementText::duration)
+        .Field("ease", &IncrementText::ease)
+        .Field("before", &IncrementText::before)
+        .Field("after", &IncrementText::after);
 }
 
 } // namespace KV

@@ -7,11 +7,17 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // A number that counts from one value to another in unscaled time, between two texts.
 class IncrementText : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void SetValue(float from, float to);
 
     engine::Ref<engine::Text> myText;

@@ -3,11 +3,17 @@
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/tween/Tween.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // Beside a button: a punch of its scale on every click, and a light haptic when asked.
 class KVButton : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void OnClick();
     // Restarts from rest, so quick taps never let the scale drift.
     void Punch();

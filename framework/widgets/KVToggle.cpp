@@ -1,6 +1,7 @@
 #include "framework/widgets/KVToggle.h"
 
 #include "framework/effects/HapticControllerKV.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/UiTweens.h"
 
@@ -43,6 +44,20 @@ void KVToggle::OnPointerUp(const engine::PointerEvent&)
 void KVToggle::ShowSprite()
 {
     if (icon) icon->SetSprite(value ? activeSprite : passiveSprite);
+}
+
+void KVToggle::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<KVToggle>("KVToggle")
+        .Field("value", &KVToggle::value)
+        .Field("icon", &KVToggle::icon)
+        .Field("activeSprite", &KVToggle::activeSprite)
+        .Field("passiveSprite", &KVToggle::passiveSprite)
+        .Field("disablePosition", &KVToggle::disablePosition)
+        .Field("enabledPosition", &KVToggle::enabledPosition)
+        .Field("transitionDuration", &KVToggle::transitionDuration)
+        .Field("ease", &KVToggle::ease)
+        .Field("useHaptic", &KVToggle::useHaptic);
 }
 
 } // namespace KV

@@ -11,11 +11,17 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV {
 
 // An on/off switch whose knob slides between two positions; a tap flips it.
 class KVToggle : public engine::Behaviour, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Setup(bool isEnabled, std::function<void(bool)> onValueChanged);
     void MoveKnob(glm::vec2 position);
 

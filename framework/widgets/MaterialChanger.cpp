@@ -1,5 +1,6 @@
 #include "framework/widgets/MaterialChanger.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 
 #include "platform/engine/render/Renderer.h"
@@ -10,6 +11,13 @@ void MaterialChanger::ChangeMaterials()
 {
     for (engine::Renderer* renderer : GetComponentsInChildren<engine::Renderer>(true))
         renderer->SetSharedMaterial(material.Get());
+}
+
+void MaterialChanger::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<MaterialChanger>("MaterialChanger")
+        .Field("material", &MaterialChanger::material)
+        .Method<&MaterialChanger::ChangeMaterials>("ChangeMaterials");
 }
 
 } // namespace KV::Utility

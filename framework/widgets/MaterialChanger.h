@@ -3,10 +3,16 @@
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/render/Material.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV::Utility {
 
 class MaterialChanger : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     // Every renderer below, its own included, takes `material`.
     void ChangeMaterials();
 

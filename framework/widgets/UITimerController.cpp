@@ -1,5 +1,6 @@
 #include "framework/widgets/UITimerController.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <cmath>
 
 #include "framework/widgets/WholeNumberText.h"
@@ -66,6 +67,13 @@ void UITimerController::ForceClose()
 {
     timerTween.Kill();
     CloseAnim();
+}
+
+void UITimerController::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<UITimerController>("UITimerController")
+        .Field("targetTimeText", &UITimerController::targetTimeText)
+        .Method<&UITimerController::ForceClose>("ForceClose");
 }
 
 } // namespace KV::Utility

@@ -7,11 +7,17 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/Tween.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace KV::Utility {
 
 // A countdown label: "N sc", fading in and out in game time.
 class UITimerController : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void OpenTimer(float seconds, std::function<void()> callback);
     // Stops the count without its callback.
     void ForceClose();

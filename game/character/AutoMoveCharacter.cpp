@@ -1,5 +1,7 @@
 #include "game/character/AutoMoveCharacter.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace Game {
 
 void AutoMoveCharacter::Initialize(StepArgs* args)
@@ -20,6 +22,14 @@ void AutoMoveCharacter::StopCharacter()
 {
     SplineCharacter::StopCharacter();
     if (vibrateInterval) vibrateInterval->UnRegister();
+}
+
+void AutoMoveCharacter::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<AutoMoveCharacter>("AutoMoveCharacter")
+        .Base<SplineCharacter>()
+        .Field("speed", &AutoMoveCharacter::speed)
+        .Field("vibrateInterval", &AutoMoveCharacter::vibrateInterval);
 }
 
 } // namespace Game

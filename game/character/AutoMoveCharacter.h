@@ -3,11 +3,17 @@
 #include "game/character/SplineCharacter.h"
 #include "game/effects/VibrateInterval.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Drives along its path by itself at a fixed speed.
 class AutoMoveCharacter : public SplineCharacter {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize(StepArgs* args) override;
     void StartCharacter() override;
     void StopCharacter() override;

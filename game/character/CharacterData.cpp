@@ -1,5 +1,6 @@
 #include "game/character/CharacterData.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 #include "game/level/Bus.h"
@@ -83,6 +84,16 @@ void CharacterData::Regenerate()
 void CharacterData::ShowStamina() const
 {
     if (KV::FillPanel* bar = Hud::StaminaBar()) bar->SetFill(StaminaPercent());
+}
+
+void CharacterData::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<CharacterData>("CharacterData")
+        .Field("speed", &CharacterData::speed)
+        .Field("stamina", &CharacterData::stamina)
+        .Field("staminaCostPerSecond", &CharacterData::staminaCostPerSecond)
+        .Field("staminaRegeneration", &CharacterData::staminaRegeneration)
+        .Field("lowStaminaPercent", &CharacterData::lowStaminaPercent);
 }
 
 } // namespace Game

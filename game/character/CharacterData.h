@@ -6,12 +6,18 @@
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/rx/Disposable.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // The driving character's top speed and stamina: stamina drains with speed while driving and
 // comes back from 0.1 s after the last use.
 class CharacterData : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     static constexpr float RegenerationDelay = 0.1f;
 
     void Initialize();

@@ -2,6 +2,7 @@
 
 #include "framework/boot/MainManager.h"
 #include "framework/currencies/CurrencyDropManager.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/rx/Observable.h"
 
 namespace Game {
@@ -58,6 +59,15 @@ void IncomeWithSpline::Earn()
 {
     glm::vec3 from = flyPoint ? flyPoint->Position() : GetTransform().Position();
     KV::MainManager::Instance().CurrencyDropManager().FlyCurrency(from, Payment(), 0);
+}
+
+void IncomeWithSpline::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<IncomeWithSpline>("IncomeWithSpline")
+        .Field("income", &IncomeWithSpline::income)
+        .Field("lengthPerMoney", &IncomeWithSpline::lengthPerMoney)
+        .Field("moneyPerLength", &IncomeWithSpline::moneyPerLength)
+        .Field("flyPoint", &IncomeWithSpline::flyPoint);
 }
 
 } // namespace Game

@@ -6,11 +6,17 @@
 #include "platform/rx/Disposable.h"
 #include "platform/spline/SplineFollower.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Pays money each time the character has covered another `lengthPerMoney` of its path.
 class IncomeWithSpline : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize();
     void ResetForStep();
     void StartIncome();

@@ -1,5 +1,7 @@
 #include "game/character/SplineCharacter.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace Game {
 
 void SplineCharacter::SetSpline(engine::Ref<spline::SplinePath> path, double startPercent)
@@ -28,6 +30,14 @@ float SplineCharacter::GetProgress() const
 engine::Animator* SplineCharacter::Anim() const
 {
     return vehicle ? vehicle->anim.Get() : nullptr;
+}
+
+void SplineCharacter::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<SplineCharacter>("SplineCharacter")
+        .Field("VehicleId", &SplineCharacter::VehicleId)
+        .Field("vehicle", &SplineCharacter::vehicle)
+        .Field("follower", &SplineCharacter::follower);
 }
 
 } // namespace Game

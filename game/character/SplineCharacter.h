@@ -6,11 +6,17 @@
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplinePath.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // A character that follows a spline path and carries a vehicle.
 class SplineCharacter : public BaseCharacter {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void StartCharacter() override;
     void StopCharacter() override;
     float GetProgress() const override;

@@ -1,5 +1,6 @@
 #include "game/character/VehicleCharacter.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 #include "framework/boot/MainManager.h"
@@ -174,6 +175,14 @@ void VehicleCharacter::OnRewarded(KV::Managers::Events::EventArgs*)
     SetSpeedNow(0.0f);
     staminaUser_.Dispose();
     isStopped_ = true;
+}
+
+void VehicleCharacter::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<VehicleCharacter>("VehicleCharacter")
+        .Base<SplineCharacter>()
+        .Field("vehiclePoint", &VehicleCharacter::vehiclePoint)
+        .Field("maxSpeed", &VehicleCharacter::maxSpeed);
 }
 
 } // namespace Game

@@ -8,12 +8,18 @@
 #include "platform/rx/Disposable.h"
 #include "platform/tween/Tween.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Held to drive: speeds up to its top speed while the player holds, draining stamina with
 // its speed, and slows to a stop on release, at no stamina, or when a rewarded video opens.
 class VehicleCharacter : public SplineCharacter {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     static constexpr float RampDuration = 0.5f;
 
     void Initialize(StepArgs* args) override;

@@ -1,5 +1,7 @@
 #include "game/construction/BulldozerStep.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace Game {
 
 void BulldozerStep::Initialize()
@@ -8,6 +10,11 @@ void BulldozerStep::Initialize()
     arguments->Land = land;
     SetStepArguments(std::move(arguments));
     FloorStep::Initialize();
+}
+
+void BulldozerStep::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<BulldozerStep>("BulldozerStep").Base<FloorStep>().Field("land", &BulldozerStep::land);
 }
 
 } // namespace Game

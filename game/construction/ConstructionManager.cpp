@@ -1,5 +1,6 @@
 #include "game/construction/ConstructionManager.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 #include "game/level/Bus.h"
@@ -70,6 +71,15 @@ void ConstructionManager::CompleteLevel()
 {
     if (FloorController* floor = CurrentFloor()) floor->CompleteStep();
     Bus::Raise(EventTypes::OnFinishConstrucktion);
+}
+
+void ConstructionManager::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<ConstructionManager>("ConstructionManager")
+        .Field("floors", &ConstructionManager::floors)
+        .Field("stepReward", &ConstructionManager::stepReward)
+        .Method<&ConstructionManager::CompleteCurrentStep>("CompleteCurrentStep")
+        .Method<&ConstructionManager::CompleteLevel>("CompleteLevel");
 }
 
 } // namespace Game

@@ -6,11 +6,17 @@
 #include "framework/boot/IInitializable.h"
 #include "game/construction/FloorController.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Owns the house's floors: restores the saved floor and step and builds on from there.
 class ConstructionManager : public engine::Behaviour, public KV::IInitializable {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     static constexpr const char* CurrentFloorKey = "CurrentFloor";
 
     void Initialize() override;

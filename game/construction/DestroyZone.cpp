@@ -1,6 +1,7 @@
 #include "game/construction/DestroyZone.h"
 
 #include "platform/engine/loop/Console.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/rx/TriggerStreams.h"
 
 namespace Game {
@@ -15,6 +16,11 @@ void DestroyZone::Initialize()
     rx::OnTriggerEnter(*trigger)
         .Subscribe([](engine::Collider* other) { other->GetObject().SetActive(false); })
         .EndOnDisable(*this);
+}
+
+void DestroyZone::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<DestroyZone>("DestroyZone");
 }
 
 } // namespace Game

@@ -4,11 +4,17 @@
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/rx/Disposable.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Whatever enters this volume is deactivated.
 class DestroyZone : public engine::Behaviour, public KV::IInitializable {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize() override;
 };
 

@@ -1,5 +1,6 @@
 #include "game/construction/Floor.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Game {
@@ -35,6 +36,16 @@ std::vector<engine::Renderer*> Floor::GetFloorRenderers() const
     for (const auto& tile : floors)
         renderers.push_back(tile ? tile->GetComponent<engine::Renderer>() : nullptr);
     return renderers;
+}
+
+void Floor::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<Floor>("Floor")
+        .Field("floors", &Floor::floors)
+        .Field("fallHeight", &Floor::fallHeight)
+        .Field("duration", &Floor::duration)
+        .Field("fallEase", &Floor::fallEase)
+        .Field("scaleEase", &Floor::scaleEase);
 }
 
 } // namespace Game

@@ -6,11 +6,17 @@
 #include "platform/engine/render/Renderer.h"
 #include "platform/tween/Ease.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // A floor of tiles laid by the parquet vehicle: hidden until placed.
 class Floor : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     // Drops the floor into place and grows its tiles; the number of tiles.
     int PlaceFloors();
     // One renderer per tile, in tile order (nullptr for a tile without one).

@@ -1,5 +1,6 @@
 #include "game/construction/FloorController.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 #include "game/level/Bus.h"
@@ -195,6 +196,11 @@ void FloorController::RaiseStepEvent(EventTypes type)
 void FloorController::ShowFullStamina()
 {
     if (KV::FillPanel* bar = Hud::StaminaBar()) bar->SetFill(1.0f);
+}
+
+void FloorController::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<FloorController>("FloorController").Field("steps", &FloorController::steps);
 }
 
 } // namespace Game

@@ -10,12 +10,18 @@
 #include "game/construction/FloorStep.h"
 #include "platform/rx/Disposable.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Runs one floor's steps in order, one at a time, saving each completed step and feeding the
 // chapter progress bar.
 class FloorController : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     static constexpr const char* CurrentStepKey = "CurrentStep";
 
     void Initialize();

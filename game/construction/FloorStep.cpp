@@ -4,6 +4,7 @@
 #include "framework/pools/PoolingManager.h"
 #include "game/level/Level.h"
 #include "platform/engine/loop/Console.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace Game {
 
@@ -103,6 +104,27 @@ void FloorStep::HideStep()
 float FloorStep::Progress() const
 {
     return character ? character->GetProgress() : 0.0f;
+}
+
+void FloorStep::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<FloorStep>("FloorStep")
+        .Field("Step", &FloorStep::Step)
+        .Field("hideStepWhenComplete", &FloorStep::hideStepWhenComplete)
+        .Field("manuelPlayerMode", &FloorStep::manuelPlayerMode)
+        .Field("playerId", &FloorStep::playerId)
+        .Field("vehicle", &FloorStep::vehicle)
+        .Field("character", &FloorStep::character)
+        .Field("path", &FloorStep::path)
+        .Field("startPercent", &FloorStep::startPercent)
+        .Field("startAnimation", &FloorStep::startAnimation)
+        .Field("endAnimation", &FloorStep::endAnimation)
+        .Field("loadOperation", &FloorStep::loadOperation)
+        .Field("useSceneEvents", &FloorStep::useSceneEvents)
+        .Field("onStart", &FloorStep::onStart)
+        .Field("onComplete", &FloorStep::onComplete)
+        .Field("onFinish", &FloorStep::onFinish)
+        .Method<&FloorStep::CompleteStep>("CompleteStep");
 }
 
 } // namespace Game

@@ -14,12 +14,18 @@
 #include "platform/engine/scenes/ActionList.h"
 #include "platform/spline/SplinePath.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // One construction step: a character drives a vehicle along the step's path between an
 // optional start and end animation, and reports back to its floor.
 class FloorStep : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     enum class State { Inactive, Initialized, Started, Completed, Finished };
 
     virtual void Initialize();

@@ -1,5 +1,7 @@
 #include "game/construction/FloorStepLoad.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace Game {
 
 void FloorStepLoad::FindFloors()
@@ -15,6 +17,13 @@ void FloorStepLoad::LoadStep()
     if (floors.empty()) FindFloors();
     for (const auto& floor : floors)
         if (floor) floor->PlaceFloors();
+}
+
+void FloorStepLoad::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<FloorStepLoad>("FloorStepLoad")
+        .Base<StepLoadOperation>()
+        .Field("floors", &FloorStepLoad::floors);
 }
 
 } // namespace Game

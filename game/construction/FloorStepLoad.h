@@ -5,10 +5,16 @@
 #include "game/construction/Floor.h"
 #include "game/construction/StepLoadOperation.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 class FloorStepLoad : public StepLoadOperation {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void LoadStep() override;
     void FindFloors();
 

@@ -1,6 +1,7 @@
 #include "game/construction/HouseBreaker.h"
 
 #include "platform/engine/loop/EngineRandom.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/scenes/FieldCodec.h"
 
@@ -50,6 +51,16 @@ glm::vec3 HouseBreaker::RandomVector(float a, float b)
     float y = random.Range(a, b);
     float z = random.Range(a, b);
     return { x, y, z };
+}
+
+void HouseBreaker::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<HouseBreaker>("HouseBreaker")
+        .Field("brokenParts", &HouseBreaker::brokenParts)
+        .Field("brokenPartsPosition", &HouseBreaker::brokenPartsPosition)
+        .Field("brokenPartsRotation", &HouseBreaker::brokenPartsRotation)
+        .Method<&HouseBreaker::Break>("Break")
+        .Method<&HouseBreaker::ToDefault>("ToDefault");
 }
 
 } // namespace Game

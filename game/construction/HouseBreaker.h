@@ -7,11 +7,17 @@
 
 #include "platform/engine/objects/Object.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Parts of a house that a level animation scatters and puts back.
 class HouseBreaker : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     // Every part turned away from its saved rotation by up to `power` degrees on each axis.
     void Break(float power);
     void ToDefault();

@@ -4,6 +4,7 @@
 #include "game/construction/ConstructionManager.h"
 #include "game/level/Bus.h"
 #include "platform/engine/loop/Prefs.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 
 namespace Game {
@@ -23,6 +24,11 @@ void HouseFinisher::OnFinishConstruction(KV::Managers::Events::EventArgs*)
     prefs.DeleteKey(ConstructionManager::CurrentFloorKey);
     prefs.DeleteKey(FloorController::CurrentStepKey);
     if (!prefs.HasKey(FirstLevelCompletedKey)) prefs.SetInt(FirstLevelCompletedKey, 1);
+}
+
+void HouseFinisher::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<HouseFinisher>("HouseFinisher");
 }
 
 } // namespace Game

@@ -4,12 +4,18 @@
 #include "framework/events/EventArgs.h"
 #include "platform/engine/objects/Behaviour.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Ends the level once the house is finished: the level is won and the house starts over.
 // Stands where the sale will take over.
 class HouseFinisher : public engine::Behaviour, public KV::IInitializable {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     static constexpr const char* FirstLevelCompletedKey = "FirstLevelIsCompleted";
 
     void Initialize() override;

@@ -2,6 +2,7 @@
 
 #include "game/props/HiddenObject.h"
 #include "game/vehicles/IronPlacer.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace Game {
 
@@ -17,6 +18,13 @@ void IronPlacementStep::Initialize()
     SplineCharacter* driver = character.Get();
     if (auto* placer = driver ? driver->GetComponentInChildren<IronPlacer>() : nullptr)
         placer->SetStackCount(ironBarCount);
+}
+
+void IronPlacementStep::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<IronPlacementStep>("IronPlacementStep")
+        .Base<FloorStep>()
+        .Field("ironBarCount", &IronPlacementStep::ironBarCount);
 }
 
 } // namespace Game

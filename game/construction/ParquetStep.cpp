@@ -1,6 +1,7 @@
 #include "game/construction/ParquetStep.h"
 
 #include "game/construction/Floor.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace Game {
 
@@ -19,6 +20,13 @@ void ParquetStep::Initialize()
     arguments->Parquets = parquetMaterials;
     SetStepArguments(std::move(arguments));
     FloorStep::Initialize();
+}
+
+void ParquetStep::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<ParquetStep>("ParquetStep")
+        .Base<FloorStep>()
+        .Field("parquetMaterials", &ParquetStep::parquetMaterials);
 }
 
 } // namespace Game

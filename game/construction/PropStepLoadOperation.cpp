@@ -1,5 +1,7 @@
 #include "game/construction/PropStepLoadOperation.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace Game {
 
 void PropStepLoadOperation::GetProps()
@@ -15,6 +17,13 @@ void PropStepLoadOperation::LoadStep()
     if (hiddenObjects.empty()) GetProps();
     for (const auto& prop : hiddenObjects)
         if (prop) prop->ShowDirectly();
+}
+
+void PropStepLoadOperation::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<PropStepLoadOperation>("PropStepLoadOperation")
+        .Base<StepLoadOperation>()
+        .Field("hiddenObjects", &PropStepLoadOperation::hiddenObjects);
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "game/construction/StepAnimation.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -120,6 +121,30 @@ void StepAnimation::CheckForEnd()
     pathTween.Kill();
     scaleTween.Kill();
     OnAnimationsCompleted.Raise();
+}
+
+void StepAnimation::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<StepAnimation>("StepAnimation")
+        .Field("scaleAnimation", &StepAnimation::scaleAnimation)
+        .Field("scaleTarget", &StepAnimation::scaleTarget)
+        .Field("setStartScale", &StepAnimation::setStartScale)
+        .Field("startScale", &StepAnimation::startScale)
+        .Field("scale", &StepAnimation::scale)
+        .Field("scaleDelay", &StepAnimation::scaleDelay)
+        .Field("scaleDuration", &StepAnimation::scaleDuration)
+        .Field("scaleEase", &StepAnimation::scaleEase)
+        .Field("checkScaleAnimationForEnd", &StepAnimation::checkScaleAnimationForEnd)
+        .Field("pathAnimation", &StepAnimation::pathAnimation)
+        .Field("snapToStartPosition", &StepAnimation::snapToStartPosition)
+        .Field("pathFollower", &StepAnimation::pathFollower)
+        .Field("path", &StepAnimation::path)
+        .Field("speed", &StepAnimation::speed)
+        .Field("ease", &StepAnimation::ease)
+        .Field("animator", &StepAnimation::animator)
+        .Field("layerWeightsOnStart", &StepAnimation::layerWeightsOnStart)
+        .Field("layerWeightsOnEnd", &StepAnimation::layerWeightsOnEnd)
+        .Field("checkPathAnimationForEnd", &StepAnimation::checkPathAnimationForEnd);
 }
 
 } // namespace Game

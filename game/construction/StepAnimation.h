@@ -12,11 +12,17 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // The start or end animation of a step: a scale part, a path part, or both.
 class StepAnimation : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize(engine::Transform* point, engine::Animator* characterAnimator);
     void StartAnimation();
 

@@ -2,11 +2,17 @@
 
 #include "platform/engine/objects/Behaviour.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Puts a step finished in an earlier session straight into its end state.
 class StepLoadOperation : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     virtual void LoadStep() = 0;
 };
 

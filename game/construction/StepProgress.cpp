@@ -1,5 +1,6 @@
 #include "game/construction/StepProgress.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -71,6 +72,18 @@ void StepProgress::CheckProgress(float fill)
     if (!Reached(fill)) return;
     SetCompleted();
     fillChanged_.Disconnect();
+}
+
+void StepProgress::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<StepProgress>("StepProgress")
+        .Field("compareType", &StepProgress::compareType)
+        .Field("lineImage", &StepProgress::lineImage)
+        .Field("stepIcon", &StepProgress::stepIcon)
+        .Field("completedIcon", &StepProgress::completedIcon)
+        .Field("punch", &StepProgress::punch)
+        .Field("duration", &StepProgress::duration)
+        .Field("vibrato", &StepProgress::vibrato);
 }
 
 } // namespace Game

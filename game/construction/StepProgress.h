@@ -7,6 +7,10 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/tween/Tween.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 class ChapterProgressBar;
@@ -14,6 +18,8 @@ class ChapterProgressBar;
 // One icon of the chapter bar: it swaps to its completed picture when the fill reaches it.
 class StepProgress : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     enum class CompareType : int32_t { Approximately = 0, Bigger = 1 };
 
     void SetStepData(const StepData* data);

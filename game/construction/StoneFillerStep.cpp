@@ -1,5 +1,7 @@
 #include "game/construction/StoneFillerStep.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace Game {
 
 void StoneFillerStep::Initialize()
@@ -8,6 +10,11 @@ void StoneFillerStep::Initialize()
     arguments->Land = land;
     SetStepArguments(std::move(arguments));
     FloorStep::Initialize();
+}
+
+void StoneFillerStep::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<StoneFillerStep>("StoneFillerStep").Base<FloorStep>().Field("land", &StoneFillerStep::land);
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 #include "game/effects/LowStaminaEffect.h"
 
 #include "game/level/Bus.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace Game {
 
@@ -26,6 +27,11 @@ void LowStaminaEffect::SetEmission(bool emit)
 {
     for (const auto& system : fx)
         if (system) system->SetEmissionEnabled(emit);
+}
+
+void LowStaminaEffect::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<LowStaminaEffect>("LowStaminaEffect").Field("fx", &LowStaminaEffect::fx);
 }
 
 } // namespace Game

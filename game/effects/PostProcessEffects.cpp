@@ -1,6 +1,7 @@
 #include "game/effects/PostProcessEffects.h"
 
 #include "game/level/Bus.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Game {
@@ -28,6 +29,14 @@ void PostProcessEffects::SetVignette(float height, float duration)
 {
     moveTween_.Kill();
     if (staminaEndPP) moveTween_ = tween::MoveY(*staminaEndPP, height, duration);
+}
+
+void PostProcessEffects::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<PostProcessEffects>("PostProcessEffects")
+        .Field("staminaEndPP", &PostProcessEffects::staminaEndPP)
+        .Field("transitionDuration", &PostProcessEffects::transitionDuration)
+        .Field("targetY", &PostProcessEffects::targetY);
 }
 
 } // namespace Game

@@ -5,11 +5,17 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/tween/Tween.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Moves the low-stamina vignette into view while stamina is low.
 class PostProcessEffects : public engine::Behaviour, public KV::IInitializable {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize() override;
     void SetVignette(float height, float duration);
     void OnLowStaminaStart(KV::Managers::Events::EventArgs* args);

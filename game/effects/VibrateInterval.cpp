@@ -3,6 +3,7 @@
 #include "framework/effects/HapticControllerKV.h"
 #include "game/level/Bus.h"
 #include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/rx/Observable.h"
 
@@ -50,6 +51,13 @@ void VibrateInterval::OnPointerDown(KV::Managers::Events::EventArgs*)
 void VibrateInterval::OnPointerUp(KV::Managers::Events::EventArgs*)
 {
     pointerDowned_ = false;
+}
+
+void VibrateInterval::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<VibrateInterval>("VibrateInterval")
+        .Field("hapticInterval", &VibrateInterval::hapticInterval)
+        .Field("needInput", &VibrateInterval::needInput);
 }
 
 } // namespace Game

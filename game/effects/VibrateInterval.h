@@ -4,11 +4,17 @@
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/rx/Disposable.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Haptic ticks no closer together than `hapticInterval`: while the player holds, or always.
 class VibrateInterval : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize();
     void UnRegister();
     void SetVibrate(bool canVibrate) { canVibrate_ = canVibrate; }

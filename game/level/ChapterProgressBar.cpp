@@ -1,6 +1,7 @@
 #include "game/level/ChapterProgressBar.h"
 
 #include "platform/engine/loop/Console.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/tween/Linked.h"
 #include "platform/tween/Tweens.h"
@@ -56,6 +57,15 @@ void ChapterProgressBar::SetStepsCompleted(int count)
 {
     for (int i = 0; i < count && i < static_cast<int>(stepsProgresses.size()); ++i)
         if (StepProgress* icon = stepsProgresses[static_cast<size_t>(i)].Get()) icon->SetCompleted();
+}
+
+void ChapterProgressBar::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<ChapterProgressBar>("ChapterProgressBar")
+        .Base<KV::FillPanel>()
+        .Field("progressBar", &ChapterProgressBar::progressBar)
+        .Field("stepPercentEnd", &ChapterProgressBar::stepPercentEnd)
+        .Field("stepsProgresses", &ChapterProgressBar::stepsProgresses);
 }
 
 } // namespace Game

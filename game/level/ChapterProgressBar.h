@@ -10,12 +10,18 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/tween/Tween.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // A progress bar with one icon per shown step: the steps of a floor in a level, the levels of
 // a neighbourhood on the menu.
 class ChapterProgressBar : public KV::FillPanel {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void SetSteps(const std::vector<const StepData*>& records, bool punchOnStart);
     void SetFill(float fillAmount) override;
     // Animated over one second.

@@ -1,6 +1,7 @@
 #include "game/level/Initializer.h"
 
 #include "framework/boot/IInitializable.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 
 namespace Game {
@@ -14,6 +15,13 @@ void Initializer::OnSceneLoadComplete()
         if (dynamic_cast<KV::IInitializable*>(component)) targets.emplace_back(component);
     for (const auto& target : targets)
         if (auto* initializable = dynamic_cast<KV::IInitializable*>(target.Get())) initializable->Initialize();
+}
+
+void Initializer::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<Initializer>("Initializer")
+        .Base<KV::KVSceneBehaviour>()
+        .Field("runInitializer", &Initializer::runInitializer);
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "framework/boot/GameManager.h"
 #include "framework/boot/MainManager.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace Game {
 
@@ -15,6 +16,11 @@ Level* Level::Running()
     KV::MainManager* hub = KV::MainManager::Existing();
     if (!hub || !hub->HasGameManager()) return nullptr;
     return dynamic_cast<Level*>(hub->GameManager().GameController());
+}
+
+void Level::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<Level>("Level").Field("cameraController", &Level::cameraController);
 }
 
 } // namespace Game

@@ -5,11 +5,17 @@
 #include "game/character/PlayerDataController.h"
 #include "platform/camera/VirtualCamera.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Root of a level scene: the framework's game controller while the level runs.
 class Level : public KV::GameController, public KV::IInitializable {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     // Becomes the game manager's controller.
     void Initialize() override;
 

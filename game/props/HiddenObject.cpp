@@ -2,6 +2,7 @@
 
 #include "game/effects/Feedback.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/scenes/FieldCodec.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -79,6 +80,42 @@ void HiddenObject::ShowDirectly()
     if (positionAnimation) target.SetLocalPosition(position);
     if (rotationAnimation) target.SetLocalRotation(engine::RotationFromEuler(rotation));
     loaded_ = true;
+}
+
+void HiddenObject::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<HiddenObject>("HiddenObject")
+        .Base<KV::InteractiveTrigger>()
+        .Field("setupTrigger", &HiddenObject::setupTrigger)
+        .Field("targetTag", &HiddenObject::targetTag)
+        .Field("hiddenObject", &HiddenObject::hiddenObject)
+        .Field("scaleAnimation", &HiddenObject::scaleAnimation)
+        .Field("scale", &HiddenObject::scale)
+        .Field("scaleDuration", &HiddenObject::scaleDuration)
+        .Field("setStartScale", &HiddenObject::setStartScale)
+        .Field("startScale", &HiddenObject::startScale)
+        .Field("scaleEase", &HiddenObject::scaleEase)
+        .Field("positionAnimation", &HiddenObject::positionAnimation)
+        .Field("setStartPosition", &HiddenObject::setStartPosition)
+        .Field("startPosition", &HiddenObject::startPosition)
+        .Field("position", &HiddenObject::position)
+        .Field("positionDuration", &HiddenObject::positionDuration)
+        .Field("positionEase", &HiddenObject::positionEase)
+        .Field("fallAnimation", &HiddenObject::fallAnimation)
+        .Field("height", &HiddenObject::height)
+        .Field("fallDuration", &HiddenObject::fallDuration)
+        .Field("fallEase", &HiddenObject::fallEase)
+        .Field("rotationAnimation", &HiddenObject::rotationAnimation)
+        .Field("rotation", &HiddenObject::rotation)
+        .Field("rotationDuration", &HiddenObject::rotationDuration)
+        .Field("rotationEase", &HiddenObject::rotationEase)
+        .Field("haveSound", &HiddenObject::haveSound)
+        .Field("sound", &HiddenObject::sound)
+        .Field("haveHaptic", &HiddenObject::haveHaptic)
+        .Field("onStart", &HiddenObject::onStart)
+        .Method<&HiddenObject::Show>("Show")
+        .Method<&HiddenObject::ShowDirectly>("ShowDirectly")
+        .Method<&HiddenObject::SetMeHiddenObject>("SetMeHiddenObject");
 }
 
 } // namespace Game

@@ -10,12 +10,18 @@
 #include "platform/engine/scenes/ActionList.h"
 #include "platform/tween/Ease.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // A piece of the house that is in the scene from the start, hidden, and revealed with small
 // animations when a vehicle passes over it, or put straight into its end pose on restore.
 class HiddenObject : public KV::InteractiveTrigger {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Show();
     void ShowDirectly();
     void Interact(engine::Collider& other) override;

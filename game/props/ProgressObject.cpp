@@ -1,5 +1,6 @@
 #include "game/props/ProgressObject.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -57,6 +58,11 @@ void ProgressObject::HideDirectly()
     scaleTween_.Kill();
     GetTransform().SetLocalScale(glm::vec3(0.0f));
     GetObject().SetActive(false);
+}
+
+void ProgressObject::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<ProgressObject>("ProgressObject");
 }
 
 } // namespace Game

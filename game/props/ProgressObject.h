@@ -5,11 +5,17 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/tween/Tween.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // One object of a gauge: shown at its own scale, hidden at scale 0 and inactive.
 class ProgressObject : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Show();
     void Hide();
     void ShowDirectly();

@@ -1,5 +1,6 @@
 #include "game/props/ProgressWithObjects.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 namespace Game {
@@ -68,6 +69,21 @@ void ProgressWithObjects::SortByHeight()
     };
     std::stable_sort(
         objects.begin(), objects.end(), [&](const auto& a, const auto& b) { return height(a) < height(b); });
+}
+
+void ProgressWithObjects::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<ProgressWithObjects>("ProgressWithObjects")
+        .Field("objects", &ProgressWithObjects::objects)
+        .Field("maxValue", &ProgressWithObjects::maxValue)
+        .Field("fallAnimation", &ProgressWithObjects::fallAnimation)
+        .Field("fallPoint", &ProgressWithObjects::fallPoint)
+        .Field("jumpPower", &ProgressWithObjects::jumpPower)
+        .Field("jumpCount", &ProgressWithObjects::jumpCount)
+        .Field("currentProgress", &ProgressWithObjects::currentProgress)
+        .Field("objectCount", &ProgressWithObjects::objectCount)
+        .Method<&ProgressWithObjects::GetProgressObjects>("GetProgressObjects")
+        .Method<&ProgressWithObjects::SortByHeight>("SortByHeight");
 }
 
 } // namespace Game

@@ -4,11 +4,17 @@
 
 #include "game/props/ProgressObject.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // A gauge shown as a number of visible objects, lowest first.
 class ProgressWithObjects : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void SetMax(float max);
     void SetProgress(float progress);
     void FullProgress();

@@ -1,5 +1,6 @@
 #include "game/vehicles/Bulldozer.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 #include <glm/common.hpp>
@@ -50,6 +51,21 @@ void Bulldozer::StopVehicle()
     digger_.Dispose();
     StopVibration(vibrate.Get());
     StopHoldSound();
+}
+
+void Bulldozer::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<Bulldozer>("Bulldozer")
+        .Base<ConstructionVehicle>()
+        .Field("digPoint", &Bulldozer::digPoint)
+        .Field("roll", &Bulldozer::roll)
+        .Field("rollSizeCurve", &Bulldozer::rollSizeCurve)
+        .Field("minSize", &Bulldozer::minSize)
+        .Field("maxSize", &Bulldozer::maxSize)
+        .Field("minPosition", &Bulldozer::minPosition)
+        .Field("maxPosition", &Bulldozer::maxPosition)
+        .Field("vibrate", &Bulldozer::vibrate)
+        .Field("sound", &Bulldozer::sound);
 }
 
 } // namespace Game

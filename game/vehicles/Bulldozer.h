@@ -7,11 +7,17 @@
 #include "platform/rx/Disposable.h"
 #include "platform/spline/SplineMesh.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Eats the land ahead away and pushes a growing mound of earth.
 class Bulldozer : public ConstructionVehicle {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize(StepArgs* args) override;
     void StartVehicle() override;
     void StopVehicle() override;

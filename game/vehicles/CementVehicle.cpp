@@ -1,5 +1,6 @@
 #include "game/vehicles/CementVehicle.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 #include <glm/geometric.hpp>
@@ -61,6 +62,17 @@ void CementVehicle::StopVehicle()
     cementUpdater_.Dispose();
     StopVibration(vibrate.Get());
     StopHoldSound();
+}
+
+void CementVehicle::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<CementVehicle>("CementVehicle")
+        .Base<ConstructionVehicle>()
+        .Field("cement", &CementVehicle::cement)
+        .Field("cementPoint", &CementVehicle::cementPoint)
+        .Field("offset", &CementVehicle::offset)
+        .Field("vibrate", &CementVehicle::vibrate)
+        .Field("sound", &CementVehicle::sound);
 }
 
 } // namespace Game

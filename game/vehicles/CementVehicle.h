@@ -6,11 +6,17 @@
 #include "platform/rx/Disposable.h"
 #include "platform/spline/SplineFollower.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Pours a cement jet that trails the truck at a fixed share of the path.
 class CementVehicle : public ConstructionVehicle {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize(StepArgs* args) override;
     void StartVehicle() override;
     void StopVehicle() override;

@@ -1,6 +1,7 @@
 #include "game/vehicles/ConcreteSmoothing.h"
 
 #include "game/construction/LandClip.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/rx/Observable.h"
 
 namespace Game {
@@ -32,6 +33,15 @@ void ConcreteSmoothing::StopVehicle()
     digger_.Dispose();
     StopVibration(vibrate.Get());
     StopHoldSound();
+}
+
+void ConcreteSmoothing::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<ConcreteSmoothing>("ConcreteSmoothing")
+        .Base<ConstructionVehicle>()
+        .Field("digPoint", &ConcreteSmoothing::digPoint)
+        .Field("vibrate", &ConcreteSmoothing::vibrate)
+        .Field("sound", &ConcreteSmoothing::sound);
 }
 
 } // namespace Game

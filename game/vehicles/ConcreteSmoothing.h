@@ -4,11 +4,17 @@
 #include "platform/rx/Disposable.h"
 #include "platform/spline/SplineMesh.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Shows the smoothed road behind its plate.
 class ConcreteSmoothing : public ConstructionVehicle {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize(StepArgs* args) override;
     void StartVehicle() override;
     void StopVehicle() override;

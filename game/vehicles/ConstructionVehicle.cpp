@@ -2,6 +2,7 @@
 
 #include "game/level/Bus.h"
 #include "game/level/Level.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace Game {
 
@@ -98,6 +99,14 @@ void ConstructionVehicle::StartVibration(VibrateInterval* vibrate)
 void ConstructionVehicle::StopVibration(VibrateInterval* vibrate)
 {
     if (vibrate) vibrate->UnRegister();
+}
+
+void ConstructionVehicle::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<ConstructionVehicle>("ConstructionVehicle")
+        .Field("anim", &ConstructionVehicle::anim)
+        .Field("speedFx", &ConstructionVehicle::speedFx)
+        .Field("staminaFx", &ConstructionVehicle::staminaFx);
 }
 
 } // namespace Game

@@ -12,12 +12,18 @@
 #include "platform/engine/render/Animator.h"
 #include "platform/engine/render/ParticleSystem.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // The visible tool a character carries through a step: it turns the drive into construction
 // feedback. Pooled by kind, so Initialize resets what the previous step changed.
 class ConstructionVehicle : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     virtual void Initialize(StepArgs* args);
     virtual void StartVehicle() = 0;
     virtual void StopVehicle();

@@ -3,6 +3,7 @@
 #include "game/effects/Feedback.h"
 #include "platform/engine/loop/EngineRandom.h"
 #include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/rx/TriggerStreams.h"
@@ -52,6 +53,18 @@ void Destroyer::PlaySfx()
     nextSfxTime_ = now + soundRate;
     int pick = engine::Random().NextInt(0, static_cast<int>(destroySounds.size()));
     Feedback::PlayAudio(destroySounds[static_cast<size_t>(pick)]);
+}
+
+void Destroyer::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<Destroyer>("Destroyer")
+        .Base<ConstructionVehicle>()
+        .Field("targetTag", &Destroyer::targetTag)
+        .Field("myCollider", &Destroyer::myCollider)
+        .Field("playRollerAnimation", &Destroyer::playRollerAnimation)
+        .Field("destroySounds", &Destroyer::destroySounds)
+        .Field("soundRate", &Destroyer::soundRate)
+        .Field("vibrate", &Destroyer::vibrate);
 }
 
 } // namespace Game

@@ -8,11 +8,17 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/rx/Disposable.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Knocks the pieces of a wall it touches loose, so they fall.
 class Destroyer : public ConstructionVehicle {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void StartVehicle() override;
     void StopVehicle() override;
     void SetupTrigger();

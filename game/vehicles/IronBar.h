@@ -2,5 +2,12 @@
 
 #include "platform/engine/objects/Component.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 // Marks the iron bar objects.
-class IronBar : public engine::Component { };
+class IronBar : public engine::Component {
+public:
+    static void Describe(engine::ComponentRegistry& registry);
+};

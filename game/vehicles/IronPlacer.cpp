@@ -4,6 +4,7 @@
 #include "framework/pools/PoolingManager.h"
 #include "game/effects/Feedback.h"
 #include "game/props/HiddenObject.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/rx/TriggerStreams.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -71,6 +72,18 @@ void IronPlacer::StopVehicle()
 {
     ConstructionVehicle::StopVehicle();
     ironTrigger_.Dispose();
+}
+
+void IronPlacer::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<IronPlacer>("IronPlacer")
+        .Base<ConstructionVehicle>()
+        .Field("trigger", &IronPlacer::trigger)
+        .Field("ironTag", &IronPlacer::ironTag)
+        .Field("ironBarStackID", &IronPlacer::ironBarStackID)
+        .Field("stackPoint", &IronPlacer::stackPoint)
+        .Field("stackOffset", &IronPlacer::stackOffset)
+        .Field("ironPlaceSound", &IronPlacer::ironPlaceSound);
 }
 
 } // namespace Game

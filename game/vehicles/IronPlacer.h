@@ -11,11 +11,17 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/rx/Disposable.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Carries a stack of iron bars and lays one on every hidden bar it passes.
 class IronPlacer : public ConstructionVehicle {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize(StepArgs* args) override;
     void StartVehicle() override;
     void StopVehicle() override;

@@ -5,11 +5,17 @@
 #include "game/vehicles/ConstructionVehicle.h"
 #include "platform/engine/physics/Collider.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Hammers for show: its target settings are scene data no operation reads yet.
 class JackHammer : public ConstructionVehicle {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void StartVehicle() override { }
 
     std::string targetTag;

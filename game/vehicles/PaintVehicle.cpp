@@ -2,6 +2,7 @@
 
 #include "framework/boot/DataBase.h"
 #include "game/level/Bus.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/rx/Observable.h"
 
 namespace Game {
@@ -52,6 +53,16 @@ void PaintVehicle::SetSpray(bool emit)
 {
     if (sprayFx) sprayFx->SetEmissionEnabled(emit);
     if (vibrate) vibrate->SetVibrate(emit);
+}
+
+void PaintVehicle::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<PaintVehicle>("PaintVehicle")
+        .Base<ConstructionVehicle>()
+        .Field("sprayFx", &PaintVehicle::sprayFx)
+        .Field("painter", &PaintVehicle::painter)
+        .Field("vibrate", &PaintVehicle::vibrate)
+        .Field("sound", &PaintVehicle::sound);
 }
 
 } // namespace Game

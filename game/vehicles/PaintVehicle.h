@@ -5,11 +5,17 @@
 #include "platform/engine/render/PaintSphere.h"
 #include "platform/rx/Disposable.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Sprays paint while the player holds, and a moment longer.
 class PaintVehicle : public ConstructionVehicle {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     static constexpr float SprayAfterRelease = 0.3f;
 
     void Initialize(StepArgs* args) override;

@@ -4,6 +4,7 @@
 #include "framework/pools/PoolingManager.h"
 #include "game/construction/Floor.h"
 #include "game/effects/Feedback.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/rx/TriggerStreams.h"
 
@@ -71,6 +72,19 @@ void ParquetVehicle::StopVehicle()
 {
     ConstructionVehicle::StopVehicle();
     parquetPlacer_.Dispose();
+}
+
+void ParquetVehicle::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<ParquetVehicle>("ParquetVehicle")
+        .Base<ConstructionVehicle>()
+        .Field("parquetTrigger", &ParquetVehicle::parquetTrigger)
+        .Field("vfx", &ParquetVehicle::vfx)
+        .Field("parquetId", &ParquetVehicle::parquetId)
+        .Field("stackPoint", &ParquetVehicle::stackPoint)
+        .Field("stackOffset", &ParquetVehicle::stackOffset)
+        .Field("vibrate", &ParquetVehicle::vibrate)
+        .Field("parquetSound", &ParquetVehicle::parquetSound);
 }
 
 } // namespace Game

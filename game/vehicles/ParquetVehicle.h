@@ -11,11 +11,17 @@
 #include "platform/engine/render/Material.h"
 #include "platform/rx/Disposable.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Carries one parquet piece per floor tile and lays them on the floors it passes.
 class ParquetVehicle : public ConstructionVehicle {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize(StepArgs* args) override;
     void StartVehicle() override;
     void StopVehicle() override;

@@ -1,5 +1,7 @@
 #include "game/vehicles/PropPlacer.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace Game {
 
 void PropPlacer::Initialize(StepArgs* args)
@@ -17,6 +19,11 @@ void PropPlacer::StopVehicle()
 {
     ConstructionVehicle::StopVehicle();
     if (trigger) trigger->SetEnabled(false);
+}
+
+void PropPlacer::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<PropPlacer>("PropPlacer").Base<ConstructionVehicle>().Field("trigger", &PropPlacer::trigger);
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "game/construction/LandClip.h"
 #include "game/level/Bus.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/rx/Observable.h"
 
@@ -76,6 +77,20 @@ void StoneFiller::OnPointerDown(KV::Managers::Events::EventArgs*)
 void StoneFiller::OnPointerUp(KV::Managers::Events::EventArgs*)
 {
     isDown_ = false;
+}
+
+void StoneFiller::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<StoneFiller>("StoneFiller")
+        .Base<ConstructionVehicle>()
+        .Field("follower", &StoneFiller::follower)
+        .Field("stones", &StoneFiller::stones)
+        .Field("stonesStorage", &StoneFiller::stonesStorage)
+        .Field("stoneFallPoint", &StoneFiller::stoneFallPoint)
+        .Field("landClipPoint", &StoneFiller::landClipPoint)
+        .Field("groundLayer", &StoneFiller::groundLayer)
+        .Field("vibrate", &StoneFiller::vibrate)
+        .Field("sound", &StoneFiller::sound);
 }
 
 } // namespace Game

@@ -9,11 +9,17 @@
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplineMesh.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // A truck that drops stones wherever it is over the ground and fills the road behind it.
 class StoneFiller : public ConstructionVehicle {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize(StepArgs* args) override;
     void StartVehicle() override;
     void StopVehicle() override;

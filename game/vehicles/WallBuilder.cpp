@@ -3,6 +3,7 @@
 #include "game/effects/Feedback.h"
 #include "game/level/Bus.h"
 #include "platform/engine/loop/Time.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/rx/Observable.h"
 
@@ -48,6 +49,17 @@ void WallBuilder::PlayBuildSound()
 {
     nextTime_ = engine::Time().GameTime() + soundRate;
     Feedback::PlayAudio(soundId);
+}
+
+void WallBuilder::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<WallBuilder>("WallBuilder")
+        .Base<ConstructionVehicle>()
+        .Field("wallBuildTrigger", &WallBuilder::wallBuildTrigger)
+        .Field("vibrateInterval", &WallBuilder::vibrateInterval)
+        .Field("haveSound", &WallBuilder::haveSound)
+        .Field("soundId", &WallBuilder::soundId)
+        .Field("soundRate", &WallBuilder::soundRate);
 }
 
 } // namespace Game

@@ -6,11 +6,17 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/rx/Disposable.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace Game {
 
 // Raises the wall: its trigger lets the hidden bricks it touches reveal themselves.
 class WallBuilder : public ConstructionVehicle {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void Initialize(StepArgs* args) override;
     void StartVehicle() override;
     void StopVehicle() override;

@@ -1,6 +1,8 @@
 #include "kit/localization/LocalizationConfigNode.h"
 
+#include "kit/core/json/JsonMapper.h"
 #include "kit/core/json/PropertyTree.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -60,6 +62,14 @@ void LocalizationConfigNode::DescribeJson(Serialization::Json::Fields<Localizati
     fields.Add("languageTranslationsCollection", &LocalizationConfigNode::languageTranslationsCollection);
     fields.Add("fontsConfiguration", &LocalizationConfigNode::fontsConfiguration);
     ConfigNode::DescribeJson(fields);
+}
+
+void LocalizationConfigNode::Describe(Utility::TypeRegistry& registry)
+{
+    registry
+        .Register<Configuration::LocalizationConfigNode>(
+            "Tavelund.Localization.Configuration.LocalizationConfigNode", "Tavelund.Localization")
+        .Attribute(Serialization::Json::JsonRecordOf<Configuration::LocalizationConfigNode>());
 }
 
 } // namespace Tavelund::Localization::Configuration

@@ -2,6 +2,7 @@
 
 #include "kit/core/config/ConfigNode.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/localization/Language.h"
 
 #include <memory>
@@ -49,6 +50,8 @@ struct LanguageTranslationsCollection {
 
 class LocalizationConfigNode : public Data::ConfigNode {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr std::string_view ConfigKey = "localization";
     static constexpr std::string_view DefaultAssetName = "Localization Config Node";
 

@@ -4,6 +4,8 @@
 #include "kit/core/json/Json.h"
 #include "kit/core/logging/Exceptions.h"
 #include "kit/core/logging/Log.h"
+#include "kit/core/reflection/ServiceAttributes.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/utility/FontUtility.h"
 #include "kit/core/utility/TextUtility.h"
 
@@ -12,6 +14,7 @@
 #include "platform/engine/loop/Trace.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace Tavelund::Localization {
@@ -47,6 +50,17 @@ std::string Glyph(char32_t character)
     std::string text;
     base::AppendUtf8(text, character);
     return text;
+}
+
+// Of the services the localisation service starts after, those this program has.
+std::vector<std::string> PresentServices(const Utility::TypeRegistry& registry)
+{
+    std::vector<std::string> present;
+    for (const char* name :
+        { "Tavelund.FilteredLoggerConfigurator.ILoggerConfiguratorService", "Tavelund.Data.IDataService" }) {
+        if (registry.Find(name)) present.emplace_back(name);
+    }
+    return present;
 }
 
 } // namespace
@@ -295,6 +309,17 @@ void LocalizationService::OnDeinitialize(std::function<void()> done)
     for (auto* observer : observers)
         UnregisterILanguageChangeObserver(observer);
     done();
+}
+
+void LocalizationService::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<LocalizationService>("Tavelund.Localization.LocalizationService", "Tavelund.Localization")
+        .FormerlyKnownAs("Tavelund.Localization.LocaleService")
+        .FormerlyKnownAs("Tavelund.Localization.Locale")
+        .Base<AsyncCoreService>()
+        .Base<ILocalizationService>()
+        .Attribute(Initialization::RequiredServicesAttribute {})
+        .Attribute(Initialization::InitializeAfterServicesAttribute { PresentServices(registry) });
 }
 
 } // namespace Tavelund::Localization

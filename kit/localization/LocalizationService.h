@@ -3,6 +3,7 @@
 #include "kit/core/container/AsyncCoreService.h"
 #include "kit/core/container/ILocalizationService.h"
 #include "kit/core/json/SmartProperty.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/localization/BidiText.h"
 #include "kit/localization/LocalizationConfigNodeController.h"
 
@@ -19,6 +20,8 @@ namespace Tavelund::Localization {
 // start, lookups, formatting, right-to-left preparation, font checks and change observers.
 class LocalizationService : public AsyncCoreService, public ILocalizationService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     LanguagePtr ActiveLanguage() const override { return activeLanguage_; }
     LanguagePtr GetLanguage(std::string_view name) override { return controller_.GetLanguage(name); }
 

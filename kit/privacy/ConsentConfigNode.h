@@ -3,6 +3,7 @@
 #include "kit/core/config/ConfigNode.h"
 #include "kit/core/consent/ConsentType.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct ConsentTypeViewConfiguration {
 
 class ConsentConfigNode : public Tavelund::Data::ConfigNode {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr std::string_view ConfigKey = "consent";
     static constexpr std::string_view DefaultAssetName = "Consent Config Node";
 

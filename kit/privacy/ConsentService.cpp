@@ -3,11 +3,14 @@
 #include "kit/core/container/Core.h"
 #include "kit/core/logging/Log.h"
 #include "kit/core/reflection/ReflectionUtility.h"
+#include "kit/core/reflection/ServiceAttributes.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/threads/ResumeOnMainThread.h"
 
 #include "platform/engine/loop/Trace.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Tavelund::Privacy {
 
@@ -59,6 +62,17 @@ std::string ResultText(ConsentType types, const std::string& viewName, const Con
     for (const auto& state : result.ConsentsStates().value_or(std::vector<ConsentState> {}))
         text += "\n" + ToString(state.ConsentType()) + " : " + ToString(state.ConsentStatus());
     return text;
+}
+
+// Of the services the consent service starts after, those this program has.
+std::vector<std::string> PresentServices(const Utility::TypeRegistry& registry)
+{
+    std::vector<std::string> present;
+    for (const char* name : { "Tavelund.Metadata.IApplicationMetadataService", "Tavelund.Data.IDataService",
+             "Tavelund.Localization.ILocalizationService" }) {
+        if (registry.Find(name)) present.emplace_back(name);
+    }
+    return present;
 }
 
 } // namespace
@@ -336,6 +350,14 @@ void ConsentService::SetConsentStatus(ConsentType types, ConsentStatus status)
 void ConsentService::OnControllerStatusChanged(ConsentType type, ConsentStatus status)
 {
     consentStatusChanged_.Raise(type, status);
+}
+
+void ConsentService::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<ConsentService>("Tavelund.Privacy.ConsentService", "Tavelund.Privacy")
+        .Base<CoreService>()
+        .Base<IConsentService>()
+        .Attribute(Initialization::InitializeAfterServicesAttribute { PresentServices(registry) });
 }
 
 } // namespace Tavelund::Privacy

@@ -21,6 +21,8 @@ namespace Tavelund::Privacy {
 // configured views, and announces every change. Runs on the main thread.
 class ConsentService : public CoreService, public IConsentService, public std::enable_shared_from_this<ConsentService> {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr std::array<ConsentType, 5> ConsentPriority { ConsentType::PrivacyPolicy, ConsentType::Analytics,
         ConsentType::Profiling, ConsentType::Over16YearsOld, ConsentType::AdvertisingIdentifier };
 

@@ -4,12 +4,15 @@
 #include "kit/core/consent/ConsentType.h"
 
 #include "base/Task.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 namespace Tavelund::Privacy::Data {
 
 // Where the statuses are kept.
 class IConsentStatusData {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     virtual ~IConsentStatusData() = default;
     virtual base::Task<> WaitForInitialization() = 0;
     virtual ConsentStatus GetConsentStatus(ConsentType type) = 0;

@@ -3,6 +3,7 @@
 #include "kit/core/consent/ConsentViewResult.h"
 
 #include "base/Task.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace Tavelund::Privacy {
 // and answers with the states decided or an error.
 class IConsentView {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     virtual ~IConsentView() = default;
     virtual ConsentType SupportedConsentTypes() const = 0;
     virtual bool SupportsConsentManagement() const = 0;

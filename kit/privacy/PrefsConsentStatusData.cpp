@@ -1,6 +1,7 @@
 #include "kit/privacy/PrefsConsentStatusData.h"
 
 #include "kit/core/logging/Log.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/privacy/ConsentStatusDataUtility.h"
 
 #include "platform/engine/loop/Prefs.h"
@@ -23,6 +24,12 @@ ConsentStatus PrefsConsentStatusData::GetConsentStatus(ConsentType type)
 void PrefsConsentStatusData::SetConsentStatus(ConsentType type, ConsentStatus status)
 {
     engine::Prefs().SetInt(ConsentStatusDataUtility::GetConsentStatusPrefKey(type), static_cast<int>(status));
+}
+
+void PrefsConsentStatusData::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<Data::PrefsConsentStatusData>("Tavelund.Privacy.Data.PrefsConsentStatusData", "Tavelund.Privacy")
+        .Base<Data::IConsentStatusData>();
 }
 
 } // namespace Tavelund::Privacy::Data

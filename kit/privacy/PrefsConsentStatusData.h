@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/privacy/IConsentStatusData.h"
 
 namespace Tavelund::Privacy::Data {
@@ -7,6 +8,8 @@ namespace Tavelund::Privacy::Data {
 // One integer preference per type; saving leaves the write to disk to the engine.
 class PrefsConsentStatusData : public IConsentStatusData {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     base::Task<> WaitForInitialization() override { return base::Task<>::Completed(); }
     ConsentStatus GetConsentStatus(ConsentType type) override;
     void SetConsentStatus(ConsentType type, ConsentStatus status) override;

@@ -3,6 +3,8 @@
 #include "platform/engine/loop/Trace.h"
 #include "platform/engine/objects/Messages.h"
 
+#include <nlohmann/json.hpp>
+
 namespace android {
 
 void JavaSceneMessages::Send(std::string objectName, std::string method, std::string argument)

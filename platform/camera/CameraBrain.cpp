@@ -1,6 +1,7 @@
 #include "platform/camera/CameraBrain.h"
 
 #include "platform/camera/VirtualCamera.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/render/Camera.h"
 
 namespace camera {
@@ -15,6 +16,11 @@ void CameraBrain::LateUpdate()
     transform.SetPosition(source.Position());
     transform.SetRotation(source.Rotation());
     if (engine::Camera* camera = GetComponent<engine::Camera>()) camera->SetFieldOfView(live->FieldOfView());
+}
+
+void CameraBrain::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<CameraBrain>("CameraBrain");
 }
 
 } // namespace camera

@@ -11,14 +11,14 @@ namespace camera {
 // offset) stays straight ahead at the camera distance.
 class FramingTransposer final : public engine::Component {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     glm::vec3 TrackedObjectOffset() const { return trackedObjectOffset_; }
     void SetTrackedObjectOffset(glm::vec3 offset) { trackedObjectOffset_ = offset; }
     float CameraDistance() const { return cameraDistance_; }
     void SetCameraDistance(float distance) { cameraDistance_ = distance; }
 
 private:
-    friend void RegisterTypes(engine::ComponentRegistry& registry);
-
     glm::vec3 trackedObjectOffset_ { 0.0f };
     float cameraDistance_ = 10.0f;
 };

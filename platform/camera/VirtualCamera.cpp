@@ -3,6 +3,7 @@
 #include "platform/camera/FramingTransposer.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/PerEngine.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/scenes/SceneSearch.h"
 
 namespace camera {
@@ -42,6 +43,15 @@ void VirtualCamera::UpdatePose()
             follow->Position() + framing->TrackedObjectOffset() - transform.Forward() * framing->CameraDistance());
     if (engine::Transform* target = lookAt_.Get(); target && target->Position() != transform.Position())
         transform.LookAt(target->Position());
+}
+
+void VirtualCamera::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<VirtualCamera>("VirtualCamera")
+        .Field("priority", &VirtualCamera::priority_)
+        .Field("follow", &VirtualCamera::follow_)
+        .Field("lookAt", &VirtualCamera::lookAt_)
+        .Field("fieldOfView", &VirtualCamera::fieldOfView_);
 }
 
 } // namespace camera

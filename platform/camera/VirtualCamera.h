@@ -14,6 +14,8 @@ namespace camera {
 // framing distance behind the target; with a look-at target it turns towards it.
 class VirtualCamera final : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     int Priority() const { return priority_; }
     void SetPriority(int priority) { priority_ = priority; }
     engine::Transform* Follow() const { return follow_.Get(); }
@@ -35,8 +37,6 @@ protected:
     void OnEnable() override;
 
 private:
-    friend void RegisterTypes(engine::ComponentRegistry& registry);
-
     int priority_ = 10;
     engine::Ref<engine::Transform> follow_;
     engine::Ref<engine::Transform> lookAt_;

@@ -6,9 +6,9 @@ namespace engine {
 
 void RegisterEngineTypes(ComponentRegistry& registry)
 {
-    registry.AddObjectType<Object>("Object").Method<&Object::SetActive>("SetActive");
-    registry.AddComponent<Behaviour>("Behaviour").Method<&Behaviour::SetEnabled>("SetEnabled");
-    registry.AddComponent<Transform>("Transform");
+    Object::Describe(registry);
+    Behaviour::Describe(registry);
+    Transform::Describe(registry);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/spline/SplineFollower.h"
 
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 
 #include <glm/geometric.hpp>
@@ -61,6 +62,15 @@ void SplineFollower::Place()
     // Straight up or down there is no heading to turn to; keep the last one.
     glm::vec3 up(0.0f, 1.0f, 0.0f);
     if (glm::length(glm::cross(direction, up)) > 1e-5f) transform.LookAt(position + direction, up);
+}
+
+void SplineFollower::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<SplineFollower>("SplineFollower")
+        .Field("spline", &SplineFollower::spline_)
+        .Field("follow", &SplineFollower::follow_)
+        .Field("followSpeed", &SplineFollower::followSpeed_)
+        .Field("startPercent", &SplineFollower::startPercent_);
 }
 
 } // namespace spline

@@ -5,12 +5,18 @@
 #include "platform/engine/objects/Ref.h"
 #include "platform/spline/SplinePath.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace spline {
 
 // Moves its object along a path at a speed in units per second of game time, facing the way
 // it goes. It stops at the end (percent 1) and then raises EndReached, once per run.
 class SplineFollower final : public engine::Behaviour {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void SetSpline(engine::Ref<SplinePath> spline);
     const engine::Ref<SplinePath>& Spline() const { return spline_; }
     // Rebuilds the path from its points and pose, and puts the follower back on it.
@@ -36,8 +42,6 @@ protected:
     void Update() override;
 
 private:
-    friend void RegisterTypes(engine::ComponentRegistry& registry);
-
     void Place();
 
     engine::Ref<SplinePath> spline_;

@@ -1,5 +1,6 @@
 #include "platform/spline/SplinePath.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 
 namespace spline {
@@ -36,6 +37,14 @@ void SplinePath::Rebuild()
         world.push_back(GetTransform().TransformPoint(point));
     path_ = Path(std::move(world), type_, samplesPerSegment_);
     built_ = true;
+}
+
+void SplinePath::Describe(engine::ComponentRegistry& registry)
+{
+    registry.AddComponent<SplinePath>("SplinePath")
+        .Field("points", &SplinePath::localPoints_)
+        .Field("type", &SplinePath::type_)
+        .Field("samplesPerSegment", &SplinePath::samplesPerSegment_);
 }
 
 } // namespace spline

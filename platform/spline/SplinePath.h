@@ -14,6 +14,8 @@ namespace spline {
 // answers questions with is in world space, as of the last Rebuild.
 class SplinePath final : public engine::Component {
 public:
+    static void Describe(engine::ComponentRegistry& registry);
+
     void SetPoints(std::vector<glm::vec3> localPoints);
     const std::vector<glm::vec3>& LocalPoints() const { return localPoints_; }
     void SetType(PathType type);
@@ -26,8 +28,6 @@ public:
     const Path& GetPath() const;
 
 private:
-    friend void RegisterTypes(engine::ComponentRegistry& registry);
-
     std::vector<glm::vec3> localPoints_;
     PathType type_ = PathType::CatmullRom;
     int samplesPerSegment_ = 16;

@@ -113,11 +113,11 @@ std::optional<Ease> ParseEase(std::string_view name)
 
 } // namespace tween
 
-void engine::FieldCodec<tween::Ease>::Read(tween::Ease& out, const nlohmann::json& value, LoadContext& context)
+void engine::FieldCodec<tween::Ease>::Read(tween::Ease& out, const DataValue& value, LoadContext& context)
 {
-    if (value.is_string()) {
-        std::optional<tween::Ease> ease = tween::ParseEase(value.get<std::string>());
-        if (!ease) throw FieldError("unknown ease \"" + value.get<std::string>() + "\"");
+    if (value.IsString()) {
+        std::optional<tween::Ease> ease = tween::ParseEase(value.AsString());
+        if (!ease) throw FieldError("unknown ease \"" + value.AsString() + "\"");
         out = *ease;
         return;
     }

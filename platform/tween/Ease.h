@@ -44,6 +44,6 @@ std::optional<Ease> ParseEase(std::string_view name);
 
 // Scene data names an ease by its name or by its number in the enumeration.
 template<> struct engine::FieldCodec<tween::Ease> {
-    static void Read(tween::Ease& out, const nlohmann::json& value, LoadContext& context);
+    static void Read(tween::Ease& out, const DataValue& value, LoadContext& context);
     static void Remap(tween::Ease&, const RefRemap&) { }
 };

@@ -2,6 +2,8 @@
 
 #include "platform/engine/loop/Trace.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Pellora::LM {
 
 std::shared_ptr<PendingResponse> SendRequest(net::HttpClient& client, net::HttpRequest request)

@@ -2,6 +2,7 @@
 
 #include "kit/core/assets/AssetsRequestStatusCode.h"
 #include "kit/core/logging/Log.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 namespace Tavelund::Assets {
 
@@ -37,6 +38,11 @@ void AssetRequest::CancelDownload()
     SetProgress(1);
     isDone = true;
     state = AssetRequestState::Idle;
+}
+
+void AssetRequest::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<AssetRequest>("Tavelund.Assets.AssetRequest", "Tavelund.Assets");
 }
 
 } // namespace Tavelund::Assets

@@ -2,6 +2,7 @@
 
 #include "kit/core/assets/IAssetFileDownloadRequest.h"
 #include "kit/core/assets/IAssetRequest.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@ namespace Tavelund::Assets {
 // A load of one file into memory; used plain for the service's downloads.
 class AssetRequest : public virtual IAssetRequest, public std::enable_shared_from_this<AssetRequest> {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     ~AssetRequest() override = default;
 
     std::shared_ptr<IAssetFileDownloadRequest> FileDownloadRequest;

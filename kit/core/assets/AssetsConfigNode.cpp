@@ -1,5 +1,7 @@
 #include "kit/core/assets/AssetsConfigNode.h"
 
+#include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include <stdexcept>
 
 namespace Tavelund::Assets::Config {
@@ -17,6 +19,12 @@ std::chrono::seconds AssetsConfigNode::TemporaryResourcesRetentionTimeSpan()
     if (temporaryResourcesRetentionTimeSpan == std::chrono::seconds::min())
         temporaryResourcesRetentionTimeSpan = std::chrono::hours(24) * temporaryResourcesRetention;
     return temporaryResourcesRetentionTimeSpan;
+}
+
+void AssetsConfigNode::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<AssetsConfigNode>("Tavelund.Assets.Config.AssetsConfigNode", "Tavelund.Assets")
+        .Attribute(Serialization::Json::JsonRecordOf<AssetsConfigNode>());
 }
 
 } // namespace Tavelund::Assets::Config

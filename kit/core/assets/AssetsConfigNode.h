@@ -4,6 +4,7 @@
 #include "kit/core/assets/AssetsServerConfig.h"
 #include "kit/core/config/ConfigNode.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <chrono>
 #include <cstdint>
@@ -15,6 +16,8 @@ namespace Tavelund::Assets::Config {
 
 class AssetsConfigNode : public Data::ConfigNode {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr std::string_view ConfigKey = "CoreAssets";
     static constexpr std::string_view DefaultNodeFileName = "Assets Config Node";
 

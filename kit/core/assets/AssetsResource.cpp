@@ -1,5 +1,7 @@
 #include "kit/core/assets/AssetsResource.h"
 
+#include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include <algorithm>
 #include <stdexcept>
 
@@ -33,6 +35,12 @@ AssetsResourceVariant& AssetsResource::GetVariant(const std::string& variantName
     }
     throw std::invalid_argument(
         "Variant with identifier \"" + variantName + "\" does not exist in \"" + identifier + "\" resource.");
+}
+
+void AssetsResource::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<AssetsResource>("Tavelund.Assets.Config.AssetsResource", "Tavelund.Assets")
+        .Attribute(Serialization::Json::JsonRecordOf<AssetsResource>());
 }
 
 } // namespace Tavelund::Assets::Config

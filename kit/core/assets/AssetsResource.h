@@ -2,6 +2,7 @@
 
 #include "kit/core/assets/AssetsResourceVariant.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 namespace Tavelund::Assets::Config {
 
 struct AssetsResource {
+    static void Describe(Utility::TypeRegistry& registry);
+
     std::string identifier;
     AssetsResourceVariant defaultVariant;
     std::vector<AssetsResourceVariant> variants;

@@ -3,6 +3,7 @@
 #include "kit/core/assets/AssetRequest.h"
 #include "kit/core/assets/AssetsServerConfig.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,8 @@
 namespace Tavelund::Assets::Config {
 
 struct AssetsResourceVariant {
+    static void Describe(Utility::TypeRegistry& registry);
+
     std::string identifier;
     // An asset bundle of this name may already be loaded.
     std::string resourceName;

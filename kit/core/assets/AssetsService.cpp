@@ -11,8 +11,10 @@
 #include "kit/core/container/Core.h"
 #include "kit/core/downloads/FileUtility.h"
 #include "kit/core/logging/Log.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include "base/Delegate.h"
+#include "kit/core/reflection/ServiceAttributes.h"
 
 #include <stdexcept>
 
@@ -456,6 +458,14 @@ std::shared_ptr<IBundleRequest> AssetsService::LoadTemporaryBundle(
     Subscribe(*request, ended, progressUpdated);
     LoadTemporaryResource(request, url, version);
     return request;
+}
+
+void AssetsService::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<AssetsService>("Tavelund.Assets.AssetsService", "Tavelund.Assets")
+        .Base<CoreService>()
+        .Base<IAssetsService>()
+        .Attribute(Initialization::RequiredServicesAttribute { { "Tavelund.Host.IBehaviourHostService" } });
 }
 
 } // namespace Tavelund::Assets

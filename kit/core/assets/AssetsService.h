@@ -3,6 +3,7 @@
 #include "kit/core/assets/AssetsConfigNode.h"
 #include "kit/core/assets/IAssetsService.h"
 #include "kit/core/container/CoreService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,8 @@ class AssetRequest;
 
 class AssetsService : public CoreService, public IAssetsService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     void AddDefaultVariant(std::string variant) override { defaultVariants.push_back(std::move(variant)); }
     std::vector<std::string>& GetDefaultVariants() override { return defaultVariants; }
 

@@ -2,6 +2,7 @@
 
 #include "kit/core/assets/IBundleRequest.h"
 #include "kit/core/assets/NotifyingAssetRequest.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <memory>
 
@@ -9,6 +10,8 @@ namespace Tavelund::Assets {
 
 class BundleRequest : public NotifyingAssetRequest<IBundleRequest> {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     std::shared_ptr<AssetBundle> Bundle() const override { return bundle; }
     void SetBundle(std::shared_ptr<AssetBundle> value) override { bundle = std::move(value); }
 

@@ -6,6 +6,7 @@
 #include "kit/core/assets/ITextureRequest.h"
 #include "kit/core/assets/TextureLoadArgs.h"
 #include "kit/core/container/ICoreService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,8 @@ namespace Tavelund::Assets {
 // takes the resource's default one. Unknown resources and variants are argument errors.
 class IAssetsService : public virtual ICoreService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     using TextureHandler = ITextureRequest::Handler;
     using BundleHandler = IBundleRequest::Handler;
 

@@ -3,6 +3,7 @@
 #include "kit/core/assets/ITextureRequest.h"
 #include "kit/core/assets/NotifyingAssetRequest.h"
 #include "kit/core/assets/TextureLoadArgs.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <memory>
 
@@ -10,6 +11,8 @@ namespace Tavelund::Assets {
 
 class TextureRequest : public NotifyingAssetRequest<ITextureRequest> {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     TextureRequest() = default;
     explicit TextureRequest(TextureLoadArgs args) : loadArgs(args) { }
 

@@ -5,6 +5,7 @@
 
 #include "base/Delegate.h"
 #include "base/Task.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 namespace Tavelund::Privacy {
 
@@ -12,6 +13,8 @@ namespace Tavelund::Privacy {
 // Listeners may be added and removed from any thread.
 class IConsentService : public virtual ICoreService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     using StatusChangedHandler = base::Delegate<void(ConsentType, ConsentStatus)>;
 
     virtual void AddConsentStatusChanged(const StatusChangedHandler& handler) = 0;

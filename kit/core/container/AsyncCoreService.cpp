@@ -2,6 +2,7 @@
 
 #include "kit/core/logging/Log.h"
 #include "kit/core/reflection/CoreTypeName.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 namespace Tavelund {
 
@@ -33,6 +34,11 @@ void AsyncCoreService::Deinitialize()
         isInitialized = false;
         deinitialized.Raise();
     });
+}
+
+void AsyncCoreService::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<AsyncCoreService>("Tavelund.AsyncCoreService", "Tavelund.Core").Base<IAsyncCoreService>();
 }
 
 } // namespace Tavelund

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/core/container/ICoreService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <functional>
 
@@ -10,6 +11,8 @@ namespace Tavelund {
 // their callbacks when done, on the main thread.
 class AsyncCoreService : public virtual IAsyncCoreService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     base::Event<>& WillInitialize() final { return willInitialize; }
     base::Event<>& InitializationSucceeded() final { return initializationSucceeded; }
     base::Event<>& InitializationFailed() final { return initializationFailed; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/core/container/ICoreService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,8 @@ namespace Tavelund {
 
 class IStateService : public virtual ICoreService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     virtual void StartUp() = 0;
     virtual void ShutDown(std::function<void()> done) = 0;
     virtual void ProcessBackRequest() = 0;
@@ -27,17 +30,33 @@ public:
 
 class IUIService : public virtual ICoreService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     // Null when no window has the focus.
     virtual std::shared_ptr<IUIWindow> FocusedWindow() const = 0;
     virtual void HideFocusedWindow() = 0;
 };
-class IDataService : public virtual ICoreService { };
-class IAudioService : public virtual ICoreService { };
-class IAdvertsService : public virtual ICoreService { };
+class IDataService : public virtual ICoreService {
+public:
+    static void Describe(Utility::TypeRegistry& registry);
+};
+class IAudioService : public virtual ICoreService {
+public:
+    static void Describe(Utility::TypeRegistry& registry);
+};
+class IAdvertsService : public virtual ICoreService {
+public:
+    static void Describe(Utility::TypeRegistry& registry);
+};
 class IPluginsService : public virtual ICoreService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     virtual void TrackEvent(const std::string& eventName) = 0;
 };
-class IDateTimeProviderService : public virtual ICoreService { };
+class IDateTimeProviderService : public virtual ICoreService {
+public:
+    static void Describe(Utility::TypeRegistry& registry);
+};
 
 } // namespace Tavelund

@@ -9,6 +9,7 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/scenes/Scenes.h"
 
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 namespace Tavelund {

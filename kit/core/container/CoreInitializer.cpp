@@ -8,6 +8,7 @@
 #include "platform/engine/loop/Trace.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace Tavelund::Initialization {

@@ -2,6 +2,7 @@
 
 #include "kit/core/logging/Log.h"
 #include "kit/core/reflection/CoreTypeName.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 namespace Tavelund {
 
@@ -25,6 +26,11 @@ void CoreService::Deinitialize()
     }
     OnDeinitialize();
     isInitialized = false;
+}
+
+void CoreService::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<CoreService>("Tavelund.CoreService", "Tavelund.Core").Base<ICoreService>();
 }
 
 } // namespace Tavelund

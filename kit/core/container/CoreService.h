@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/core/container/ICoreService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 namespace Tavelund {
 
@@ -8,6 +9,8 @@ namespace Tavelund {
 // fails throws.
 class CoreService : public virtual ICoreService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     bool IsInitialized() const final { return isInitialized; }
     void Initialize() final;
     void Deinitialize() final;

@@ -6,6 +6,7 @@
 #include "kit/core/utility/Font.h"
 
 #include "base/ThreadSafeEvent.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ using FontPtr = std::shared_ptr<const Utility::Font>;
 // "servicesFacade/servicesConfig/localizationServiceType".
 class ILocalizationService : public virtual IAsyncCoreService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     // None before start or without languages.
     virtual LanguagePtr ActiveLanguage() const = 0;
     // The supported configured language of that name, ignoring case.

@@ -2,6 +2,7 @@
 
 #include "kit/core/config/ConfigNode.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ struct ServicesConfig {
 
 class ServicesFacadeConfigNode : public Data::ConfigNode {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr std::string_view ConfigKey = "servicesFacade";
     static constexpr std::string_view DefaultAssetName = "Services Facade Config Node";
 

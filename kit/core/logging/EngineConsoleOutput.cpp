@@ -2,6 +2,7 @@
 
 #include "kit/core/logging/ILoggerOutputConfig.h"
 #include "kit/core/reflection/ReflectionUtility.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "platform/engine/loop/Console.h"
 
 namespace Tavelund::Logging {
@@ -31,6 +32,12 @@ void EngineConsoleOutput::Write(Severity severity, std::string_view message, Log
 const Utility::TypeInfo* DefaultOutputConfig::OutputProviderType() const
 {
     return Utility::ReflectionUtility::TypeOf<EngineConsoleOutput>();
+}
+
+void EngineConsoleOutput::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<EngineConsoleOutput>("Tavelund.Logging.EngineConsoleOutput", "Tavelund.Core")
+        .Base<ILoggerOutput>();
 }
 
 } // namespace Tavelund::Logging

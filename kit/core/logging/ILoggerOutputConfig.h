@@ -11,6 +11,8 @@ namespace Tavelund::Logging {
 // One output of the logger with its filters.
 class ILoggerOutputConfig {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     virtual ~ILoggerOutputConfig() = default;
     virtual std::optional<std::vector<CategoryConfig>> Categories() const = 0;
     virtual Severity TypeFilter() const = 0;

@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "kit/core/logging/ILoggerOutputConfig.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <memory>
 
@@ -10,6 +11,8 @@ namespace Tavelund::Logging {
 // Supplies an output configuration to the logger and announces when it is replaced.
 class ILoggerOutputConfigLoader {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     using ConfigPtr = std::shared_ptr<ILoggerOutputConfig>;
 
     virtual ~ILoggerOutputConfigLoader() = default;

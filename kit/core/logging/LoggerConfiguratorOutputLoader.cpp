@@ -3,6 +3,7 @@
 #include "kit/core/config/ConfigTools.h"
 #include "kit/core/json/Json.h"
 #include "kit/core/reflection/ReflectionUtility.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 namespace Tavelund::FilteredLoggerConfigurator {
 
@@ -54,6 +55,14 @@ std::shared_ptr<LoggerConfiguratorConfigNode> LoggerConfiguratorOutputLoader::Re
 void LoggerConfiguratorOutputLoader::OnNodeUpdated()
 {
     LoggerOutputConfigChangedFrom.Raise(node, node);
+}
+
+void LoggerConfiguratorOutputLoader::Describe(Utility::TypeRegistry& registry)
+{
+    registry
+        .Register<LoggerConfiguratorOutputLoader>(
+            "Tavelund.FilteredLoggerConfigurator.LoggerConfiguratorOutputLoader", "Tavelund.Core")
+        .Base<ILoggerOutputConfigLoader>();
 }
 
 } // namespace Tavelund::FilteredLoggerConfigurator

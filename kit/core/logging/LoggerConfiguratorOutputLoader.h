@@ -2,6 +2,7 @@
 
 #include "kit/core/logging/ILoggerOutputConfigLoader.h"
 #include "kit/core/logging/LoggerConfiguratorConfigNode.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <memory>
 
@@ -10,6 +11,8 @@ namespace Tavelund::FilteredLoggerConfigurator {
 // The kit's loader: the logger node of the cached configuration, defaults when it has none.
 class LoggerConfiguratorOutputLoader : public Logging::ILoggerOutputConfigLoader {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     ~LoggerConfiguratorOutputLoader() override;
 
     bool AutogenerateCategories() const override;

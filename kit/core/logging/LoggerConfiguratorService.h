@@ -2,6 +2,7 @@
 
 #include "kit/core/container/AsyncCoreService.h"
 #include "kit/core/logging/ILoggerOutputConfig.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <memory>
 
@@ -9,6 +10,8 @@ namespace Tavelund::FilteredLoggerConfigurator {
 
 class ILoggerConfiguratorService : public virtual IAsyncCoreService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     virtual std::shared_ptr<Logging::ILoggerOutputConfig> LoggerOutputConfig() const = 0;
 };
 
@@ -16,6 +19,8 @@ public:
 // start-up order after which the configured logger is in place.
 class LoggerConfiguratorService : public AsyncCoreService, public ILoggerConfiguratorService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     std::shared_ptr<Logging::ILoggerOutputConfig> LoggerOutputConfig() const override;
 
 protected:

@@ -3,6 +3,7 @@
 #include "kit/core/config/ConfigNode.h"
 #include "kit/core/consent/ConsentStatus.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace Tavelund::AdvertisingId {
 // time limit).
 class AdvertisingIdConfigNode : public Data::ConfigNode {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr std::string_view ConfigKey = "advertising_id";
     static constexpr std::string_view DefaultAssetName = "Advertising ID Config Node";
 

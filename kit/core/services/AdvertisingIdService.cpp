@@ -2,6 +2,7 @@
 
 #include "kit/core/container/Core.h"
 #include "kit/core/logging/Log.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/services/AdvertisingIdConfigNode.h"
 
 #include "platform/android/IdentifierMask.h"
@@ -65,6 +66,13 @@ void AdvertisingIdService::Apply(const AdvertisingIdInfo& info)
         consentStatusChanged.Raise(info.ConsentStatus);
     }
     awaitingNativeResponse = false;
+}
+
+void AdvertisingIdService::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<AdvertisingIdService>("Tavelund.AdvertisingId.AdvertisingIdService", "Tavelund.AdvertisingId")
+        .Base<CoreService>()
+        .Base<IAdvertisingIdService>();
 }
 
 } // namespace Tavelund::AdvertisingId

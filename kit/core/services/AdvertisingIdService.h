@@ -6,6 +6,7 @@
 #include "kit/core/threads/RealtimeDeadline.h"
 
 #include "base/TaskCompletionSource.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ namespace Tavelund::AdvertisingId {
 // answer is cached and a change of its consent status is raised.
 class AdvertisingIdService : public CoreService, public IAdvertisingIdService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     base::Event<Privacy::ConsentStatus>& ConsentStatusChanged() override { return consentStatusChanged; }
     base::Task<AdvertisingIdInfo> GetAdvertisingIdInfoAsync() override;
     Privacy::ConsentStatus GetCachedConsentStatus() const override;

@@ -2,6 +2,7 @@
 
 #include "kit/core/container/Core.h"
 #include "kit/core/logging/Log.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/threads/ThreadUtility.h"
 
 #include "platform/android/IdentifierMask.h"
@@ -38,6 +39,15 @@ void AndroidAdvertisingIdService::FetchAdvertisingIdInfo()
     auto listener = std::make_shared<android::JavaProxy>(ListenerInterface);
     listener->On("AdvertisingIdInfoReceived", &AdvertisingIdInfoReceived);
     android::JavaClass(JavaClassName).CallStatic("fetchAdvertisingIdInfo", listener);
+}
+
+void AndroidAdvertisingIdService::Describe(Utility::TypeRegistry& registry)
+{
+    registry
+        .Register<AndroidAdvertisingIdService>(
+            "Tavelund.AdvertisingId.AndroidAdvertisingIdService", "Tavelund.AdvertisingId")
+        .Base<AdvertisingIdService>()
+        .Base<IAdvertisingIdService>();
 }
 
 } // namespace Tavelund::AdvertisingId

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/services/AdvertisingIdService.h"
 
 namespace Tavelund::AdvertisingId {
@@ -7,6 +8,8 @@ namespace Tavelund::AdvertisingId {
 // Asks "com.tavelund.gaid.GoogleAdvertisingId" with a listener of its own per request.
 class AndroidAdvertisingIdService : public AdvertisingIdService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr const char* JavaClassName = "com.tavelund.gaid.GoogleAdvertisingId";
     static constexpr const char* ListenerInterface = "com.tavelund.gaid.hostproxy.HostProxyListener";
 

@@ -2,6 +2,7 @@
 
 #include "kit/core/container/Core.h"
 #include "kit/core/logging/Log.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include "platform/android/IdentifierMask.h"
 #include "platform/android/JavaBundle.h"
@@ -9,6 +10,8 @@
 #include "platform/engine/loop/Prefs.h"
 #include "platform/engine/loop/Trace.h"
 #include "platform/engine/objects/Object.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Tavelund::Firebase {
 
@@ -167,6 +170,11 @@ void AndroidFirebase::Trace(const std::string& name, const EventParameters* para
         { "consent", consentSent ? (*consentSent ? "Granted" : "Denied") : "Unknown" } };
     if (parameters) fields["parameters"] = TraceOf(*parameters);
     engine::Trace::Emit("analytics.event", fields);
+}
+
+void AndroidFirebase::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<AndroidFirebase>("Tavelund.Firebase.AndroidFirebase", "Tavelund.Firebase").Base<IFirebase>();
 }
 
 } // namespace Tavelund::Firebase

@@ -4,6 +4,7 @@
 #include "kit/core/services/IFirebaseService.h"
 #include "kit/core/threads/MainThreadRelay.h"
 
+#include "kit/core/reflection/TypeRegistry.h"
 #include "platform/android/JavaClass.h"
 
 #include <optional>
@@ -15,6 +16,8 @@ namespace Tavelund::Firebase {
 // the kit has started.
 class AndroidFirebase : public IFirebase {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr const char* FirebaseAnalyticsJavaClass = "com.pellora.sdk.firebase.core.Analytics";
     static constexpr const char* ListenerInterface = "com.pellora.sdk.firebase.core.HostProxyListener";
 

@@ -1,6 +1,8 @@
 #include "kit/core/services/AndroidFirebaseCrashlyticsService.h"
 
 #include "kit/core/logging/Log.h"
+#include "kit/core/reflection/ServiceAttributes.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 namespace Tavelund::Firebase {
 
@@ -74,6 +76,16 @@ void AndroidFirebaseCrashlyticsService::Send(const std::string& method, const an
     } catch (const android::JavaException& error) {
         Logging::Log::ErrorFormat("AndroidFirebaseCrashlyticsService {0} failed: {1}", method, error.what());
     }
+}
+
+void AndroidFirebaseCrashlyticsService::Describe(Utility::TypeRegistry& registry)
+{
+    registry
+        .Register<AndroidFirebaseCrashlyticsService>(
+            "Tavelund.Firebase.AndroidFirebaseCrashlyticsService", "Tavelund.Firebase")
+        .Base<CoreService>()
+        .Base<IFirebaseCrashlyticsService>()
+        .Attribute(Initialization::RequiredServicesAttribute { { "Tavelund.Firebase.IFirebaseService" } });
 }
 
 } // namespace Tavelund::Firebase

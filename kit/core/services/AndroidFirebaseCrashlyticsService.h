@@ -4,6 +4,7 @@
 #include "kit/core/container/CoreService.h"
 #include "kit/core/services/IFirebaseCrashlyticsService.h"
 
+#include "kit/core/reflection/TypeRegistry.h"
 #include "platform/android/JavaClass.h"
 
 #include <optional>
@@ -13,6 +14,8 @@ namespace Tavelund::Firebase {
 // Crash reports through the Android side's static class; collection follows the "Analytics" status.
 class AndroidFirebaseCrashlyticsService : public CoreService, public IFirebaseCrashlyticsService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr const char* FirebaseCrashlyticsJavaClass = "com.pellora.sdk.firebase.FCrashlytics";
 
     using IFirebaseCrashlyticsService::SetCustomKey;

@@ -1,6 +1,7 @@
 #include "kit/core/services/AndroidFirebaseRemoteConfig.h"
 
 #include "kit/core/logging/Log.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include "platform/android/JavaProxy.h"
 
@@ -107,6 +108,12 @@ void AndroidFirebaseRemoteConfig::ReadEntries()
     // Applied only once the whole list was read, so a broken list keeps the earlier entries.
     for (auto& [key, value] : read)
         remoteConfig[key] = std::move(value);
+}
+
+void AndroidFirebaseRemoteConfig::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<AndroidFirebaseRemoteConfig>("Tavelund.Firebase.AndroidFirebaseRemoteConfig", "Tavelund.Firebase")
+        .Base<IFirebaseRemoteConfig>();
 }
 
 } // namespace Tavelund::Firebase

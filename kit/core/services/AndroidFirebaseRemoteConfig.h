@@ -3,6 +3,7 @@
 #include "kit/core/services/IFirebaseRemoteConfigService.h"
 #include "kit/core/threads/MainThreadRelay.h"
 
+#include "kit/core/reflection/TypeRegistry.h"
 #include "platform/android/JavaClass.h"
 
 #include <cstdint>
@@ -13,6 +14,8 @@ namespace Tavelund::Firebase {
 // on the main thread.
 class AndroidFirebaseRemoteConfig : public IFirebaseRemoteConfig {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr const char* FirebaseRemoteConfigJavaClass =
         "com.tavelund.firebase.remoteconfig.FirebaseRemoteConfigWrapper";
     static constexpr const char* ListenerInterface = "com.tavelund.firebase.remoteconfig.hostproxy.HostProxyListener";

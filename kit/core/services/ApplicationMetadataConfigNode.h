@@ -3,6 +3,7 @@
 #include "kit/core/config/ConfigNode.h"
 #include "kit/core/config/IVersionedConfigNode.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,8 @@ struct LocalizedPrivacyPolicyUrls {
 
 class ApplicationMetadataConfigNode : public Data::ConfigNode, public Data::IVersionedConfigNode {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr std::string_view ConfigKey = "core_applicationMetadata";
     static constexpr std::string_view DefaultAssetName = "Application Metadata Config Node";
     static constexpr std::string_view FormerAttributionReportEndpoint = "https://attribution.tavelund.com/report";

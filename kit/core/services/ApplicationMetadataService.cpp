@@ -1,8 +1,10 @@
 #include "kit/core/services/ApplicationMetadataService.h"
 
 #include "kit/core/container/Core.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/utility/SystemLocaleProvider.h"
 
+#include "kit/core/reflection/ServiceAttributes.h"
 #include "platform/engine/loop/Engine.h"
 
 #include <algorithm>
@@ -58,6 +60,14 @@ std::string ApplicationMetadataService::LocalizedUrl(
         if (match != node->localizedUrls.end()) url = (*match).*localized;
     }
     return mobile ? WithMobileLayout(std::move(url)) : url;
+}
+
+void ApplicationMetadataService::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<ApplicationMetadataService>("Tavelund.Metadata.ApplicationMetadataService", "Tavelund.Metadata")
+        .Base<CoreService>()
+        .Base<IApplicationMetadataService>()
+        .Attribute(Initialization::RequiredServicesAttribute {});
 }
 
 } // namespace Tavelund::Metadata

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/core/container/CoreService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/services/ApplicationMetadataConfigNode.h"
 #include "kit/core/services/IApplicationMetadataService.h"
 
@@ -11,6 +12,8 @@ namespace Tavelund::Metadata {
 
 class ApplicationMetadataService : public CoreService, public IApplicationMetadataService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     std::string StoreApplicationIdentifier() const override { return storeApplicationIdentifier; }
     std::string GetPrivacyPolicyUrl(bool shouldGetMobileView = false) const override;
     std::string GetTermsOfServiceUrl(bool shouldGetMobileView = false) const override;

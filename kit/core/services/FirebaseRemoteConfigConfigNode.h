@@ -2,6 +2,7 @@
 
 #include "kit/core/config/ConfigNode.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@ namespace Tavelund::Initialization {
 
 class FirebaseRemoteConfigConfigNode : public Data::ConfigNode {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr std::string_view ConfigKey = "core_firebaseRemoteConfig";
     static constexpr std::string_view DefaultAssetName = "Firebase Remote Config Config Node";
 

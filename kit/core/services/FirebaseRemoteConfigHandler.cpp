@@ -4,6 +4,7 @@
 #include "kit/core/container/Core.h"
 #include "kit/core/container/ServicesFacadeConfigNode.h"
 #include "kit/core/logging/Log.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/services/FirebaseRemoteConfigConfigNode.h"
 #include "kit/core/services/FirebaseWrapper.h"
 
@@ -116,6 +117,14 @@ void FirebaseRemoteConfigHandler::StopWaitingForFetch()
 void FirebaseRemoteConfigHandler::Finish()
 {
     if (auto callback = std::exchange(configDownloaded, {})) callback();
+}
+
+void FirebaseRemoteConfigHandler::Describe(Utility::TypeRegistry& registry)
+{
+    registry
+        .Register<FirebaseRemoteConfigHandler>(
+            "Tavelund.Initialization.FirebaseRemoteConfigHandler", "Tavelund.Firebase")
+        .Base<IRemoteConfigHandler>();
 }
 
 } // namespace Tavelund::Initialization

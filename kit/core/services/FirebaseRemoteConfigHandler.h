@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/services/FirebaseEventParameters.h"
 #include "kit/core/services/IFirebaseRemoteConfigService.h"
 #include "kit/core/services/IFirebaseService.h"
@@ -16,6 +17,8 @@ namespace Tavelund::Initialization {
 // known to be missing.
 class FirebaseRemoteConfigHandler : public IRemoteConfigHandler {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     ~FirebaseRemoteConfigHandler() override;
 
     bool IsAwaitable() const override { return true; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/core/container/CoreService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/services/FirebaseWrapper.h"
 #include "kit/core/services/IFirebaseRemoteConfigService.h"
 
@@ -9,6 +10,8 @@ namespace Tavelund::Firebase {
 // The remote-configuration service: every operation is the platform implementation's.
 class FirebaseRemoteConfigService : public CoreService, public IFirebaseRemoteConfigService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     base::Event<>& FirebaseRemoteConfigInitializedSuccessful() override
     {
         return Implementation().FirebaseRemoteConfigInitializedSuccessful();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/core/container/CoreService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/services/FirebaseWrapper.h"
 #include "kit/core/services/IFirebaseService.h"
 
@@ -9,6 +10,8 @@ namespace Tavelund::Firebase {
 // The analytics service: every operation is the platform implementation's.
 class FirebaseService : public CoreService, public IFirebaseService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     void LogEvent(const std::string& name) override { FirebaseWrapper::Firebase()->LogEvent(name); }
     void LogEvent(const std::string& name, const EventParameters& parameters) override
     {

@@ -5,6 +5,7 @@
 
 #include "base/Event.h"
 #include "base/Task.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 namespace Tavelund::AdvertisingId {
 
@@ -12,6 +13,8 @@ namespace Tavelund::AdvertisingId {
 // limit-ad-tracking choice. Changes are raised on the main thread.
 class IAdvertisingIdService : public virtual ICoreService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     virtual base::Event<Privacy::ConsentStatus>& ConsentStatusChanged() = 0;
     // Calls made while a request is pending share its answer.
     virtual base::Task<AdvertisingIdInfo> GetAdvertisingIdInfoAsync() = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/core/container/ICoreService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <string>
 
@@ -10,6 +11,8 @@ namespace Tavelund::Metadata {
 // the device language.
 class IApplicationMetadataService : public virtual ICoreService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     virtual std::string StoreApplicationIdentifier() const = 0;
     virtual std::string GetPrivacyPolicyUrl(bool shouldGetMobileView = false) const = 0;
     virtual std::string GetTermsOfServiceUrl(bool shouldGetMobileView = false) const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/core/container/ICoreService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <cstdint>
 #include <exception>
@@ -10,6 +11,8 @@ namespace Tavelund::Firebase {
 
 class IFirebaseCrashlyticsService : public virtual ICoreService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
     virtual void SetCustomKey(const std::string& key, int32_t value) = 0;
     virtual void SetCustomKey(const std::string& key, float value) = 0;

@@ -4,6 +4,7 @@
 #include "kit/core/services/FirebaseEventParameters.h"
 
 #include "base/Event.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 namespace Tavelund::Firebase {
 
@@ -20,10 +21,15 @@ public:
     virtual void FetchRemoteConfig() = 0;
 };
 
-class IFirebaseRemoteConfigService : public virtual ICoreService, public IFirebaseRemoteConfigCalls { };
+class IFirebaseRemoteConfigService : public virtual ICoreService, public IFirebaseRemoteConfigCalls {
+public:
+    static void Describe(Utility::TypeRegistry& registry);
+};
 
 class IFirebaseRemoteConfig : public IFirebaseRemoteConfigCalls {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     virtual bool IsInitialized() const = 0;
     virtual void Initialize() = 0;
     virtual void Deinitialize() = 0;

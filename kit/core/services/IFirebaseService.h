@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/core/container/ICoreService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/services/FirebaseEventParameters.h"
 
 #include <optional>
@@ -23,11 +24,16 @@ public:
     virtual void SetAppInstanceId(std::optional<std::string> id) = 0;
 };
 
-class IFirebaseService : public virtual ICoreService, public IFirebaseCalls { };
+class IFirebaseService : public virtual ICoreService, public IFirebaseCalls {
+public:
+    static void Describe(Utility::TypeRegistry& registry);
+};
 
 // What a platform provides behind the service.
 class IFirebase : public IFirebaseCalls {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     virtual bool IsInitialized() const = 0;
     virtual void Initialize() = 0;
     virtual void Deinitialize() = 0;

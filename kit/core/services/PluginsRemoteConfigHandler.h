@@ -2,6 +2,7 @@
 
 #include "kit/core/config/ConfigNode.h"
 #include "kit/core/json/JsonMapper.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/services/IRemoteConfigHandler.h"
 
 #include <string>
@@ -11,6 +12,8 @@ namespace Tavelund::Initialization {
 
 class PluginsRemoteHandlerConfig : public Data::ConfigNode {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr std::string_view ConfigKey = "PluginsRemoteHandlerConfig";
     static constexpr std::string_view DefaultAssetName = "Plugins Remote Handler Config Node";
 
@@ -29,6 +32,8 @@ public:
 // have, so it reports at once that no patch is coming.
 class PluginsRemoteConfigHandler : public IRemoteConfigHandler {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     bool IsAwaitable() const override { return false; }
     void Initialize(std::function<void()> configDownloadedCallback) override;
     void Deinitialize(std::function<void()> done) override;

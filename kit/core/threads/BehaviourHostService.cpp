@@ -1,6 +1,8 @@
 #include "kit/core/threads/BehaviourHostService.h"
 
 #include "kit/core/logging/Log.h"
+#include "kit/core/reflection/ServiceAttributes.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/threads/ThreadUtility.h"
 #include "platform/engine/loop/Engine.h"
 
@@ -179,6 +181,16 @@ engine::RoutineHandle BehaviourHostService::StartRoutine(engine::Routine routine
 void BehaviourHostService::StopRoutine(const engine::RoutineHandle& routine)
 {
     if (HostBehaviour* host = behaviour.Get()) host->StopRoutine(routine);
+}
+
+void BehaviourHostService::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<Host::BehaviourHostService>("Tavelund.Host.BehaviourHostService", "Tavelund.Core")
+        .Base<CoreService>()
+        .Base<Host::IBehaviourHostService>()
+        .Attribute(Initialization::RequiredServicesAttribute {})
+        .Attribute(Initialization::InitializeAfterServicesAttribute {
+            { "Tavelund.FilteredLoggerConfigurator.ILoggerConfiguratorService" } });
 }
 
 } // namespace Tavelund::Host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/core/container/CoreService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/core/threads/HostBehaviour.h"
 #include "kit/core/threads/IBehaviourHostService.h"
 #include "platform/engine/objects/Ref.h"
@@ -13,6 +14,8 @@ namespace Tavelund::Host {
 
 class BehaviourHostService : public CoreService, public IBehaviourHostService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     ~BehaviourHostService() override;
 
     void AddFrameUpdate(const Handler& handler) override;

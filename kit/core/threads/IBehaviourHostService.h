@@ -2,6 +2,7 @@
 
 #include "base/Delegate.h"
 #include "kit/core/container/ICoreService.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "platform/engine/loop/Routine.h"
 
 #include <functional>
@@ -11,6 +12,8 @@ namespace Tavelund::Host {
 // Frame and application events, delayed calls and routines on one persistent host object.
 class IBehaviourHostService : public virtual ICoreService {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     using Handler = base::Delegate<void()>;
     using FlagHandler = base::Delegate<void(bool)>;
 

@@ -6,6 +6,7 @@
 #include "platform/engine/loop/Trace.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Tavelund::CrossPromo {
 

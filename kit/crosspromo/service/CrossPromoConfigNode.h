@@ -2,6 +2,7 @@
 
 #include "kit/core/config/ConfigNode.h"
 #include "kit/core/json/JsonFields.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <cstdint>
 #include <string>
@@ -57,6 +58,8 @@ struct RewardedConfiguration : AdUnitConfiguration {
 // The service's node "CrossPromo".
 class CrossPromoConfigNode : public Data::ConfigNode {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr std::string_view ConfigKey = "CrossPromo";
 
     std::string waterfallsSource;

@@ -1,5 +1,6 @@
 #include "kit/crosspromo/service/CrossPromoService.h"
 
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/crosspromo/ads/Banner.h"
 #include "kit/crosspromo/ads/BannerController.h"
 #include "kit/crosspromo/ads/Interstitial.h"
@@ -16,6 +17,7 @@
 #include "kit/core/logging/Exceptions.h"
 #include "kit/core/logging/Log.h"
 #include "kit/core/reflection/ReflectionUtility.h"
+#include "kit/core/reflection/ServiceAttributes.h"
 #include "kit/core/threads/ResumeOnMainThread.h"
 
 #include "platform/engine/loop/Trace.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <exception>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace Tavelund::CrossPromo {
@@ -293,6 +296,15 @@ base::Task<> CrossPromoService::ExecuteClickAsync(AdUnit unit, DisplayedAdInfo i
         Log::ErrorFormat("[cp] Unexpected error while processing click.\n {0}.", error.what());
     }
     co_await Utility::ResumeOnMainThread {};
+}
+
+void CrossPromoService::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<CrossPromoService>("Tavelund.CrossPromo.CrossPromoService", "Tavelund.CrossPromo")
+        .Base<ICoreService>()
+        .Attribute(Initialization::InitializeAfterServicesAttribute { { "Tavelund.Privacy.IConsentService",
+            "Tavelund.AdvertisingId.IAdvertisingIdService", "Tavelund.Metadata.IApplicationMetadataService" } })
+        .Attribute(Initialization::RequiredServicesAttribute { { "Tavelund.Assets.IAssetsService" } });
 }
 
 } // namespace Tavelund::CrossPromo

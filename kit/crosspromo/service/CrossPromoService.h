@@ -14,6 +14,7 @@
 #include "kit/core/container/ICoreService.h"
 
 #include "base/Task.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ class Rewarded;
 // IsAdAvailable run on the main thread; impressions and clicks may start on any thread.
 class CrossPromoService : public ICoreService, public std::enable_shared_from_this<CrossPromoService> {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     CrossPromoService();
     ~CrossPromoService() override;
 

@@ -4,6 +4,7 @@
 #include "kit/crosspromo/service/IAdSignature.h"
 
 #include "base/Task.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,8 @@ class IAdUnitController;
 // Supplies the promotions: hands each unit's list to its controller through the lookup.
 class IWaterfallsSource {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     using ControllerLookup = std::function<std::shared_ptr<IAdUnitController>(AdUnit)>;
 
     virtual ~IWaterfallsSource() = default;

@@ -1,4 +1,5 @@
 #include "kit/crosspromo/targets/DefaultClickTarget.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/crosspromo/service/NetworkActivity.h"
 
 #include "kit/crosspromo/targets/LinkOpener.h"
@@ -30,6 +31,12 @@ base::Task<bool> DefaultClickTarget::ExecuteClick(AdUnit, DisplayedAdInfo info)
     if (answer.error != net::TransportError::None)
         throw std::runtime_error("The click ping to " + info.clickTrackingUrl + " failed: " + answer.errorMessage);
     co_return opened;
+}
+
+void DefaultClickTarget::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<DefaultClickTarget>("Tavelund.CrossPromo.DefaultClickTarget", "Tavelund.CrossPromo")
+        .Base<IClickTarget>();
 }
 
 } // namespace Tavelund::CrossPromo

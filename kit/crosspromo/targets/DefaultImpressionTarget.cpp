@@ -1,4 +1,5 @@
 #include "kit/crosspromo/targets/DefaultImpressionTarget.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/crosspromo/service/NetworkActivity.h"
 
 #include "kit/core/logging/Log.h"
@@ -26,6 +27,12 @@ base::Task<bool> DefaultImpressionTarget::ExecuteImpression(AdUnit, DisplayedAdI
         Logging::Log::WarningFormat("[cp] Can't execute impression request on attempt {0} of 3.", attempt);
     }
     co_return false;
+}
+
+void DefaultImpressionTarget::Describe(Utility::TypeRegistry& registry)
+{
+    registry.Register<DefaultImpressionTarget>("Tavelund.CrossPromo.DefaultImpressionTarget", "Tavelund.CrossPromo")
+        .Base<IImpressionTarget>();
 }
 
 } // namespace Tavelund::CrossPromo

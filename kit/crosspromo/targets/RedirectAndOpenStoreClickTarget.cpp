@@ -1,4 +1,5 @@
 #include "kit/crosspromo/targets/RedirectAndOpenStoreClickTarget.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/crosspromo/service/NetworkActivity.h"
 
 #include "kit/crosspromo/targets/LinkOpener.h"
@@ -31,6 +32,14 @@ base::Task<bool> RedirectAndOpenStoreClickTarget::ExecuteClick(AdUnit, Displayed
     if (LinkOpener::IsStoreHost(parts->host))
         target = std::string(LinkOpener::StoreScheme) + "://details" + parts->query;
     co_return LinkOpener::Open(target);
+}
+
+void RedirectAndOpenStoreClickTarget::Describe(Utility::TypeRegistry& registry)
+{
+    registry
+        .Register<RedirectAndOpenStoreClickTarget>(
+            "Tavelund.CrossPromo.RedirectAndOpenStoreClickTarget", "Tavelund.CrossPromo")
+        .Base<IClickTarget>();
 }
 
 } // namespace Tavelund::CrossPromo

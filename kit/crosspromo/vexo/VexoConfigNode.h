@@ -3,6 +3,7 @@
 #include "kit/core/config/ConfigNode.h"
 #include "kit/core/config/IVersionedConfigNode.h"
 #include "kit/core/json/JsonFields.h"
+#include "kit/core/reflection/TypeRegistry.h"
 
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace Tavelund::CrossPromo::Vexo {
 // The ad server connector's node "CrossPromo.Vexo".
 class VexoConfigNode : public Data::ConfigNode, public Data::IVersionedConfigNode {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     static constexpr std::string_view ConfigKey = "CrossPromo.Vexo";
     static constexpr std::string_view DevelopmentServiceUrl = "https://vexo-dev.tavelund.com/";
     static constexpr std::string_view FormerDevelopmentServiceUrl = "http://vexo-dev.tavelund.com/";

@@ -1,4 +1,5 @@
 #include "kit/crosspromo/vexo/VexoImpressionTarget.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/crosspromo/service/NetworkActivity.h"
 
 #include "kit/crosspromo/vexo/EventPayload.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/loop/Trace.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -154,6 +156,14 @@ base::Task<> VexoImpressionTarget::Send(EventPayload payload)
         failure = std::string(typeid(error).name()) + "\nMessage:\n" + error.what();
     }
     if (!failure.empty()) Log::Error("[vexo] Impression event failed client-side.\nException:" + failure);
+}
+
+void VexoImpressionTarget::Describe(Utility::TypeRegistry& registry)
+{
+    registry
+        .Register<Vexo::VexoImpressionTarget>(
+            "Tavelund.CrossPromo.Vexo.VexoImpressionTarget", "Tavelund.CrossPromo.Vexo")
+        .Base<IImpressionTarget>();
 }
 
 } // namespace Tavelund::CrossPromo::Vexo

@@ -6,6 +6,7 @@
 #include "kit/core/consent/ConsentType.h"
 #include "kit/core/consent/IConsentService.h"
 
+#include "kit/core/reflection/TypeRegistry.h"
 #include "platform/net/HttpClient.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ struct EventPayload;
 // the player's consent allows.
 class VexoImpressionTarget : public IImpressionTarget, public std::enable_shared_from_this<VexoImpressionTarget> {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     int Priority() const override { return -10; }
     void Initialize() override;
     void Deinitialize() override;

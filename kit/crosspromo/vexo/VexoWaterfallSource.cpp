@@ -1,4 +1,5 @@
 #include "kit/crosspromo/vexo/VexoWaterfallSource.h"
+#include "kit/core/reflection/TypeRegistry.h"
 #include "kit/crosspromo/service/NetworkActivity.h"
 
 #include "kit/crosspromo/ads/BannerController.h"
@@ -22,6 +23,7 @@
 #include "base/TaskCompletionSource.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 
@@ -287,6 +289,13 @@ base::Task<std::shared_ptr<IAdSignature>> VexoWaterfallSource::GetSkAdNetworkSig
     std::string, AdUnit, uint16_t)
 {
     return base::Task<std::shared_ptr<IAdSignature>>::FromResult(std::make_shared<SignResponse>());
+}
+
+void VexoWaterfallSource::Describe(Utility::TypeRegistry& registry)
+{
+    registry
+        .Register<Vexo::VexoWaterfallSource>("Tavelund.CrossPromo.Vexo.VexoWaterfallSource", "Tavelund.CrossPromo.Vexo")
+        .Base<IWaterfallsSource>();
 }
 
 } // namespace Tavelund::CrossPromo::Vexo

@@ -7,6 +7,7 @@
 #include "kit/core/consent/ConsentType.h"
 #include "kit/core/consent/IConsentService.h"
 
+#include "kit/core/reflection/TypeRegistry.h"
 #include "platform/net/HttpClient.h"
 
 #include <functional>
@@ -23,6 +24,8 @@ struct QueueResponseElement;
 // and hands each unit its waterfall. Queries once per start.
 class VexoWaterfallSource : public IWaterfallsSource, public std::enable_shared_from_this<VexoWaterfallSource> {
 public:
+    static void Describe(Utility::TypeRegistry& registry);
+
     void Initialize(ControllerLookup getAdController) override;
     void Deinitialize() override;
     base::Task<std::shared_ptr<IAdSignature>> GetSkAdNetworkSignatureAsync(

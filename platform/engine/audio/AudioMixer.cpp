@@ -1,5 +1,7 @@
 #include "platform/engine/audio/AudioMixer.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace engine {
 
 bool AudioMixer::SetFloat(std::string_view name, float value)
@@ -17,6 +19,23 @@ bool AudioMixer::GetFloat(std::string_view name, float& value) const
     if (!parameter) return false;
     value = parameter->value;
     return true;
+}
+
+void ExposedParameter::Describe(ComponentRegistry& registry)
+{
+    registry.AddRecord<ExposedParameter>("ExposedParameter")
+        .Field("name", &ExposedParameter::name)
+        .Field("value", &ExposedParameter::value);
+}
+
+void AudioMixer::Describe(ComponentRegistry& registry)
+{
+    registry.AddAsset<AudioMixer>("AudioMixer").Field("exposedParameters", &AudioMixer::parameters_);
+}
+
+void AudioMixerGroup::Describe(ComponentRegistry& registry)
+{
+    registry.AddAsset<AudioMixerGroup>("AudioMixerGroup").Field("audioMixer", &AudioMixerGroup::mixer_);
 }
 
 } // namespace engine

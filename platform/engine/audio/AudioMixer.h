@@ -10,7 +10,11 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 struct ExposedParameter {
+    static void Describe(ComponentRegistry& registry);
+
     std::string name;
     float value = 0.0f;
 };
@@ -19,6 +23,8 @@ struct ExposedParameter {
 // write is recorded for tests.
 class AudioMixer final : public DataAsset {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     AudioMixer() = default;
     explicit AudioMixer(std::vector<ExposedParameter> parameters) : parameters_(std::move(parameters)) { }
 
@@ -29,8 +35,6 @@ public:
     const std::vector<std::pair<std::string, float>>& Writes() const { return writes_; }
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     // For both the const and the mutable mixer.
     template<class Self> static auto Find(Self& mixer, std::string_view name) -> decltype(mixer.parameters_.data())
     {
@@ -46,14 +50,14 @@ private:
 // An output of a mixer that sources play into.
 class AudioMixerGroup final : public DataAsset {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     AudioMixerGroup() = default;
     explicit AudioMixerGroup(AudioMixer& mixer) : mixer_(mixer) { }
 
     AudioMixer* Mixer() const { return mixer_.Get(); }
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     Ref<AudioMixer> mixer_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/engine/audio/AudioSource.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 namespace engine {
@@ -58,6 +59,19 @@ void AudioSource::Stop()
 void AudioSource::PlayOneShot(const std::string& clip, float volumeScale)
 {
     Record(AudioCall::Kind::OneShot, clip, volumeScale);
+}
+
+void AudioSource::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip_)
+        .Field("volume", &AudioSource::volume_)
+        .Field("pitch", &AudioSource::pitch_)
+        .Field("loop", &AudioSource::loop_)
+        .Field("playOnAwake", &AudioSource::playOnAwake_)
+        .Field("outputAudioMixerGroup", &AudioSource::outputGroup_)
+        .Method<&AudioSource::Play>("Play")
+        .Method<&AudioSource::Stop>("Stop");
 }
 
 } // namespace engine

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // What a source was asked to do, in order, for tests.
 struct AudioCall {
     enum class Kind { Play, Pause, UnPause, Stop, OneShot };
@@ -21,6 +23,8 @@ struct AudioCall {
 // until it is stopped or paused: clips have no length here.
 class AudioSource final : public Behaviour {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     const std::string& Clip() const { return clip_; }
     void SetClip(std::string clip) { clip_ = std::move(clip); }
     float Volume() const { return volume_; }
@@ -50,8 +54,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     void Record(AudioCall::Kind kind, const std::string& clip, float volume);
 
     std::string clip_;

@@ -1,5 +1,7 @@
 #include "platform/engine/audio/VideoPlayer.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace engine {
 
 void VideoPlayer::SetUrl(std::string url)
@@ -45,6 +47,18 @@ void VideoPlayer::ReachEnd()
     // A handler that started another video or stopped this one has decided already.
     if (!self || startCount_ != started || !playing_) return;
     if (!isLooping_) Stop();
+}
+
+void VideoPlayer::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<VideoPlayer>("VideoPlayer")
+        .Field("source", &VideoPlayer::source_)
+        .Field("url", &VideoPlayer::url_)
+        .Field("renderMode", &VideoPlayer::renderMode_)
+        .Field("audioOutputMode", &VideoPlayer::audioOutputMode_)
+        .Field("targetTexture", &VideoPlayer::targetTexture_)
+        .Field("isLooping", &VideoPlayer::isLooping_)
+        .Field("playOnAwake", &VideoPlayer::playOnAwake_);
 }
 
 } // namespace engine

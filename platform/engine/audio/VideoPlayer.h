@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 enum class VideoSource { VideoClip = 0, Url = 1 };
 enum class VideoRenderMode {
     CameraFarPlane = 0,
@@ -24,6 +26,8 @@ enum class VideoAudioOutputMode { None = 0, AudioSource = 1, Direct = 2 };
 // video or stops it.
 class VideoPlayer final : public Behaviour {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     VideoSource Source() const { return source_; }
     void SetSource(VideoSource source) { source_ = source; }
     VideoRenderMode RenderMode() const { return renderMode_; }
@@ -58,8 +62,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     VideoSource source_ = VideoSource::VideoClip;
     VideoRenderMode renderMode_ = VideoRenderMode::CameraFarPlane;
     VideoAudioOutputMode audioOutputMode_ = VideoAudioOutputMode::Direct;

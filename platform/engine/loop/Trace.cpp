@@ -2,6 +2,8 @@
 
 #include "platform/engine/loop/Engine.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 Trace::Trace(FrameSource frame) : frame_(std::move(frame))
@@ -12,6 +14,11 @@ bool Trace::Enabled()
 {
     Engine* engine = Engine::TryCurrent();
     return engine && engine->GetTrace().IsEnabled();
+}
+
+void Trace::Emit(std::string_view kind)
+{
+    Emit(kind, nlohmann::json::object());
 }
 
 void Trace::Emit(std::string_view kind, const nlohmann::json& fields)

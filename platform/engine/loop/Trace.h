@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -22,7 +22,8 @@ public:
     // Static calls reach the running engine's trace from any thread; without an engine they do
     // nothing.
     static bool Enabled();
-    static void Emit(std::string_view kind, const nlohmann::json& fields = nlohmann::json::object());
+    static void Emit(std::string_view kind);
+    static void Emit(std::string_view kind, const nlohmann::json& fields);
 
     void SetOutput(std::ostream* output);
     bool IsEnabled() const;

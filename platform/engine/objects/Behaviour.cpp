@@ -3,6 +3,7 @@
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/RoutineScheduler.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/ErrorBoundary.h"
 #include "platform/engine/objects/Lifecycle.h"
 
@@ -60,6 +61,11 @@ void Behaviour::DeliverTriggerEnter(Collider& other)
 void Behaviour::DeliverTriggerExit(Collider& other)
 {
     if (enabledActive_) Guarded(*this, "OnTriggerExit", [&] { OnTriggerExit(other); });
+}
+
+void Behaviour::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<Behaviour>("Behaviour").Method<&Behaviour::SetEnabled>("SetEnabled");
 }
 
 } // namespace engine

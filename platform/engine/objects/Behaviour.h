@@ -11,6 +11,7 @@
 namespace engine {
 
 class Collider;
+class ComponentRegistry;
 
 // A component with a life cycle. The engine calls, each inside an error boundary:
 //   Awake       the first time the object is active;
@@ -23,6 +24,8 @@ class Collider;
 // hook.
 class Behaviour : public Component {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     ~Behaviour() override;
 
     bool Enabled() const { return enabled_; }

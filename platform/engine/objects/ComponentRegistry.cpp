@@ -1,5 +1,7 @@
 #include "platform/engine/objects/ComponentRegistry.h"
 
+#include "platform/engine/scenes/DataValueJson.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -16,12 +18,13 @@ auto FindMember(const TypeInfo& type, std::string_view name, Members TypeInfo::*
     return { nullptr, nullptr };
 }
 
-// Reads one JSON object into the fields of `type`; `instanceAs` gives the instance as the
-// declaring type of each field.
+// Reads one object into the fields of `type`; `instanceAs` gives the instance as the declaring
+// type of each field.
 template<class InstanceAs>
-void ReadInto(const TypeInfo& type, InstanceAs instanceAs, const nlohmann::json& fields, LoadContext& context,
+void ReadInto(const TypeInfo& type, InstanceAs instanceAs, const DataValue& data, LoadContext& context,
     std::initializer_list<std::string_view> ignored)
 {
+    const nlohmann::json& fields = JsonOf(data);
     if (!fields.is_object()) throw FieldError("expected an object of fields for " + type.name);
     for (const auto& [key, value] : fields.items()) {
         if (std::find(ignored.begin(), ignored.end(), key) != ignored.end()) continue;
@@ -31,7 +34,7 @@ void ReadInto(const TypeInfo& type, InstanceAs instanceAs, const nlohmann::json&
             continue;
         }
         try {
-            field->read(instanceAs(*declaring), value, context);
+            field->read(instanceAs(*declaring), DataValueAccess::Element(data, value), context);
         } catch (const FieldError& error) {
             context.Error("field '" + key + "' of '" + type.name + "': " + error.what());
         } catch (const nlohmann::json::exception& error) {
@@ -75,7 +78,7 @@ const TypeInfo* ComponentRegistry::Find(std::type_index type) const
     return found == byType_.end() ? nullptr : found->second;
 }
 
-void ComponentRegistry::ReadFields(const TypeInfo& type, RefTarget& instance, const nlohmann::json& fields,
+void ComponentRegistry::ReadFields(const TypeInfo& type, RefTarget& instance, const DataValue& fields,
     LoadContext& context, std::initializer_list<std::string_view> ignored) const
 {
     ReadInto(
@@ -94,7 +97,7 @@ void ComponentRegistry::CopyFields(
     }
 }
 
-void ReadRecord(std::type_index type, void* record, const nlohmann::json& value, LoadContext& context)
+void ReadRecord(std::type_index type, void* record, const DataValue& value, LoadContext& context)
 {
     const TypeInfo* info = context.Registry().Find(type);
     if (!info || info->kind != TypeKind::Record) throw FieldError("the field's type is not a registered record");
@@ -117,9 +120,9 @@ glm::quat RotationFromEuler(glm::vec3 degrees)
         glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
 }
 
-void FieldCodec<glm::quat>::Read(glm::quat& out, const nlohmann::json& value, LoadContext& context)
+void FieldCodec<glm::quat>::Read(glm::quat& out, const DataValue& value, LoadContext& context)
 {
-    if (value.is_array() && value.size() == 3) {
+    if (value.IsArray() && value.Size() == 3) {
         glm::vec3 degrees;
         FieldCodec<glm::vec3>::Read(degrees, value, context);
         out = RotationFromEuler(degrees);
@@ -136,14 +139,13 @@ void FieldCodec<glm::quat>::Read(glm::quat& out, const nlohmann::json& value, Lo
     out = glm::normalize(rotation);
 }
 
-void FieldCodec<Prefab>::Read(Prefab& out, const nlohmann::json& value, LoadContext& context)
+void FieldCodec<Prefab>::Read(Prefab& out, const DataValue& value, LoadContext& context)
 {
     constexpr std::string_view Scheme = "prefab:";
     out = Prefab();
-    if (value.is_null()) return;
-    if (!value.is_string() || !value.get_ref<const std::string&>().starts_with(Scheme))
-        throw FieldError("expected \"prefab:Name\"");
-    out = context.LoadPrefab(std::string_view(value.get_ref<const std::string&>()).substr(Scheme.size()));
+    if (value.IsNull()) return;
+    if (!value.IsString() || !value.AsString().starts_with(Scheme)) throw FieldError("expected \"prefab:Name\"");
+    out = context.LoadPrefab(std::string_view(value.AsString()).substr(Scheme.size()));
 }
 
 } // namespace engine

@@ -10,8 +10,6 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/scenes/ActionList.h"
 #include "platform/engine/scenes/DataAsset.h"
@@ -24,7 +22,7 @@ class Component;
 struct FieldInfo {
     std::string name;
     // `instance` points at the declaring type.
-    std::function<void(void* instance, const nlohmann::json& value, LoadContext& context)> read;
+    std::function<void(void* instance, const DataValue& value, LoadContext& context)> read;
     std::function<void(void* instance, const void* source)> copy;
     std::function<void(void* instance, const RefRemap& remap)> remap;
 };
@@ -86,13 +84,13 @@ template<class C> class TypeBuilder {
 public:
     TypeBuilder(TypeInfo& info, const ComponentRegistry& registry) : info_(info), registry_(registry) { }
 
-    // A member of C or of one of its bases, read from the JSON key `name`.
+    // A member of C or of one of its bases, read from the key `name`.
     template<class V, class Owner> TypeBuilder& Field(std::string name, V Owner::*member)
     {
         static_assert(std::is_base_of_v<Owner, C>, "the field must belong to the registered type");
         FieldInfo field;
         field.name = std::move(name);
-        field.read = [member](void* instance, const nlohmann::json& value, LoadContext& context) {
+        field.read = [member](void* instance, const DataValue& value, LoadContext& context) {
             FieldCodec<V>::Read(static_cast<C*>(instance)->*member, value, context);
         };
         field.copy = [member](void* instance, const void* source) {
@@ -105,7 +103,7 @@ public:
         return *this;
     }
 
-    // A member function taking nothing or one value (bool, number, enum, text, JSON) or one
+    // A member function taking nothing or one value (bool, number, enum, text, or the value as data gives it) or one
     // reference (T* or Ref<T>), callable from action lists and messages.
     template<auto M> TypeBuilder& Method(std::string name)
     {
@@ -131,20 +129,20 @@ private:
         } else if constexpr (detail::IsReferenceArg<A>) {
             using T = std::remove_reference_t<decltype(*std::declval<A>())>;
             return A(dynamic_cast<T*>(arg.reference.Get()));
-        } else if constexpr (std::is_same_v<A, nlohmann::json>) {
+        } else if constexpr (std::is_same_v<A, DataValue>) {
             return arg.value;
         } else if constexpr (std::is_same_v<A, std::string>) {
-            if (!arg.value.is_string()) throw FieldError("the method expects a text");
-            return arg.value.get<std::string>();
+            if (!arg.value.IsString()) throw FieldError("the method expects a text");
+            return arg.value.AsString();
         } else if constexpr (std::is_same_v<A, bool>) {
-            if (!arg.value.is_boolean()) throw FieldError("the method expects true or false");
-            return arg.value.get<bool>();
+            if (!arg.value.IsBool()) throw FieldError("the method expects true or false");
+            return arg.value.AsBool();
         } else if constexpr (std::is_enum_v<A> || std::is_arithmetic_v<A>) {
-            if (!arg.value.is_number()) throw FieldError("the method expects a number");
+            if (!arg.value.IsNumber()) throw FieldError("the method expects a number");
             if constexpr (std::is_enum_v<A>)
-                return static_cast<A>(arg.value.get<std::underlying_type_t<A>>());
+                return static_cast<A>(arg.value.As<std::underlying_type_t<A>>());
             else
-                return arg.value.get<A>();
+                return arg.value.As<A>();
         } else {
             static_assert(std::is_same_v<A, void>, "unsupported method argument type");
         }
@@ -172,17 +170,19 @@ private:
     const ComponentRegistry& registry_;
 };
 
-// The types scene files, prefabs and assets may name. Each library lists its own types in one
-// registration function, called in a fixed order at start-up (the engine's own first):
+// The types scene files, prefabs and assets may name. Each type describes itself in its own
+// source; each library's registration function lists its types in a fixed order, called at
+// start-up (the engine's own first):
 //
-//   void RegisterTypes(engine::ComponentRegistry& registry) {
+//   void FloorStep::Describe(engine::ComponentRegistry& registry) {
 //       registry.AddComponent<FloorStep>("FloorStep")
 //           .Field("stepReward", &FloorStep::stepReward)
 //           .Field("character", &FloorStep::character)   // Ref<SplineCharacter>
 //           .Method<&FloorStep::CompleteStep>("CompleteStep");
-//       registry.AddComponent<BulldozerStep>("BulldozerStep")
-//           .Base<FloorStep>()
-//           .Field("land", &BulldozerStep::land);
+//   }
+//   void RegisterGameTypes(engine::ComponentRegistry& registry) {
+//       FloorStep::Describe(registry);
+//       BulldozerStep::Describe(registry);   // .Base<FloorStep>(), after its base
 //   }
 class ComponentRegistry {
 public:
@@ -216,7 +216,7 @@ public:
         return TypeBuilder<C>(info, *this);
     }
 
-    // A plain struct nested in fields as a JSON object.
+    // A plain struct nested in fields as an object.
     template<class C> TypeBuilder<C> AddRecord(std::string name)
     {
         static_assert(std::is_default_constructible_v<C> && std::is_copy_assignable_v<C>);
@@ -236,9 +236,9 @@ public:
     // The registered type of an instance's most derived class, or nullptr.
     const TypeInfo* TypeOf(const RefTarget& instance) const { return Find(std::type_index(typeid(instance))); }
 
-    // Reads `fields` (a JSON object) into an instance of `type`; unknown keys other than
+    // Reads `fields` (an object) into an instance of `type`; unknown keys other than
     // `ignored` ones are warned about, values that do not fit are logged and skipped.
-    void ReadFields(const TypeInfo& type, RefTarget& instance, const nlohmann::json& fields, LoadContext& context,
+    void ReadFields(const TypeInfo& type, RefTarget& instance, const DataValue& fields, LoadContext& context,
         std::initializer_list<std::string_view> ignored = {}) const;
     // Copies every registered field, bases first, then points copied references into the copy.
     void CopyFields(const TypeInfo& type, RefTarget& copy, RefTarget& original, const RefRemap& remap) const;

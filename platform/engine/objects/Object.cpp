@@ -1,6 +1,7 @@
 #include "platform/engine/objects/Object.h"
 
 #include "platform/engine/loop/Console.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Lifecycle.h"
 #include "platform/engine/scenes/Scene.h"
 
@@ -103,6 +104,11 @@ void Object::SetSceneRecursive(Scene& scene)
 bool Object::IsLive() const
 {
     return scene_ && scene_->IsLoaded() && !destroying_;
+}
+
+void Object::Describe(ComponentRegistry& registry)
+{
+    registry.AddObjectType<Object>("Object").Method<&Object::SetActive>("SetActive");
 }
 
 } // namespace engine

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class ComponentRegistry;
 class Scene;
 
 // A scene object: a name, a tag, a layer, an active flag, a transform and components. Its scene
@@ -20,6 +21,8 @@ class Scene;
 // Objects are made by SceneManager::CreateObject, scene files and Instantiate.
 class Object final : public RefTarget {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     ~Object() override;
 
     const std::string& Name() const { return name_; }

@@ -1,5 +1,6 @@
 #include "platform/engine/objects/Transform.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 
 #include <algorithm>
@@ -179,6 +180,11 @@ void Transform::Adopt(std::unique_ptr<Object> child)
     child->GetTransform().parent_ = this;
     children_.push_back(std::move(child));
     Object::HierarchyChanged();
+}
+
+void Transform::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<Transform>("Transform");
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class ComponentRegistry;
 class Object;
 class Scene;
 
@@ -18,6 +19,8 @@ class Scene;
 // has exactly one, made with it. Left-handed: +x right, +y up, +z forward.
 class Transform final : public Component {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     ~Transform() override;
 
     glm::vec3 LocalPosition() const { return localPosition_; }

@@ -1,5 +1,6 @@
 #include "platform/engine/physics/Collider.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 #include <cmath>
 
@@ -97,6 +98,22 @@ WorldShape SphereCollider::Shape() const
     shape.center = transform.TransformPoint(center_);
     shape.radius = std::abs(radius_) * std::max({ scale.x, scale.y, scale.z });
     return shape;
+}
+
+void BoxCollider::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<BoxCollider>("BoxCollider")
+        .Field("isTrigger", &BoxCollider::isTrigger_)
+        .Field("center", &BoxCollider::center_)
+        .Field("size", &BoxCollider::size_);
+}
+
+void SphereCollider::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<SphereCollider>("SphereCollider")
+        .Field("isTrigger", &SphereCollider::isTrigger_)
+        .Field("center", &SphereCollider::center_)
+        .Field("radius", &SphereCollider::radius_);
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class ComponentRegistry;
 class Rigidbody;
 
 // A collider's shape in the world: an oriented box or a sphere.
@@ -43,11 +44,12 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The shapes' field lists read it.
+    bool isTrigger_ = false;
+
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
     friend class Physics;
 
-    bool isTrigger_ = false;
     // The search's answer, valid while the hierarchy is unchanged.
     mutable Rigidbody* attachedRigidbody_ = nullptr;
     mutable uint64_t attachedRigidbodyVersion_ = UINT64_MAX;
@@ -57,6 +59,8 @@ private:
 
 class BoxCollider final : public Collider {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     glm::vec3 Center() const { return center_; }
     void SetCenter(glm::vec3 center) { center_ = center; }
     glm::vec3 Size() const { return size_; }
@@ -65,14 +69,14 @@ public:
     WorldShape Shape() const override;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     glm::vec3 center_ { 0.0f };
     glm::vec3 size_ { 1.0f };
 };
 
 class SphereCollider final : public Collider {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     glm::vec3 Center() const { return center_; }
     void SetCenter(glm::vec3 center) { center_ = center; }
     float Radius() const { return radius_; }
@@ -81,8 +85,6 @@ public:
     WorldShape Shape() const override;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     glm::vec3 center_ { 0.0f };
     float radius_ = 0.5f;
 };

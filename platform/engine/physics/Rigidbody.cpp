@@ -1,5 +1,6 @@
 #include "platform/engine/physics/Rigidbody.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/physics/Physics.h"
 
@@ -51,6 +52,14 @@ void Rigidbody::Integrate(glm::vec3 gravity, float deltaTime)
     velocity_ += acceleration * deltaTime;
     Transform& transform = GetTransform();
     transform.SetPosition(transform.Position() + velocity_ * deltaTime);
+}
+
+void Rigidbody::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<Rigidbody>("Rigidbody")
+        .Field("isKinematic", &Rigidbody::isKinematic_)
+        .Field("useGravity", &Rigidbody::useGravity_)
+        .Field("mass", &Rigidbody::mass_);
 }
 
 } // namespace engine

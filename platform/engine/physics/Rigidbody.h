@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 3 };
 
 // Makes its object's colliders take part in trigger contacts. A kinematic body moves only as
@@ -13,6 +15,8 @@ enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration 
 // (there are no collisions to stop it).
 class Rigidbody final : public Behaviour {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     bool IsKinematic() const { return isKinematic_; }
     void SetKinematic(bool kinematic);
     bool UseGravity() const { return useGravity_; }
@@ -30,7 +34,6 @@ protected:
     void OnEnable() override;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
     friend class Physics;
 
     // One fixed step of motion.

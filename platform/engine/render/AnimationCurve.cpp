@@ -1,5 +1,7 @@
 #include "platform/engine/render/AnimationCurve.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace engine {
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1)
@@ -32,6 +34,20 @@ float AnimationCurve::Evaluate(float time) const
     float h01 = -2 * s3 + 3 * s2;
     float h11 = s3 - s2;
     return h00 * before->value + h10 * span * before->outTangent + h01 * after->value + h11 * span * after->inTangent;
+}
+
+void Keyframe::Describe(ComponentRegistry& registry)
+{
+    registry.AddRecord<Keyframe>("Keyframe")
+        .Field("time", &Keyframe::time)
+        .Field("value", &Keyframe::value)
+        .Field("inTangent", &Keyframe::inTangent)
+        .Field("outTangent", &Keyframe::outTangent);
+}
+
+void AnimationCurve::Describe(ComponentRegistry& registry)
+{
+    registry.AddRecord<AnimationCurve>("AnimationCurve").Field("keys", &AnimationCurve::keys_);
 }
 
 } // namespace engine

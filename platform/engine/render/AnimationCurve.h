@@ -4,7 +4,11 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 struct Keyframe {
+    static void Describe(ComponentRegistry& registry);
+
     float time = 0.0f;
     float value = 0.0f;
     float inTangent = 0.0f; // slope arriving at the key
@@ -16,6 +20,8 @@ struct Keyframe {
 // "value": 0, "inTangent": 0, "outTangent": 1}, ...]}.
 class AnimationCurve {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { }
 
@@ -28,8 +34,6 @@ public:
     const std::vector<Keyframe>& Keys() const { return keys_; }
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     std::vector<Keyframe> keys_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/engine/render/Animator.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 #include "platform/engine/loop/Console.h"
@@ -104,6 +105,13 @@ void Animator::SetLayerWeight(int layer, float weight)
 float Animator::GetLayerWeight(int layer) const
 {
     return layer >= 0 && layer < LayerCount() ? layerWeights_[static_cast<size_t>(layer)] : 0.0f;
+}
+
+void Animator::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<Animator>("Animator")
+        .Field("layerCount", &Animator::layerCount_)
+        .Field("speed", &Animator::speed_);
 }
 
 } // namespace engine

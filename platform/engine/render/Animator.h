@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // What Play was asked, for tests.
 struct AnimatorPlay {
     std::string state;
@@ -22,6 +24,8 @@ struct AnimatorPlay {
 // there, once, however often it was set.
 class Animator final : public Behaviour {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     // Play without a start time of its own.
     static constexpr float FromCurrentTime = -1.0f;
 
@@ -62,8 +66,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     void Evaluate();
     bool LayerInRange(int layer, std::string_view what) const;
 

@@ -1,5 +1,6 @@
 #include "platform/engine/render/Camera.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <cmath>
 
 #include "platform/engine/loop/Engine.h"
@@ -42,6 +43,14 @@ Ray Camera::ScreenPointToRay(glm::vec2 screen) const
     const Transform& transform = GetTransform();
     glm::vec3 origin = transform.Position() + transform.Rotation() * (local * nearClipPlane_);
     return Ray(origin, transform.Rotation() * local);
+}
+
+void Camera::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView_)
+        .Field("nearClipPlane", &Camera::nearClipPlane_)
+        .Field("farClipPlane", &Camera::farClipPlane_);
 }
 
 } // namespace engine

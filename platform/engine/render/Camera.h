@@ -7,12 +7,16 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 enum class DepthTextureMode { None = 0, Depth = 1 };
 
 // A perspective view over the whole screen, looking along its object's forward axis. The main
 // camera is the first active and enabled one on an object tagged "MainCamera".
 class Camera final : public Behaviour {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     static constexpr const char* MainCameraTag = "MainCamera";
 
     // nullptr when there is none.
@@ -33,8 +37,6 @@ public:
     Ray ScreenPointToRay(glm::vec2 screen) const;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     float Aspect() const;
 
     float fieldOfView_ = 60.0f;

@@ -1,5 +1,6 @@
 #include "platform/engine/render/Gradient.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 namespace engine {
@@ -38,6 +39,28 @@ glm::vec4 Gradient::Evaluate(float time) const
         Sample(colorKeys_, time, mode_, glm::vec3(1.0f), [](const GradientColorKey& k) { return k.color; });
     float alpha = Sample(alphaKeys_, time, mode_, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
     return { color, alpha };
+}
+
+void GradientColorKey::Describe(ComponentRegistry& registry)
+{
+    registry.AddRecord<GradientColorKey>("GradientColorKey")
+        .Field("color", &GradientColorKey::color)
+        .Field("time", &GradientColorKey::time);
+}
+
+void GradientAlphaKey::Describe(ComponentRegistry& registry)
+{
+    registry.AddRecord<GradientAlphaKey>("GradientAlphaKey")
+        .Field("alpha", &GradientAlphaKey::alpha)
+        .Field("time", &GradientAlphaKey::time);
+}
+
+void Gradient::Describe(ComponentRegistry& registry)
+{
+    registry.AddRecord<Gradient>("Gradient")
+        .Field("colorKeys", &Gradient::colorKeys_)
+        .Field("alphaKeys", &Gradient::alphaKeys_)
+        .Field("mode", &Gradient::mode_);
 }
 
 } // namespace engine

@@ -6,12 +6,18 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 struct GradientColorKey {
+    static void Describe(ComponentRegistry& registry);
+
     glm::vec3 color { 1.0f };
     float time = 0.0f;
 };
 
 struct GradientAlphaKey {
+    static void Describe(ComponentRegistry& registry);
+
     float alpha = 1.0f;
     float time = 0.0f;
 };
@@ -22,6 +28,8 @@ enum class GradientMode { Blend = 0, Fixed = 1 };
 // value up to its time. Without keys a gradient is opaque white.
 class Gradient {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     Gradient() = default;
     Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
         GradientMode mode = GradientMode::Blend);
@@ -33,8 +41,6 @@ public:
     GradientMode Mode() const { return mode_; }
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     std::vector<GradientColorKey> colorKeys_;
     std::vector<GradientAlphaKey> alphaKeys_;
     GradientMode mode_ = GradientMode::Blend;

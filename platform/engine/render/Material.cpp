@@ -1,5 +1,7 @@
 #include "platform/engine/render/Material.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace engine {
 
 void Material::OnLoaded()
@@ -12,6 +14,37 @@ void Material::OnLoaded()
         SetVector(entry.name, entry.value);
     for (const MaterialTexture& entry : textures_)
         SetTexture(entry.name, entry.texture.Get());
+}
+
+void MaterialFloat::Describe(ComponentRegistry& registry)
+{
+    registry.AddRecord<MaterialFloat>("MaterialFloat")
+        .Field("name", &MaterialFloat::name)
+        .Field("value", &MaterialFloat::value);
+}
+
+void MaterialVector::Describe(ComponentRegistry& registry)
+{
+    registry.AddRecord<MaterialVector>("MaterialVector")
+        .Field("name", &MaterialVector::name)
+        .Field("value", &MaterialVector::value);
+}
+
+void MaterialTexture::Describe(ComponentRegistry& registry)
+{
+    registry.AddRecord<MaterialTexture>("MaterialTexture")
+        .Field("name", &MaterialTexture::name)
+        .Field("texture", &MaterialTexture::texture);
+}
+
+void Material::Describe(ComponentRegistry& registry)
+{
+    registry.AddAsset<Material>("Material")
+        .Field("shader", &Material::shader_)
+        .Field("floats", &Material::floats_)
+        .Field("colors", &Material::colors_)
+        .Field("vectors", &Material::vectors_)
+        .Field("textures", &Material::textures_);
 }
 
 } // namespace engine

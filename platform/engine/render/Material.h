@@ -8,16 +8,24 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // Initial values of a material as its asset file lists them.
 struct MaterialFloat {
+    static void Describe(ComponentRegistry& registry);
+
     std::string name;
     float value = 0.0f;
 };
 struct MaterialVector {
+    static void Describe(ComponentRegistry& registry);
+
     std::string name;
     glm::vec4 value { 0.0f };
 };
 struct MaterialTexture {
+    static void Describe(ComponentRegistry& registry);
+
     std::string name;
     Ref<Texture> texture;
 };
@@ -28,6 +36,8 @@ struct MaterialTexture {
 // "textures": [{"name": "_BaseMap", "texture": "asset:Bricks"}]}.
 class Material final : public DataAsset, public ShaderPropertyAccess<Material> {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     Material() = default;
     explicit Material(std::string shader) : shader_(std::move(shader)) { }
 
@@ -39,8 +49,6 @@ public:
     void OnLoaded() override;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     std::string shader_;
     std::vector<MaterialFloat> floats_;
     std::vector<MaterialVector> colors_;

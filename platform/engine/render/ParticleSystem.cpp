@@ -1,5 +1,7 @@
 #include "platform/engine/render/ParticleSystem.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace engine {
 
 void ParticleSystem::Awake()
@@ -16,6 +18,16 @@ void ParticleSystem::Play()
 void ParticleSystem::Stop()
 {
     playing_ = false;
+}
+
+void ParticleSystem::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<ParticleSystem>("ParticleSystem")
+        .Field("playOnAwake", &ParticleSystem::playOnAwake_)
+        .Field("emissionEnabled", &ParticleSystem::emissionEnabled_)
+        .Field("startColor", &ParticleSystem::startColor_)
+        .Method<&ParticleSystem::Play>("Play")
+        .Method<&ParticleSystem::Stop>("Stop");
 }
 
 } // namespace engine

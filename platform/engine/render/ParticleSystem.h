@@ -6,10 +6,14 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // A particle effect's switches: playing, emitting and the colour new particles start with.
 // Emission off keeps the system playing; particles already out live on (not simulated here).
 class ParticleSystem final : public Behaviour {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     void Play();
     void Stop();
     bool IsPlaying() const { return playing_; }
@@ -29,8 +33,6 @@ protected:
     void Awake() override;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     bool playOnAwake_ = true;
     bool emissionEnabled_ = true;
     glm::vec4 startColor_ { 1.0f };

@@ -1,5 +1,7 @@
 #include "platform/engine/render/Renderer.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace engine {
 
 Material* Renderer::SharedMaterial() const
@@ -13,6 +15,11 @@ void Renderer::SetSharedMaterial(Material* material)
         sharedMaterials_.emplace_back(material);
     else
         sharedMaterials_.front() = Ref<Material>(material);
+}
+
+void Renderer::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<Renderer>("Renderer").Field("sharedMaterials", &Renderer::sharedMaterials_);
 }
 
 } // namespace engine

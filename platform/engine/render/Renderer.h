@@ -8,10 +8,14 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // Draws its object with shared materials and an optional property block. Nothing is drawn
 // here; the state is what code and tests read.
 class Renderer : public Behaviour {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     const std::vector<Ref<Material>>& SharedMaterials() const { return sharedMaterials_; }
     void SetSharedMaterials(std::vector<Ref<Material>> materials) { sharedMaterials_ = std::move(materials); }
     // The first shared material, or nullptr.
@@ -25,8 +29,6 @@ public:
     bool HasPropertyBlock() const { return !propertyBlock_.IsEmpty(); }
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     std::vector<Ref<Material>> sharedMaterials_;
     MaterialPropertyBlock propertyBlock_;
 };

@@ -1,5 +1,6 @@
 #include "platform/engine/render/RopeParticles.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 
 #include "platform/engine/loop/Engine.h"
@@ -58,6 +59,14 @@ void RopeParticles::FixedUpdate()
 {
     Place();
     beginStep_.Raise(*this, Time().FixedDeltaTime());
+}
+
+void RopeParticles::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<RopeParticles>("RopeParticles")
+        .Field("path", &RopeParticles::path_)
+        .Field("particleCount", &RopeParticles::particleCount_)
+        .Field("radius", &RopeParticles::radius_);
 }
 
 } // namespace engine

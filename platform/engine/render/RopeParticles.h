@@ -9,11 +9,15 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // A rope as a row of particles spread evenly along a polyline (points local to the object).
 // Nothing is simulated: in every fixed step the particles are placed along the line again,
 // then BeginStep is raised with the step's duration so code can set their radii and colours.
 class RopeParticles final : public Behaviour {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     struct Particle {
         glm::vec3 position { 0.0f }; // world
         glm::vec4 principalRadii { 0.1f, 0.1f, 0.1f, 0.0f };
@@ -36,8 +40,6 @@ protected:
     void FixedUpdate() override;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     void Place();
 
     std::vector<glm::vec3> path_;

@@ -4,10 +4,14 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // An image the engine would draw: here only its name and size, for code that passes textures
 // between materials and UI.
 class Texture : public DataAsset {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     int Width() const { return width_; }
     int Height() const { return height_; }
 
@@ -19,8 +23,6 @@ protected:
     }
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     int width_ = 0;
     int height_ = 0;
 };

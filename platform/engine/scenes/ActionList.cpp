@@ -4,6 +4,7 @@
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/ErrorBoundary.h"
+#include "platform/engine/scenes/DataValueJson.h"
 
 namespace engine {
 
@@ -50,8 +51,9 @@ void ActionList::Invoke() const
     }
 }
 
-void ReadActionList(ActionList& list, const nlohmann::json& value, LoadContext& context)
+void ReadActionList(ActionList& list, const DataValue& data, LoadContext& context)
 {
+    const nlohmann::json& value = JsonOf(data);
     list = ActionList();
     if (value.is_null()) return;
     if (!value.is_array()) throw FieldError("expected an array of {target, method, arg}");
@@ -82,7 +84,7 @@ void ReadActionList(ActionList& list, const nlohmann::json& value, LoadContext& 
                         return true;
                     });
                 else
-                    action->arg.value = arg;
+                    action->arg.value = CopyOf(arg);
                 return true;
             });
     }

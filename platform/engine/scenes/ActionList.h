@@ -4,9 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/objects/Ref.h"
+#include "platform/engine/scenes/DataValue.h"
 
 namespace engine {
 
@@ -15,7 +14,7 @@ struct MethodInfo;
 // The argument of a registered method called from data: a plain value, or a resolved reference
 // for methods that take an object, component or asset.
 struct ActionArg {
-    nlohmann::json value;
+    DataValue value;
     Ref<RefTarget> reference;
 };
 

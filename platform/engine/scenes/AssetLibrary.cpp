@@ -5,6 +5,7 @@
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/ErrorBoundary.h"
 #include "platform/engine/scenes/ContentFile.h"
+#include "platform/engine/scenes/DataValueJson.h"
 #include "platform/engine/scenes/SceneBuilder.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ DataAsset* AssetLibrary::Load(const std::string& name)
     // Kept before its fields are read, so that assets naming each other find one another.
     DataAsset& asset = Add(name, type->makeAsset());
     SceneBuilder builder(engine_, "Data asset '" + name + "'", nullptr);
-    engine_.GetRegistry().ReadFields(*type, asset, *description, builder, { "type" });
+    engine_.GetRegistry().ReadFields(*type, asset, ViewOf(*description), builder, { "type" });
     builder.Finish();
     Guarded(asset, "OnLoaded", [&] { asset.OnLoaded(); });
     return &asset;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/scenes/DataAsset.h"
 #include "platform/engine/scenes/Prefab.h"

@@ -14,10 +14,10 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/objects/Ref.h"
 #include "platform/engine/scenes/ActionList.h"
+#include "platform/engine/scenes/DataValue.h"
 #include "platform/engine/scenes/Prefab.h"
 
 namespace engine {
@@ -64,9 +64,9 @@ struct RefRemap {
     }
 };
 
-void ReadRecord(std::type_index type, void* record, const nlohmann::json& value, LoadContext& context);
+void ReadRecord(std::type_index type, void* record, const DataValue& value, LoadContext& context);
 void RemapRecord(std::type_index type, void* record, const RefRemap& remap);
-void ReadActionList(ActionList& list, const nlohmann::json& value, LoadContext& context);
+void ReadActionList(ActionList& list, const DataValue& value, LoadContext& context);
 void RemapActionList(ActionList& list, const RefRemap& remap);
 
 template<class T> const RefTarget* AsRefTarget(const T* target)
@@ -77,31 +77,30 @@ template<class T> const RefTarget* AsRefTarget(const T* target)
         return dynamic_cast<const RefTarget*>(target);
 }
 
-// Reads a field's JSON value into the field, and points its references into a copied tree.
-// Registered record types (plain structs with their own field list) nest as JSON objects.
+// Reads a field's value in data into the field, and points its references into a copied tree.
+// Registered record types (plain structs with their own field list) nest as objects.
 template<class V> struct FieldCodec {
-    static void Read(V& out, const nlohmann::json& value, LoadContext& context)
+    static void Read(V& out, const DataValue& value, LoadContext& context)
     {
         if constexpr (std::is_same_v<V, bool>) {
-            if (!value.is_boolean()) throw FieldError("expected true or false");
-            out = value.get<bool>();
+            if (!value.IsBool()) throw FieldError("expected true or false");
+            out = value.AsBool();
         } else if constexpr (std::is_enum_v<V>) {
             using Underlying = std::underlying_type_t<V>;
             Underlying number {};
             FieldCodec<Underlying>::Read(number, value, context);
             out = static_cast<V>(number);
         } else if constexpr (std::is_integral_v<V>) {
-            if (!value.is_number_integer()) throw FieldError("expected a whole number");
-            bool fits = value.is_number_unsigned() ? std::in_range<V>(value.get<uint64_t>())
-                                                   : std::in_range<V>(value.get<int64_t>());
+            if (!value.IsInteger()) throw FieldError("expected a whole number");
+            bool fits = value.IsUnsigned() ? std::in_range<V>(value.AsUint64()) : std::in_range<V>(value.AsInt64());
             if (!fits) throw FieldError("number out of range");
-            out = value.get<V>();
+            out = value.As<V>();
         } else if constexpr (std::is_floating_point_v<V>) {
-            if (!value.is_number()) throw FieldError("expected a number");
-            out = value.get<V>();
+            if (!value.IsNumber()) throw FieldError("expected a number");
+            out = value.As<V>();
         } else if constexpr (std::is_same_v<V, std::string>) {
-            if (!value.is_string()) throw FieldError("expected a text");
-            out = value.get<std::string>();
+            if (!value.IsString()) throw FieldError("expected a text");
+            out = value.AsString();
         } else {
             ReadRecord(typeid(V), &out, value, context);
         }
@@ -117,9 +116,9 @@ template<class V> struct FieldCodec {
 };
 
 template<glm::length_t N, class T, glm::qualifier Q> struct FieldCodec<glm::vec<N, T, Q>> {
-    static void Read(glm::vec<N, T, Q>& out, const nlohmann::json& value, LoadContext& context)
+    static void Read(glm::vec<N, T, Q>& out, const DataValue& value, LoadContext& context)
     {
-        if (!value.is_array() || value.size() != static_cast<size_t>(N))
+        if (!value.IsArray() || value.Size() != static_cast<size_t>(N))
             throw FieldError("expected an array of " + std::to_string(N) + " numbers");
         glm::vec<N, T, Q> read {};
         for (glm::length_t i = 0; i < N; ++i)
@@ -131,20 +130,20 @@ template<glm::length_t N, class T, glm::qualifier Q> struct FieldCodec<glm::vec<
 
 // [x, y, z] Euler angles in degrees (z, then x, then y), or an [x, y, z, w] quaternion.
 template<> struct FieldCodec<glm::quat> {
-    static void Read(glm::quat& out, const nlohmann::json& value, LoadContext& context);
+    static void Read(glm::quat& out, const DataValue& value, LoadContext& context);
     static void Remap(glm::quat&, const RefRemap&) { }
 };
 
 glm::quat RotationFromEuler(glm::vec3 degrees);
 
 template<class T> struct FieldCodec<Ref<T>> {
-    static void Read(Ref<T>& out, const nlohmann::json& value, LoadContext& context)
+    static void Read(Ref<T>& out, const DataValue& value, LoadContext& context)
     {
         out.Reset();
-        if (value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty())) return;
-        if (!value.is_string()) throw FieldError("expected a reference text");
+        if (value.IsNull() || (value.IsString() && value.AsString().empty())) return;
+        if (!value.IsString()) throw FieldError("expected a reference text");
         Ref<T>* field = &out;
-        context.Reference(value.get<std::string>(), [field](const ResolvedReference& resolved) {
+        context.Reference(value.AsString(), [field](const ResolvedReference& resolved) {
             if (T* found = dynamic_cast<T*>(resolved.target)) {
                 *field = Ref<T>(found);
                 return true;
@@ -168,14 +167,14 @@ private:
 };
 
 template<class E> struct FieldCodec<std::vector<E>> {
-    static void Read(std::vector<E>& out, const nlohmann::json& value, LoadContext& context)
+    static void Read(std::vector<E>& out, const DataValue& value, LoadContext& context)
     {
-        if (!value.is_array()) throw FieldError("expected an array");
+        if (!value.IsArray()) throw FieldError("expected an array");
         // Sized first: deferred references point into the elements. An element that does not
         // fit keeps its default and the first such fault is reported once all are read.
-        out.assign(value.size(), E {});
+        out.assign(value.Size(), E {});
         std::string fault;
-        for (size_t i = 0; i < value.size(); ++i) {
+        for (size_t i = 0; i < value.Size(); ++i) {
             try {
                 FieldCodec<E>::Read(out[i], value[i], context);
             } catch (const FieldError& error) {
@@ -192,12 +191,12 @@ template<class E> struct FieldCodec<std::vector<E>> {
 };
 
 template<> struct FieldCodec<Prefab> {
-    static void Read(Prefab& out, const nlohmann::json& value, LoadContext& context);
+    static void Read(Prefab& out, const DataValue& value, LoadContext& context);
     static void Remap(Prefab&, const RefRemap&) { }
 };
 
 template<> struct FieldCodec<ActionList> {
-    static void Read(ActionList& out, const nlohmann::json& value, LoadContext& context)
+    static void Read(ActionList& out, const DataValue& value, LoadContext& context)
     {
         ReadActionList(out, value, context);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/scenes/DataValueJson.h"
 
 namespace engine {
 
@@ -109,15 +110,15 @@ void SceneBuilder::ReadTransform(Transform& transform, const nlohmann::json& des
         try {
             if (key == "position") {
                 glm::vec3 position;
-                FieldCodec<glm::vec3>::Read(position, value, *this);
+                FieldCodec<glm::vec3>::Read(position, ViewOf(value), *this);
                 transform.SetLocalPosition(position);
             } else if (key == "rotation") {
                 glm::quat rotation;
-                FieldCodec<glm::quat>::Read(rotation, value, *this);
+                FieldCodec<glm::quat>::Read(rotation, ViewOf(value), *this);
                 transform.SetLocalRotation(rotation);
             } else if (key == "scale") {
                 glm::vec3 scale;
-                FieldCodec<glm::vec3>::Read(scale, value, *this);
+                FieldCodec<glm::vec3>::Read(scale, ViewOf(value), *this);
                 transform.SetLocalScale(scale);
             } else {
                 Error("a transform has no '" + key + "'");
@@ -156,7 +157,7 @@ void SceneBuilder::AddComponents(Object& object, const nlohmann::json& component
             else
                 Error("\"enabled\" must be true or false, on a behaviour");
         }
-        registry.ReadFields(*type, component, description, *this, { "type", "enabled" });
+        registry.ReadFields(*type, component, ViewOf(description), *this, { "type", "enabled" });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Button.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace engine {
 
 bool Button::Press()
@@ -13,6 +15,11 @@ bool Button::Press()
 void Button::OnPointerClick(const PointerEvent&)
 {
     Press();
+}
+
+void Button::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick_);
 }
 
 } // namespace engine

@@ -7,9 +7,13 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // A tappable widget: a click runs the actions wired in the scene, then the code listeners.
 class Button final : public Selectable, public PointerClickHandler {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     // Clicks the button as a tap would; false (and nothing runs) when it cannot be operated.
     bool Press();
 
@@ -19,8 +23,6 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     ActionList onClick_;
     base::Event<> clicked_;
 };

@@ -5,15 +5,17 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // The root of a UI tree; a canvas drawn in the world names the camera it faces.
 class Canvas final : public Behaviour {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     Camera* WorldCamera() const { return worldCamera_.Get(); }
     void SetWorldCamera(Camera* camera) { worldCamera_ = Ref<Camera>(camera); }
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     Ref<Camera> worldCamera_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/CanvasGroup.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 
 #include <algorithm>
@@ -37,6 +38,14 @@ bool CanvasGroup::AllowRaycasts(const Object& object)
 bool CanvasGroup::AllowInteraction(const Object& object)
 {
     return AllGroupsAllow(object, [](const CanvasGroup& group) { return group.Interactable(); });
+}
+
+void CanvasGroup::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::alpha_)
+        .Field("interactable", &CanvasGroup::interactable_)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_);
 }
 
 } // namespace engine

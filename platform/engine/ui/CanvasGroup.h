@@ -4,11 +4,15 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // Fades and locks a part of the UI: its alpha multiplies what is below it, and below a group
 // that does not block raycasts no graphic takes a touch; below one that is not interactable
 // no widget reacts. Disabled groups have no effect.
 class CanvasGroup final : public Behaviour {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     float Alpha() const { return alpha_; }
     // Clamped to 0..1.
     void SetAlpha(float alpha);
@@ -25,8 +29,6 @@ protected:
     void Awake() override;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

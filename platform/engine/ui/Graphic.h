@@ -6,11 +6,14 @@
 
 namespace engine {
 
+class ComponentRegistry;
 class RectTransform;
 
 // Something the UI draws in its object's box: a colour, and whether touches stop at it.
 class Graphic : public Behaviour {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     glm::vec4 Color() const { return color_; }
     void SetColor(glm::vec4 color) { color_ = color; }
     bool RaycastTarget() const { return raycastTarget_; }
@@ -21,8 +24,6 @@ public:
     RectTransform* Box() const;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     glm::vec4 color_ { 1.0f };
     bool raycastTarget_ = true;
 };

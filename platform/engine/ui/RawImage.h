@@ -5,15 +5,17 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // A texture in a box, such as a render texture a video plays into.
 class RawImage final : public Graphic {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     Texture* GetTexture() const { return texture_.Get(); }
     void SetTexture(Texture* texture) { texture_ = Ref<Texture>(texture); }
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     Ref<Texture> texture_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/RectTransform.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/ui/Screen.h"
 
@@ -55,6 +56,16 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
     int i = static_cast<int>(axis);
     float anchored = ParentRect().Size()[i] * (anchorMax_[i] - anchorMin_[i]);
     sizeDelta_[i] = size - anchored;
+}
+
+void RectTransform::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin_)
+        .Field("anchorMax", &RectTransform::anchorMax_)
+        .Field("pivot", &RectTransform::pivot_)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition_)
+        .Field("sizeDelta", &RectTransform::sizeDelta_);
 }
 
 } // namespace engine

@@ -7,11 +7,15 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // A UI object's box, laid out inside its parent's box (the screen for the topmost one): the
 // anchors pick a part of the parent box, the size delta and anchored position place the box
 // relative to it, around the pivot. Position and rotation of the Transform play no part.
 class RectTransform final : public Component {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     glm::vec2 AnchorMin() const { return anchorMin_; }
@@ -41,8 +45,6 @@ public:
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     Rect ParentRect() const;
 
     glm::vec2 anchorMin_ { 0.5f };

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/Slider.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +39,16 @@ float Slider::NormalizedValue() const
 {
     if (maxValue_ == minValue_) return 0.0f;
     return std::clamp((value_ - minValue_) / (maxValue_ - minValue_), 0.0f, 1.0f);
+}
+
+void Slider::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<Slider>("Slider")
+        .Base<Selectable>()
+        .Field("minValue", &Slider::minValue_)
+        .Field("maxValue", &Slider::maxValue_)
+        .Field("wholeNumbers", &Slider::wholeNumbers_)
+        .Field("value", &Slider::value_);
 }
 
 } // namespace engine

@@ -5,9 +5,13 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // A value between a minimum and a maximum, shown as a filled bar.
 class Slider final : public Selectable {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     float MinValue() const { return minValue_; }
     float MaxValue() const { return maxValue_; }
     // Each keeps the value inside the new range.
@@ -24,8 +28,6 @@ public:
     base::Event<float>& ValueChanged() { return valueChanged_; }
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     float minValue_ = 0.0f;
     float maxValue_ = 1.0f;
     bool wholeNumbers_ = false;

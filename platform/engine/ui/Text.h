@@ -7,9 +7,13 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // A text label. With rich text on, tags such as "<size=40>" in the text are markup.
 class Text final : public Graphic {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     int FontSize() const { return fontSize_; }
@@ -20,8 +24,6 @@ public:
     void SetRichText(bool rich) { richText_ = rich; }
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     std::string text_;
     int fontSize_ = 14;
     FontStyle fontStyle_ = FontStyle::Normal;

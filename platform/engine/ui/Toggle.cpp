@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Toggle.h"
 
+#include "platform/engine/objects/ComponentRegistry.h"
+
 namespace engine {
 
 void Toggle::SetIsOn(bool on)
@@ -12,6 +14,11 @@ void Toggle::SetIsOn(bool on)
 void Toggle::OnPointerClick(const PointerEvent&)
 {
     if (IsInteractable()) SetIsOn(!isOn_);
+}
+
+void Toggle::Describe(ComponentRegistry& registry)
+{
+    registry.AddComponent<Toggle>("Toggle").Base<Selectable>().Field("isOn", &Toggle::isOn_);
 }
 
 } // namespace engine

@@ -6,9 +6,13 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // An on/off switch; a click flips it.
 class Toggle final : public Selectable, public PointerClickHandler {
 public:
+    static void Describe(ComponentRegistry& registry);
+
     bool IsOn() const { return isOn_; }
     // Raises ValueChanged when the state changes.
     void SetIsOn(bool on);
@@ -18,8 +22,6 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
-    friend void RegisterPresentationTypes(class ComponentRegistry& registry);
-
     bool isOn_ = true;
     base::Event<bool> valueChanged_;
 };

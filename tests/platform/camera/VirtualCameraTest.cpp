@@ -11,6 +11,8 @@
 #include "platform/engine/render/PresentationTypes.h"
 #include "tests/support/EngineFixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using camera::VirtualCamera;

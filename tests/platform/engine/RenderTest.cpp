@@ -15,6 +15,7 @@
 #include "platform/engine/render/RenderTexture.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/Shader.h"
+#include "platform/engine/scenes/DataValueJson.h"
 #include "platform/engine/scenes/SceneBuilder.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Screen.h"
@@ -185,12 +186,12 @@ TEST_F(RenderTest, MaterialAssetTakesItsListedValues)
     Material material;
     // As the asset library reads a file: fields, then references, then OnLoaded.
     engine::SceneBuilder builder(Engine(), "Material 'Floor'", nullptr);
-    registry.ReadFields(*registry.Find("Material"), material, nlohmann::json::parse(R"({
+    registry.ReadFields(*registry.Find("Material"), material, engine::ViewOf(nlohmann::json::parse(R"({
         "shader": "Lit",
         "floats": [{"name": "_Grow", "value": 0.5}],
         "colors": [{"name": "_BaseColor", "value": [1, 0.5, 0, 1]}],
         "vectors": [{"name": "_Wind", "value": [1, 2, 3, 4]}],
-        "textures": [{"name": "_BaseMap", "texture": "asset:Stone"}]})"),
+        "textures": [{"name": "_BaseMap", "texture": "asset:Stone"}]})")),
         builder);
     builder.Finish();
     material.OnLoaded();

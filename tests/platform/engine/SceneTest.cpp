@@ -5,6 +5,8 @@
 
 #include "tests/platform/engine/TestComponents.h"
 
+#include <nlohmann/json.hpp>
+
 namespace enginetest {
 namespace {
 
