@@ -21,8 +21,9 @@ play: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Each goal's benchmark prints its measure, the reference run beside it, their ratio and the goal.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_counters_tabular=true; done
 
 # One house style for the whole tree (.clang-format at the root).
 SOURCES = git ls-files '*.h' '*.cpp' '*.hpp'

@@ -11,10 +11,54 @@ function(lark_sources out dir)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
+# Sources compiled on their own when batches are on (paths from the root): each defines a
+# file-local name that another source of its program defines too (scripts/unity-apart lists them),
+# except DelegateTest, where g++ 12 sees a false use-after-free once batched.
+set(LARK_UNITY_APART
+  kit/ads/impressions/AdImpressionTracker.cpp
+  kit/ads/mechanisms/BannerMechanism.cpp
+  kit/ads/mediation/IronSourceProvider.cpp
+  kit/ads/sdk/LMSDK.cpp
+  kit/ads/sdk/PropertyList.cpp
+  kit/ads/social/FacebookService.cpp
+  kit/core/container/Core.cpp
+  kit/core/logging/FilteredLogger.cpp
+  kit/core/reflection/KitCoreTypes.cpp
+  kit/core/reflection/ReflectionUtility.cpp
+  kit/core/services/FirebaseRemoteConfigHandler.cpp
+  kit/core/services/FirebaseWrapper.cpp
+  kit/core/utility/SystemLocaleProvider.cpp
+  kit/core/utility/TextUtility.cpp
+  kit/core/web/RequestProcessor.cpp
+  kit/crosspromo/vexo/VexoWaterfallSource.cpp
+  kit/localization/LocalizedLabelController.cpp
+  platform/engine/loop/RoutineScheduler.cpp
+  platform/engine/ui/Screen.cpp
+  platform/sdk/MediationSdk.cpp
+  platform/sdk/SocialSdk.cpp
+  tests/base/DelegateTest.cpp
+  tests/framework/SettingsPanelTest.cpp
+  tests/framework/ShopTest.cpp
+  tests/kit/core/CoreTest.cpp
+  tests/kit/crosspromo/EmbeddedSquareTest.cpp
+  tests/kit/localization/LocalizedTextTest.cpp
+  tests/kit/privacy/PrivacyPolicyViewTest.cpp
+)
+
+function(lark_unity_apart sources)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+    if(path IN_LIST LARK_UNITY_APART)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 function(lark_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   lark_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   if(sources)
+    lark_unity_apart("${sources}")
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -31,6 +75,7 @@ function(lark_test name)
   if(NOT sources)
     return()
   endif()
+  lark_unity_apart("${sources}")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} lark_test_support GTest::gmock_main)
   gtest_discover_tests(${name}

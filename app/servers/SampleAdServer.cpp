@@ -1,5 +1,6 @@
 #include "app/servers/SampleAdServer.h"
 
+#include "app/servers/GrowingTaskQueue.h"
 #include "platform/android/IdentifierMask.h"
 
 #include <httplib.h>
@@ -47,6 +48,7 @@ nlohmann::json ForTrace(const std::string& body)
 SampleAdServer::SampleAdServer(int preferredPort) : server_(std::make_unique<httplib::Server>())
 {
     auto handler = [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); };
+    server_->new_task_queue = [] { return new GrowingTaskQueue(); };
     server_->Get(".*", handler).Post(".*", handler);
     // One request a connection: stopping then never waits for idle keep-alive connections.
     server_->set_keep_alive_max_count(1);

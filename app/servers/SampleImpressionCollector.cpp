@@ -1,5 +1,7 @@
 #include "app/servers/SampleImpressionCollector.h"
 
+#include "app/servers/GrowingTaskQueue.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +27,7 @@ SampleImpressionCollector::SampleImpressionCollector() : server_(std::make_uniqu
         response.status = status;
         response.set_content(status == 200 ? body_ : R"({"status":"error","message":"scripted"})", "application/json");
     };
+    server_->new_task_queue = [] { return new GrowingTaskQueue(); };
     server_->Post("/send-data/ironsource/v1", record);
     server_->Post("/send-data/v1", record);
     server_->Get("/generate_204", [](const httplib::Request&, httplib::Response& response) { response.status = 204; });

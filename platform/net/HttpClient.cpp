@@ -43,10 +43,6 @@ HttpResponse CancelledResponse(const HttpRequest& request)
 HttpClient::HttpClient(HttpClientSettings settings) : settings_(std::move(settings))
 {
     InitCurlOnce();
-    const int count = std::max(1, settings_.workerCount);
-    workers_.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        workers_.emplace_back([this] { RunWorker(); });
 }
 
 HttpClient::~HttpClient()
@@ -82,7 +78,11 @@ void HttpClient::Send(HttpRequest request, CompletionHandler onCompleted)
         std::lock_guard lock(mutex_);
         if (!stopping_) {
             queue_.push_back(std::move(job));
-            wake_.notify_one();
+            // Workers start as requests need them: most clients send little or nothing.
+            if (queue_.size() > idle_ && workers_.size() < static_cast<size_t>(std::max(1, settings_.workerCount)))
+                workers_.emplace_back([this] { RunWorker(); });
+            else
+                wake_.notify_one();
             return;
         }
     }
@@ -101,7 +101,9 @@ void HttpClient::RunWorker()
         Job job;
         {
             std::unique_lock lock(mutex_);
+            ++idle_;
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            --idle_;
             if (stopping_) return;
             job = std::move(queue_.front());
             queue_.pop_front();

@@ -15,7 +15,8 @@
 
 namespace net {
 
-// Runs requests on a small pool of worker threads, one request per worker at a time.
+// Runs requests on a small pool of worker threads, one request per worker at a time; a worker
+// starts when a request finds none free.
 // A request always completes with a response: transport faults are reported in it, never
 // thrown. Completions run on a worker thread; code that needs the main thread posts there.
 // Destroying the client cancels what is running and completes what is queued as Cancelled.
@@ -46,6 +47,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> queue_;
+    // Workers waiting for a job; guarded by mutex_.
+    size_t idle_ = 0;
     std::atomic<bool> stopping_ { false };
     std::vector<std::thread> workers_;
 };

@@ -352,6 +352,18 @@ TEST_F(HttpClientTest, CancelledBeforeItRunsNeverConnects)
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(HttpClientTest, ARequestFindingEveryWorkerBusyGetsAWorkerOfItsOwn)
+{
+    server.Route("/stall", LoopbackRoute().Body(PatternBody(4096)).StallAfter(1024));
+    server.Route("/ok", LoopbackRoute().Body("fine"));
+    std::promise<HttpResponse> stalled;
+    auto stalledDone = stalled.get_future();
+    HttpClient pool(TestSettings());
+    pool.Send(Request(server.Url("/stall")), [&](HttpResponse response) { stalled.set_value(response); });
+    EXPECT_EQ(Await(pool.Send(Request(server.Url("/ok")))).body, "fine");
+    EXPECT_EQ(stalledDone.wait_for(0s), std::future_status::timeout);
+}
+
 TEST_F(HttpClientTest, DestroyingTheClientCancelsRunningQueuedAndResentRequests)
 {
     server.Route("/stall", LoopbackRoute().Body(PatternBody(4096)).StallAfter(1024));
