@@ -23,7 +23,6 @@ set(LARK_UNITY_APART
   kit/ads/social/FacebookService.cpp
   kit/core/container/Core.cpp
   kit/core/logging/FilteredLogger.cpp
-  kit/core/reflection/KitCoreTypes.cpp
   kit/core/reflection/ReflectionUtility.cpp
   kit/core/services/FirebaseRemoteConfigHandler.cpp
   kit/core/services/FirebaseWrapper.cpp
@@ -36,6 +35,7 @@ set(LARK_UNITY_APART
   platform/engine/ui/Screen.cpp
   platform/sdk/MediationSdk.cpp
   platform/sdk/SocialSdk.cpp
+  tests/app/StepKindsTest.cpp
   tests/base/DelegateTest.cpp
   tests/framework/SettingsPanelTest.cpp
   tests/framework/ShopTest.cpp
