@@ -8,12 +8,11 @@ namespace KV::Managers::Events {
 
 void EventManager::Initialize()
 {
-    // AllEventTypes ascends, so the last member sizes the table, once.
-    auto types = AllEventTypes();
-    if (!types.empty() && events.size() <= static_cast<size_t>(types.back()))
-        events.resize(static_cast<size_t>(types.back()) + 1);
-    for (EventTypes type : types)
-        events[static_cast<size_t>(type)].member = true;
+    for (EventTypes type : AllEventTypes()) {
+        auto index = static_cast<size_t>(type);
+        if (index >= events.size()) throw std::logic_error("EventManager: event numbers outgrew the table");
+        events[index].member = true;
+    }
     auto autoUnregister = BusCallback::Bind<&EventManager::AutoUnregister>(this);
     Register(EventTypes::LevelFinish, autoUnregister, false);
     Register(EventTypes::LevelRestart, autoUnregister, false);

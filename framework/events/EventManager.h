@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "framework/events/BusChannel.h"
@@ -54,8 +56,11 @@ private:
 
     std::vector<EventCallback> autoUnregisterEvents;
     std::vector<EventCallback> fastEvents;
-    // By the type's number, held in place so that a raise reaches its list in one step.
-    std::vector<Entry> events;
+    // Room for every number in use. A fixed table inside the bus: a raise reaches its list
+    // without loading the table's bounds.
+    static constexpr size_t EventTypeSlots = 64;
+    // By the type's number.
+    std::array<Entry, EventTypeSlots> events {};
     BusChannel onStationary;
 };
 
