@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -38,14 +39,19 @@ protected:
     static bool ShuttingDown() { return ShuttingDown_; }
 
 private:
-    // The lock is held.
+    // The lock is held. A search finds what the last one found while the hierarchy is unchanged.
     static T* Find()
     {
-        if (!Instance_ || ShuttingDown_) Instance_ = engine::Scenes().FindFirst<T>();
+        uint64_t version = engine::Object::HierarchyVersion();
+        if ((!Instance_ || ShuttingDown_) && version != SearchedAt_) {
+            Instance_ = engine::Scenes().FindFirst<T>();
+            SearchedAt_ = version;
+        }
         return Instance_.Get();
     }
 
     static inline bool ShuttingDown_ = false;
+    static inline uint64_t SearchedAt_ = UINT64_MAX;
     static inline std::mutex Lock_;
     static inline engine::Ref<T> Instance_;
 };

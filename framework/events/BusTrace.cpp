@@ -6,7 +6,7 @@
 
 namespace KV::Managers::Events {
 
-void TraceBusEvent(EventTypes eventType, const EventArgs* eventArgs)
+void WriteBusTrace(EventTypes eventType, const EventArgs* eventArgs)
 {
     if (!engine::Trace::Enabled()) return;
     auto name = EventTypeName(eventType);

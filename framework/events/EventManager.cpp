@@ -4,29 +4,23 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/events/BusTrace.h"
-
 namespace KV::Managers::Events {
 
 void EventManager::Initialize()
 {
     for (EventTypes type : AllEventTypes()) {
         auto index = static_cast<size_t>(type);
-        if (index >= events.size()) events.resize(index + 1);
-        if (!events[index]) events[index] = std::make_unique<Entry>();
+        if (index >= events.size()) throw std::logic_error("EventManager: event numbers outgrew the table");
+        events[index].member = true;
     }
     auto autoUnregister = BusCallback::Bind<&EventManager::AutoUnregister>(this);
     Register(EventTypes::LevelFinish, autoUnregister, false);
     Register(EventTypes::LevelRestart, autoUnregister, false);
 }
 
-EventManager::Entry& EventManager::EntryOf(EventTypes eventType)
+void EventManager::NoEntry(EventTypes eventType)
 {
-    auto index = static_cast<size_t>(eventType);
-    if (index >= events.size() || !events[index])
-        throw std::out_of_range(
-            "EventManager: no entry for event type " + std::to_string(static_cast<int32_t>(eventType)));
-    return *events[index];
+    throw std::out_of_range("EventManager: no entry for event type " + std::to_string(static_cast<int32_t>(eventType)));
 }
 
 void EventManager::Register(EventTypes eventType, const BusCallback& callback, bool autoUnregister)
@@ -44,13 +38,6 @@ void EventManager::RegisterOnce(EventTypes eventType, const BusCallback& callbac
 void EventManager::Unregister(EventTypes eventType, const BusCallback& callback)
 {
     EntryOf(eventType).Remove(callback);
-}
-
-void EventManager::InvokeEvent(EventTypes eventType, EventArgs* eventArgs)
-{
-    Entry& entry = EntryOf(eventType);
-    TraceBusEvent(eventType, eventArgs);
-    entry.Raise(eventArgs);
 }
 
 void EventManager::AutoUnregister(EventArgs*)
@@ -76,11 +63,6 @@ void EventManager::UnregisterOnStationary(const BusCallback& callback)
     auto record = std::find_if(
         fastEvents.rbegin(), fastEvents.rend(), [&](const EventCallback& r) { return r.callback == callback; });
     if (record != fastEvents.rend()) fastEvents.erase(std::next(record).base());
-}
-
-void EventManager::RunOnStationary(Vector3Args* args)
-{
-    onStationary.Raise(args);
 }
 
 } // namespace KV::Managers::Events

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <memory>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "framework/events/BusChannel.h"
+#include "framework/events/BusTrace.h"
 #include "framework/events/EventCallback.h"
 
 namespace KV::Managers::Events {
@@ -23,7 +25,12 @@ public:
     void Unregister(EventTypes eventType, const BusCallback& callback);
     // Register after removing an equal callback: one entry however often it is called.
     void RegisterOnce(EventTypes eventType, const BusCallback& callback, bool autoUnregister);
-    void InvokeEvent(EventTypes eventType, EventArgs* eventArgs);
+    void InvokeEvent(EventTypes eventType, EventArgs* eventArgs)
+    {
+        BusChannel& channel = EntryOf(eventType);
+        TraceBusEvent(eventType, eventArgs);
+        channel.Raise(eventArgs);
+    }
 
     // Drops every per-level registration; first callback of LevelFinish and LevelRestart.
     void AutoUnregister(EventArgs* args);
@@ -31,18 +38,30 @@ public:
     // The drag samples' channel: no map lookup per sample.
     void RegisterOnStationary(const BusCallback& callback, bool autoUnregister);
     void UnregisterOnStationary(const BusCallback& callback);
-    void RunOnStationary(Vector3Args* args);
+    void RunOnStationary(Vector3Args* args) { onStationary.Raise(args); }
 
 private:
-    using Entry = BusChannel;
+    struct Entry {
+        BusChannel channel;
+        bool member = false;
+    };
 
-    Entry& EntryOf(EventTypes eventType);
+    BusChannel& EntryOf(EventTypes eventType)
+    {
+        auto index = static_cast<size_t>(eventType);
+        if (index >= events.size() || !events[index].member) NoEntry(eventType);
+        return events[index].channel;
+    }
+    [[noreturn]] static void NoEntry(EventTypes eventType);
 
     std::vector<EventCallback> autoUnregisterEvents;
     std::vector<EventCallback> fastEvents;
-    // By the type's number; empty for numbers that are no member.
-    std::vector<std::unique_ptr<Entry>> events;
-    Entry onStationary;
+    // Room for every number in use. A fixed table inside the bus: a raise reaches its list
+    // without loading the table's bounds.
+    static constexpr size_t EventTypeSlots = 64;
+    // By the type's number.
+    std::array<Entry, EventTypeSlots> events {};
+    BusChannel onStationary;
 };
 
 } // namespace KV::Managers::Events

@@ -161,6 +161,15 @@ TEST_F(HubTest, SingletonIsFoundOrMadeAndSearchedAgainAfterItsDestruction)
     EXPECT_EQ(&ProbeSingleton::Instance(), &survivor);
     EXPECT_EQ(&ProbeSingleton::Instance(), &survivor);
     EXPECT_TRUE(ProbeSingleton::ShuttingDown()) << "only a newly made instance clears the flag";
+
+    // Each later change of the scenes is searched again.
+    auto& next = Engine().GetScenes().CreateObject("Next").AddComponent<ProbeSingleton>();
+    engine::Destroy(survivor.GetObject());
+    RunFrames(1);
+    EXPECT_EQ(ProbeSingleton::Existing(), &next);
+    engine::Destroy(next.GetObject());
+    RunFrames(1);
+    EXPECT_EQ(ProbeSingleton::Existing(), nullptr);
 }
 
 class Probe : public KVSceneBehaviour {

@@ -10,6 +10,11 @@ Trace::Trace(FrameSource frame) : frame_(std::move(frame))
 {
 }
 
+Trace::~Trace()
+{
+    SetOutput(nullptr);
+}
+
 bool Trace::Enabled()
 {
     Engine* engine = Engine::TryCurrent();
@@ -29,6 +34,7 @@ void Trace::Emit(std::string_view kind, const nlohmann::json& fields)
 void Trace::SetOutput(std::ostream* output)
 {
     std::lock_guard lock(mutex_);
+    if ((output_ != nullptr) != (output != nullptr)) withOutput_.fetch_add(output ? 1 : -1, std::memory_order_relaxed);
     output_ = output;
     enabled_.store(output != nullptr, std::memory_order_relaxed);
 }

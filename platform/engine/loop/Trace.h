@@ -18,10 +18,13 @@ public:
     using FrameSource = std::function<uint64_t()>;
 
     explicit Trace(FrameSource frame);
+    ~Trace();
 
     // Static calls reach the running engine's trace from any thread; without an engine they do
     // nothing.
     static bool Enabled();
+    // Whether any trace has an output: one relaxed read, for checks on hot paths before Enabled.
+    static bool AnyEnabled() { return withOutput_.load(std::memory_order_relaxed) > 0; }
     static void Emit(std::string_view kind);
     static void Emit(std::string_view kind, const nlohmann::json& fields);
 
@@ -35,6 +38,7 @@ private:
     std::ostream* output_ = nullptr;
     // Mirrors output_ so that the check before every traced event takes no lock.
     std::atomic<bool> enabled_ { false };
+    inline static std::atomic<int> withOutput_ { 0 };
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace engine {
 class Behaviour;
 class Object;
 class Transform;
+template<class T> class ComponentCast;
 
 // A part of a scene object. The object owns it; code that keeps it across frames holds a
 // Ref<T>. Plain components have no life cycle; behaviours do. The component queries are
@@ -40,8 +42,10 @@ private:
     friend class Object;
     friend class SceneManager;
     friend class Lifecycle;
+    template<class T> friend class ComponentCast;
 
     Object* object_ = nullptr;
+    uint32_t typeIndex_ = 0; // ComponentTypeIndex of its concrete type
     bool destroyRequested_ = false;
     bool destroying_ = false; // OnDisable and OnDestroy are being called
 };

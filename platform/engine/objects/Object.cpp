@@ -11,6 +11,7 @@ Object::Object(std::string name) : name_(std::move(name))
 {
     std::unique_ptr<Transform> transform(new Transform());
     transform->object_ = this;
+    transform->typeIndex_ = ComponentTypeIndex(typeid(Transform));
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -63,6 +64,8 @@ Component& Object::AddComponent(std::unique_ptr<Component> component)
 void Object::Attach(std::unique_ptr<Component> component)
 {
     component->object_ = this;
+    Component& attached = *component;
+    component->typeIndex_ = ComponentTypeIndex(typeid(attached));
     Behaviour* behaviour = component->AsBehaviour();
     components_.push_back(std::move(component));
     HierarchyChanged();

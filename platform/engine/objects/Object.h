@@ -9,6 +9,7 @@
 
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/ComponentCast.h"
 #include "platform/engine/objects/Transform.h"
 
 namespace engine {
@@ -64,7 +65,7 @@ public:
     template<class T> T* GetComponent() const
     {
         for (const auto& component : components_)
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = ComponentCast<T>::From(component.get())) return found;
         return nullptr;
     }
     template<class T> std::vector<T*> GetComponents() const
@@ -122,7 +123,7 @@ private:
     template<class T> void CollectOwn(std::vector<T*>& found) const
     {
         for (const auto& component : components_)
-            if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (T* match = ComponentCast<T>::From(component.get())) found.push_back(match);
     }
     template<class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const
     {

@@ -19,11 +19,27 @@ Transform::~Transform()
         children_.pop_back();
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const
+void Transform::MarkStale()
+{
+    worldStale_ = true;
+    for (const auto& child : children_)
+        child->GetTransform().Changed();
+}
+
+void Transform::Refresh() const
 {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
         glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+    if (parent_) {
+        world_ = parent_->LocalToWorldMatrix() * local;
+        worldRotation_ = parent_->Rotation() * localRotation_;
+        worldScale_ = parent_->LossyScale() * localScale_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
 }
 
 glm::vec3 Transform::Position() const
@@ -33,22 +49,12 @@ glm::vec3 Transform::Position() const
 
 void Transform::SetPosition(glm::vec3 position)
 {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-}
-
-glm::quat Transform::Rotation() const
-{
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(glm::quat rotation)
 {
     SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
-}
-
-glm::vec3 Transform::LossyScale() const
-{
-    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 localPoint) const
@@ -111,6 +117,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         glm::vec3 parentScale = parent_ ? parent_->LossyScale() : glm::vec3(1.0f);
         for (int axis = 0; axis < 3; ++axis)
             if (parentScale[axis] != 0.0f) localScale_[axis] = scale[axis] / parentScale[axis];
+        Changed();
     }
     object.UpdateActiveInHierarchy();
     Lifecycle::Refresh(object);
@@ -171,6 +178,7 @@ std::unique_ptr<Object> Transform::Detach()
     std::unique_ptr<Object> self = std::move(siblings[index]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(index));
     parent_ = nullptr;
+    Changed();
     Object::HierarchyChanged();
     return self;
 }
@@ -178,6 +186,7 @@ std::unique_ptr<Object> Transform::Detach()
 void Transform::Adopt(std::unique_ptr<Object> child)
 {
     child->GetTransform().parent_ = this;
+    child->GetTransform().Changed();
     children_.push_back(std::move(child));
     Object::HierarchyChanged();
 }

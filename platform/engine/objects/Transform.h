@@ -24,20 +24,44 @@ public:
     ~Transform() override;
 
     glm::vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+    void SetLocalPosition(glm::vec3 position)
+    {
+        localPosition_ = position;
+        Changed();
+    }
     glm::quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(glm::quat rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(glm::quat rotation)
+    {
+        localRotation_ = glm::normalize(rotation);
+        Changed();
+    }
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(glm::vec3 scale)
+    {
+        localScale_ = scale;
+        Changed();
+    }
 
     glm::vec3 Position() const;
     void SetPosition(glm::vec3 position);
-    glm::quat Rotation() const;
+    glm::quat Rotation() const
+    {
+        if (worldStale_) Refresh();
+        return worldRotation_;
+    }
     void SetRotation(glm::quat rotation);
     // World scale, ignoring any skew that rotated parents with uneven scales introduce.
-    glm::vec3 LossyScale() const;
+    glm::vec3 LossyScale() const
+    {
+        if (worldStale_) Refresh();
+        return worldScale_;
+    }
 
-    glm::mat4 LocalToWorldMatrix() const;
+    const glm::mat4& LocalToWorldMatrix() const
+    {
+        if (worldStale_) Refresh();
+        return world_;
+    }
     glm::vec3 TransformPoint(glm::vec3 localPoint) const;
     glm::vec3 InverseTransformPoint(glm::vec3 worldPoint) const;
     glm::vec3 TransformDirection(glm::vec3 localDirection) const;
@@ -71,11 +95,26 @@ private:
     std::unique_ptr<Object> Detach();
     void Adopt(std::unique_ptr<Object> child);
 
+    // A stale transform's descendants are all stale (a refresh refreshes the parent first), so
+    // marking stops at the first one already marked.
+    void Changed()
+    {
+        if (!worldStale_) MarkStale();
+    }
+    void MarkStale();
+    // The world pose from the parent's, computed as the parent chain would compute it.
+    void Refresh() const;
+
     glm::vec3 localPosition_ { 0.0f };
     glm::quat localRotation_ { 1.0f, 0.0f, 0.0f, 0.0f };
     glm::vec3 localScale_ { 1.0f };
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
+    // The world pose, kept until this transform or one above it changes or moves.
+    mutable glm::mat4 world_ { 1.0f };
+    mutable glm::quat worldRotation_ { 1.0f, 0.0f, 0.0f, 0.0f };
+    mutable glm::vec3 worldScale_ { 1.0f };
+    mutable bool worldStale_ = true;
 };
 
 } // namespace engine

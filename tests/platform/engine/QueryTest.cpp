@@ -66,6 +66,49 @@ TEST_F(QueryTest, InterfacesAreFoundByTheirType)
     EXPECT_FALSE(named);
 }
 
+// The interface before the component base puts it at a different place in the object.
+class TitledFirst : public Named, public Probe {
+public:
+    std::string Title() const override { return "titled " + GetObject().Name(); }
+};
+class TitledFirstSpecial final : public TitledFirst { };
+
+// Each query answers as dynamic_cast does, for types the query meets for the first time and
+// again once it has learnt them.
+TEST_F(QueryTest, QueriesAnswerAsADynamicCastForEveryTypeAndQuery)
+{
+    engine::Object& mixed = Make("Mixed");
+    mixed.AddComponent<TitledFirst>();
+    mixed.AddComponent<Quiet>();
+    mixed.AddComponent<Counter>();
+    mixed.AddComponent<TitledFirstSpecial>();
+    mixed.AddComponent<Probe>();
+    auto expected = [&]<class T>(T*) {
+        std::vector<T*> found;
+        for (size_t i = 0; i < mixed.ComponentCount(); ++i)
+            if (T* cast = dynamic_cast<T*>(&mixed.ComponentAt(i))) found.push_back(cast);
+        return found;
+    };
+    auto check = [&]<class T>(T* tag, const char* query) {
+        SCOPED_TRACE(query);
+        std::vector<T*> want = expected(tag);
+        EXPECT_EQ(mixed.GetComponents<T>(), want);
+        EXPECT_EQ(mixed.GetComponent<T>(), want.empty() ? nullptr : want.front());
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        check(static_cast<Named*>(nullptr), "Named");
+        check(static_cast<Probe*>(nullptr), "Probe");
+        check(static_cast<TitledFirst*>(nullptr), "TitledFirst");
+        check(static_cast<TitledFirstSpecial*>(nullptr), "TitledFirstSpecial");
+        check(static_cast<Counter*>(nullptr), "Counter");
+        check(static_cast<engine::Behaviour*>(nullptr), "Behaviour");
+        check(static_cast<engine::Transform*>(nullptr), "Transform");
+        check(static_cast<engine::Component*>(nullptr), "Component");
+    }
+    EXPECT_EQ(mixed.GetComponent<Named>()->Title(), "titled Mixed");
+}
+
 TEST_F(QueryTest, EveryComponentOfATypeInAllLoadedScenesKeptOnesLast)
 {
     engine::Object& kept = engine::Scenes().CreateObject("Kept");
