@@ -58,6 +58,22 @@ std::vector<std::string> Play(std::vector<std::string> options)
     return arguments;
 }
 
+// Runs `command` and a trivial program in turns, handing each pair to `take`; false once a run failed.
+template<class Take> bool RunInTurns(benchmark::State& state, const std::vector<std::string>& command, Take take)
+{
+    for (auto _ : state) {
+        Exit run = Run(command);
+        Exit trivial = Run({ Trivial });
+        if (!run.ok || !trivial.ok) {
+            state.SkipWithError("a run failed");
+            return false;
+        }
+        state.SetIterationTime(run.ms / 1000.0);
+        take(run, trivial);
+    }
+    return true;
+}
+
 // The whole process of a one-frame run (it goes on to its first checkpoint), against starting
 // a trivial program, taken in turns. range(0) = 1 keeps the sample servers, 0 names none.
 void StartUp(benchmark::State& state)
@@ -67,17 +83,11 @@ void StartUp(benchmark::State& state)
     const auto command = Play(options);
     double spent = 0.0;
     double reference = 0.0;
-    for (auto _ : state) {
-        Exit run = Run(command);
-        Exit trivial = Run({ Trivial });
-        if (!run.ok || !trivial.ok) {
-            state.SkipWithError("a run failed");
-            return;
-        }
-        state.SetIterationTime(run.ms / 1000.0);
+    const bool ran = RunInTurns(state, command, [&](const Exit& run, const Exit& trivial) {
         spent += run.ms;
         reference += trivial.ms;
-    }
+    });
+    if (!ran) return;
     const double runs = static_cast<double>(state.iterations());
     state.counters["startup_ms"] = spent / runs;
     state.counters["trivial_ms"] = reference / runs;
@@ -93,17 +103,11 @@ void DemoPeakMemory(benchmark::State& state)
     const auto command = Play({});
     double peak = 0.0;
     double reference = 0.0;
-    for (auto _ : state) {
-        Exit run = Run(command);
-        Exit trivial = Run({ Trivial });
-        if (!run.ok || !trivial.ok) {
-            state.SkipWithError("a run failed");
-            return;
-        }
-        state.SetIterationTime(run.ms / 1000.0);
+    const bool ran = RunInTurns(state, command, [&](const Exit& run, const Exit& trivial) {
         peak = std::max(peak, run.peakMb);
         reference = std::max(reference, trivial.peakMb);
-    }
+    });
+    if (!ran) return;
     state.counters["peak_mb"] = peak;
     state.counters["trivial_mb"] = reference;
     state.counters["peak_per_trivial"] = reference > 0.0 ? peak / reference : 0.0;
