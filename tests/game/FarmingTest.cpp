@@ -298,7 +298,7 @@ protected:
         grubber->sound = sound;
     }
 
-    void Over(bool ground_) { tractor->GetTransform().SetPosition({ ground_ ? 0.0f : 10.0f, 0, 0 }); }
+    void Over(bool overGround) { tractor->GetTransform().SetPosition({ overGround ? 0.0f : 10.0f, 0, 0 }); }
     float HoeHeight() const { return hoe->GetTransform().LocalPosition().y; }
 
     engine::Object* ground = nullptr;
