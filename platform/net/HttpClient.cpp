@@ -1,9 +1,9 @@
 #include "platform/net/HttpClient.h"
 
 #include "base/TaskCompletionSource.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/HttpTransfer.h"
 
-#include <curl/curl.h>
 #include <pthread.h>
 
 #include <algorithm>
@@ -15,34 +15,24 @@ namespace net {
 
 namespace {
 
-void InitCurlOnce()
+HttpResponse FailedResponse(const HttpRequest& request, TransportError error, std::string message)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    HttpResponse response;
+    response.error = error;
+    response.errorMessage = std::move(message);
+    response.finalUrl = request.url;
+    return response;
 }
-
-struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
-};
-
-struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
-};
 
 HttpResponse CancelledResponse(const HttpRequest& request)
 {
-    HttpResponse response;
-    response.error = TransportError::Cancelled;
-    response.errorMessage = "HTTP client shut down before the request ran";
-    response.finalUrl = request.url;
-    return response;
+    return FailedResponse(request, TransportError::Cancelled, "HTTP client shut down before the request ran");
 }
 
 } // namespace
 
 HttpClient::HttpClient(HttpClientSettings settings) : settings_(std::move(settings))
 {
-    InitCurlOnce();
 }
 
 HttpClient::~HttpClient()
@@ -94,9 +84,13 @@ void HttpClient::RunWorker()
 {
     // Named so that a look at the process shows whose thread it is.
     pthread_setname_np(pthread_self(), "lark-http");
+    // Opened by the first worker, so a program that never sends never loads it.
+    const CurlLibrary& curl = CurlLibrary::Shared();
     // Each worker keeps its handles, so connections to a host are reused between its requests.
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    std::unique_ptr<CURLM, decltype(CurlLibrary::multiCleanup)> multi(
+        curl.Loaded() ? curl.multiInit() : nullptr, curl.multiCleanup);
+    std::unique_ptr<CURL, decltype(CurlLibrary::easyCleanup)> easy(
+        curl.Loaded() ? curl.easyInit() : nullptr, curl.easyCleanup);
     for (;;) {
         Job job;
         {
@@ -108,7 +102,11 @@ void HttpClient::RunWorker()
             job = std::move(queue_.front());
             queue_.pop_front();
         }
-        HttpTransfer transfer(multi.get(), easy.get(), settings_, std::move(job.request), stopping_);
+        if (!curl.Loaded()) {
+            Complete(job, FailedResponse(job.request, TransportError::Other, curl.Error()));
+            continue;
+        }
+        HttpTransfer transfer(curl, multi.get(), easy.get(), settings_, std::move(job.request), stopping_);
         Complete(job, transfer.Run());
     }
 }

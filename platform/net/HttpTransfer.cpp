@@ -64,9 +64,10 @@ TransportError MapCurlCode(CURLcode code)
 
 } // namespace
 
-HttpTransfer::HttpTransfer(CURLM* multi, CURL* easy, const HttpClientSettings& settings, HttpRequest request,
-    const std::atomic<bool>& clientStopping)
-    : multi_(multi),
+HttpTransfer::HttpTransfer(const CurlLibrary& curl, CURLM* multi, CURL* easy, const HttpClientSettings& settings,
+    HttpRequest request, const std::atomic<bool>& clientStopping)
+    : curl_(curl),
+      multi_(multi),
       easy_(easy),
       settings_(settings),
       request_(std::move(request)),
@@ -146,33 +147,33 @@ bool HttpTransfer::PerformHop(const std::string& url)
 
 HttpTransfer::HeaderList HttpTransfer::Configure(const std::string& url)
 {
-    curl_easy_reset(easy_);
-    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings_.caFile.empty()) curl_easy_setopt(easy_, CURLOPT_CAINFO, settings_.caFile.c_str());
-    curl_easy_setopt(easy_, CURLOPT_NOPROXY, kNoProxyHosts);
+    curl_.easyReset(easy_);
+    curl_.easySetopt(easy_, CURLOPT_URL, url.c_str());
+    curl_.easySetopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_.easySetopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_.easySetopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
+    curl_.easySetopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_.easySetopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings_.caFile.empty()) curl_.easySetopt(easy_, CURLOPT_CAINFO, settings_.caFile.c_str());
+    curl_.easySetopt(easy_, CURLOPT_NOPROXY, kNoProxyHosts);
 
     const milliseconds connect = request_.connectTimeout.value_or(settings_.connectTimeout);
-    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect.count()));
+    curl_.easySetopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect.count()));
     if (const auto remaining = RemainingTime())
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(remaining->count()));
+        curl_.easySetopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(remaining->count()));
 
-    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::HeaderCallback);
-    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::BodyCallback);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::TransferInfoCallback);
-    curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
-    if (request_.acceptCompressed) curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
+    curl_.easySetopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::HeaderCallback);
+    curl_.easySetopt(easy_, CURLOPT_HEADERDATA, this);
+    curl_.easySetopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::BodyCallback);
+    curl_.easySetopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_.easySetopt(easy_, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::TransferInfoCallback);
+    curl_.easySetopt(easy_, CURLOPT_XFERINFODATA, this);
+    curl_.easySetopt(easy_, CURLOPT_NOPROGRESS, 0L);
+    if (request_.acceptCompressed) curl_.easySetopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
 
     ConfigureMethod();
     HeaderList headers = BuildHeaderList();
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers.get());
+    curl_.easySetopt(easy_, CURLOPT_HTTPHEADER, headers.get());
     return headers;
 }
 
@@ -181,13 +182,13 @@ void HttpTransfer::ConfigureMethod()
     const std::string& method = request_.method;
     if (method == "GET") return;
     if (method == "HEAD") {
-        curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+        curl_.easySetopt(easy_, CURLOPT_NOBODY, 1L);
         return;
     }
-    if (method != "POST") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
+    if (method != "POST") curl_.easySetopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
     if (method == "POST" || !request_.body.empty()) {
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+        curl_.easySetopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
+        curl_.easySetopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
     }
 }
 
@@ -197,23 +198,23 @@ HttpTransfer::HeaderList HttpTransfer::BuildHeaderList() const
     for (const auto& [name, value] : request_.headers.Fields()) {
         // curl drops "Name:" but sends "Name;" as a header with an empty value.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        if (curl_slist* grown = curl_slist_append(list, line.c_str())) list = grown;
+        if (curl_slist* grown = curl_.slistAppend(list, line.c_str())) list = grown;
     }
-    return HeaderList(list);
+    return HeaderList(list, curl_.slistFreeAll);
 }
 
 CURLcode HttpTransfer::Drive()
 {
-    curl_multi_add_handle(multi_, easy_);
+    curl_.multiAddHandle(multi_, easy_);
     CURLcode result = CURLE_OK;
     for (bool done = false; !done;) {
         int running = 0;
-        if (curl_multi_perform(multi_, &running) != CURLM_OK) {
+        if (curl_.multiPerform(multi_, &running) != CURLM_OK) {
             Abort(TransportError::Other, "curl multi interface failed");
             break;
         }
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        while (CURLMsg* message = curl_.multiInfoRead(multi_, &queued)) {
             if (message->msg == CURLMSG_DONE && message->easy_handle == easy_) {
                 result = message->data.result;
                 done = true;
@@ -229,9 +230,9 @@ CURLcode HttpTransfer::Drive()
                 TransportError::Inactivity, "No data received for " + std::to_string(inactivityLimit_.count()) + " ms");
             break;
         }
-        curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+        curl_.multiPoll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
     }
-    curl_multi_remove_handle(multi_, easy_);
+    curl_.multiRemoveHandle(multi_, easy_);
     return result;
 }
 
@@ -278,14 +279,14 @@ std::optional<milliseconds> HttpTransfer::RemainingTime() const
 long HttpTransfer::ResponseCode() const
 {
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl_.easyGetinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     return status;
 }
 
 std::string HttpTransfer::RedirectUrl() const
 {
     char* location = nullptr;
-    curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &location);
+    curl_.easyGetinfo(easy_, CURLINFO_REDIRECT_URL, &location);
     return location ? location : "";
 }
 
@@ -348,7 +349,7 @@ void HttpTransfer::ReportProgress()
 {
     if (!request_.onProgress) return;
     curl_off_t length = -1;
-    curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl_.easyGetinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     std::optional<uint64_t> total;
     if (length >= 0) total = static_cast<uint64_t>(length);
     request_.onProgress(received_, total);
@@ -377,7 +378,7 @@ void HttpTransfer::Fail(TransportError error, std::string message)
 
 void HttpTransfer::FailFromCurl(CURLcode code)
 {
-    Fail(MapCurlCode(code), errorBuffer_[0] != '\0' ? errorBuffer_ : curl_easy_strerror(code));
+    Fail(MapCurlCode(code), errorBuffer_[0] != '\0' ? errorBuffer_ : curl_.easyStrerror(code));
 }
 
 bool HttpTransfer::OpenBodyFile()

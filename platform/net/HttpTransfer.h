@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/HttpClientSettings.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
-
-#include <curl/curl.h>
 
 #include <atomic>
 #include <chrono>
@@ -21,8 +20,8 @@ namespace net {
 // curl's own protocol filter can only tell schemes apart, not loopback hosts from others.
 class HttpTransfer {
 public:
-    HttpTransfer(CURLM* multi, CURL* easy, const HttpClientSettings& settings, HttpRequest request,
-        const std::atomic<bool>& clientStopping);
+    HttpTransfer(const CurlLibrary& curl, CURLM* multi, CURL* easy, const HttpClientSettings& settings,
+        HttpRequest request, const std::atomic<bool>& clientStopping);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -33,10 +32,7 @@ private:
     using Clock = std::chrono::steady_clock;
     enum class BodySink { Undecided, Discard, Memory, File };
 
-    struct HeaderListDeleter {
-        void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-    };
-    using HeaderList = std::unique_ptr<curl_slist, HeaderListDeleter>;
+    using HeaderList = std::unique_ptr<curl_slist, decltype(CurlLibrary::slistFreeAll)>;
 
     bool PerformHop(const std::string& url);
     HeaderList Configure(const std::string& url);
@@ -70,6 +66,7 @@ private:
     static size_t BodyCallback(char* data, size_t size, size_t count, void* self);
     static int TransferInfoCallback(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded);
 
+    const CurlLibrary& curl_;
     CURLM* multi_;
     CURL* easy_;
     const HttpClientSettings& settings_;

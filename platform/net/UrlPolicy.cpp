@@ -1,9 +1,9 @@
 #include "platform/net/UrlPolicy.h"
 
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/HttpHeaders.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <memory>
 
@@ -11,19 +11,13 @@ namespace net {
 
 namespace {
 
-struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-
-struct CurlTextDeleter {
-    void operator()(char* text) const { curl_free(text); }
-};
-
+// curl's own parser, so that the address checked is the address curl connects to.
 class ParsedUrl {
 public:
-    explicit ParsedUrl(const std::string& url) : handle_(curl_url())
+    explicit ParsedUrl(const std::string& url)
+        : curl_(CurlLibrary::Shared()), handle_(curl_.Loaded() ? curl_.url() : nullptr, curl_.urlCleanup)
     {
-        valid_ = handle_ && curl_url_set(handle_.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+        valid_ = handle_ && curl_.urlSet(handle_.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
     }
 
     bool Valid() const { return valid_; }
@@ -31,13 +25,14 @@ public:
     std::string Part(CURLUPart part, unsigned flags = 0) const
     {
         char* raw = nullptr;
-        if (!valid_ || curl_url_get(handle_.get(), part, &raw, flags) != CURLUE_OK) return {};
-        std::unique_ptr<char, CurlTextDeleter> text(raw);
+        if (!valid_ || curl_.urlGet(handle_.get(), part, &raw, flags) != CURLUE_OK) return {};
+        std::unique_ptr<char, decltype(CurlLibrary::free)> text(raw, curl_.free);
         return text.get();
     }
 
 private:
-    std::unique_ptr<CURLU, UrlDeleter> handle_;
+    const CurlLibrary& curl_;
+    std::unique_ptr<CURLU, decltype(CurlLibrary::urlCleanup)> handle_;
     bool valid_ = false;
 };
 
@@ -58,6 +53,7 @@ bool IsLoopbackHost(std::string_view host)
 
 UrlVerdict CheckUrl(const std::string& url, bool allowPlainHttp)
 {
+    if (const CurlLibrary& curl = CurlLibrary::Shared(); !curl.Loaded()) return { TransportError::Other, curl.Error() };
     ParsedUrl parsed(url);
     if (!parsed.Valid()) return { TransportError::InvalidUrl, "Malformed URL: " + url };
     const std::string scheme = parsed.Part(CURLUPART_SCHEME);
