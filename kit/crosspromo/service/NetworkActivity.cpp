@@ -25,7 +25,11 @@ void NetworkActivity::Send(
 {
     ++inFlight;
     client.Send(std::move(request), [onCompleted = std::move(onCompleted)](net::HttpResponse response) {
-        --inFlight;
+        // Counted down once the answer is handed on, so a host that sees nothing in flight finds
+        // it posted; also when the handler throws.
+        struct Landed {
+            ~Landed() { --inFlight; }
+        } landed;
         onCompleted(std::move(response));
     });
 }
