@@ -77,9 +77,9 @@ function(lark_test name)
   endif()
   lark_unity_apart("${sources}")
   add_executable(${name} ${sources})
-  # A test's own code runs once; optimising its assertion macros at -O2 cost a fifth of its
-  # compile time. The code under test keeps its build type's flags.
-  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  # A test's own code runs once: optimising it took a third of the test programs' compile time.
+  # The libraries under test keep their build type's flags.
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} lark_test_support GTest::gmock_main)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
