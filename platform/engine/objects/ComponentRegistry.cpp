@@ -34,7 +34,7 @@ void ReadInto(const TypeInfo& type, InstanceAs instanceAs, const DataValue& data
             continue;
         }
         try {
-            field->read(instanceAs(*declaring), DataValueAccess::Element(data, value), context);
+            field->Read(instanceAs(*declaring), DataValueAccess::Element(data, value), context);
         } catch (const FieldError& error) {
             context.Error("field '" + key + "' of '" + type.name + "': " + error.what());
         } catch (const nlohmann::json::exception& error) {
@@ -92,8 +92,8 @@ void ComponentRegistry::CopyFields(
     void* to = type.cast(copy);
     const void* from = type.cast(original);
     for (const FieldInfo& field : type.fields) {
-        field.copy(to, from);
-        field.remap(to, remap);
+        field.Copy(to, from);
+        field.Remap(to, remap);
     }
 }
 
@@ -110,7 +110,7 @@ void RemapRecord(std::type_index type, void* record, const RefRemap& remap)
     if (!info || info->kind != TypeKind::Record) return;
     for (const TypeInfo* at = info; at; at = at->base)
         for (const FieldInfo& field : at->fields)
-            field.remap(record, remap);
+            field.Remap(record, remap);
 }
 
 glm::quat RotationFromEuler(glm::vec3 degrees)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstring>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,18 +20,60 @@ namespace engine {
 
 class Component;
 
-struct FieldInfo {
+// One registered field. Its accessors are plain functions made for the field's type, with the
+// member kept as bytes beside them: no closure per field, and little code per registered type.
+class FieldInfo {
+public:
+    template<class C, class V, class Owner> static FieldInfo Of(std::string name, V Owner::*member)
+    {
+        static_assert(sizeof member <= sizeof(Member), "a data member pointer is one offset");
+        FieldInfo field(std::move(name));
+        std::memcpy(field.member_.data(), &member, sizeof member);
+        field.read_ = [](const Member& bytes, void* instance, const DataValue& value, LoadContext& context) {
+            FieldCodec<V>::Read(static_cast<C*>(instance)->*MemberOf<V, Owner>(bytes), value, context);
+        };
+        field.copy_ = [](const Member& bytes, void* instance, const void* source) {
+            auto member = MemberOf<V, Owner>(bytes);
+            static_cast<C*>(instance)->*member = static_cast<const C*>(source)->*member;
+        };
+        field.remap_ = [](const Member& bytes, void* instance, const RefRemap& remap) {
+            FieldCodec<V>::Remap(static_cast<C*>(instance)->*MemberOf<V, Owner>(bytes), remap);
+        };
+        return field;
+    }
+
     std::string name;
+
     // `instance` points at the declaring type.
-    std::function<void(void* instance, const DataValue& value, LoadContext& context)> read;
-    std::function<void(void* instance, const void* source)> copy;
-    std::function<void(void* instance, const RefRemap& remap)> remap;
+    void Read(void* instance, const DataValue& value, LoadContext& context) const
+    {
+        read_(member_, instance, value, context);
+    }
+    void Copy(void* instance, const void* source) const { copy_(member_, instance, source); }
+    void Remap(void* instance, const RefRemap& remap) const { remap_(member_, instance, remap); }
+
+private:
+    using Member = std::array<unsigned char, sizeof(int FieldInfo::*)>;
+
+    explicit FieldInfo(std::string name) : name(std::move(name)) { }
+
+    template<class V, class Owner> static V Owner::*MemberOf(const Member& bytes)
+    {
+        V Owner::*member;
+        std::memcpy(&member, bytes.data(), sizeof member);
+        return member;
+    }
+
+    Member member_ {};
+    void (*read_)(const Member&, void*, const DataValue&, LoadContext&) = nullptr;
+    void (*copy_)(const Member&, void*, const void*) = nullptr;
+    void (*remap_)(const Member&, void*, const RefRemap&) = nullptr;
 };
 
 struct MethodInfo {
     std::string name;
     bool takesReference = false; // its argument is an object, component or asset
-    std::function<void(RefTarget& target, const ActionArg& arg)> invoke;
+    void (*invoke)(RefTarget& target, const ActionArg& arg) = nullptr;
 };
 
 enum class TypeKind { Object, Component, Asset, Record };
@@ -44,10 +87,10 @@ struct TypeInfo {
     TypeKind kind;
     std::type_index type;
     const TypeInfo* base = nullptr;
-    std::function<std::unique_ptr<Component>()> makeComponent;
-    std::function<std::unique_ptr<DataAsset>()> makeAsset;
+    std::unique_ptr<Component> (*makeComponent)() = nullptr;
+    std::unique_ptr<DataAsset> (*makeAsset)() = nullptr;
     // The instance as this type, or nullptr; not for records.
-    std::function<void*(RefTarget&)> cast;
+    void* (*cast)(RefTarget&) = nullptr;
     std::deque<FieldInfo> fields;
     std::deque<MethodInfo> methods;
 
@@ -88,18 +131,7 @@ public:
     template<class V, class Owner> TypeBuilder& Field(std::string name, V Owner::*member)
     {
         static_assert(std::is_base_of_v<Owner, C>, "the field must belong to the registered type");
-        FieldInfo field;
-        field.name = std::move(name);
-        field.read = [member](void* instance, const DataValue& value, LoadContext& context) {
-            FieldCodec<V>::Read(static_cast<C*>(instance)->*member, value, context);
-        };
-        field.copy = [member](void* instance, const void* source) {
-            static_cast<C*>(instance)->*member = static_cast<const C*>(source)->*member;
-        };
-        field.remap = [member](void* instance, const RefRemap& remap) {
-            FieldCodec<V>::Remap(static_cast<C*>(instance)->*member, remap);
-        };
-        info_.fields.push_back(std::move(field));
+        info_.fields.push_back(FieldInfo::Of<C>(std::move(name), member));
         return *this;
     }
 
