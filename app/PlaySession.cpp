@@ -125,8 +125,7 @@ int PlaySession::Run()
     SampleServers* servers = nullptr;
     if (options_.adServer.empty() || options_.impressionServer.empty()) {
         std::string error;
-        servers = OpenSampleServers(
-            options_.serversModule.empty() ? SampleServersBesideProgram() : options_.serversModule, error);
+        servers = OpenSampleServers(options_.serversModule, error);
         if (!servers) {
             out_.flush();
             std::cerr << "larkhaven: cannot open the sample servers: " << error << "\n";
