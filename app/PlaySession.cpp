@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/Autopilot.h"
 #include "app/KitStart.h"
 #include "app/PlayReport.h"
 #include "app/RunProgress.h"
+#include "app/SampleServersLoader.h"
 #include "app/TouchScript.h"
-#include "app/servers/SampleAdServer.h"
-#include "app/servers/SampleImpressionCollector.h"
+#include "app/servers/SampleServers.h"
 #include "base/NumberText.h"
 #include "base/Random.h"
 #include "framework/ads/LMSDKAdsProvider.h"
@@ -42,7 +46,7 @@ constexpr int AdServerPort = 47291;
 
 // Lets the answers of house-ad requests made in a frame arrive before the next one, so the
 // frames they land in depend less on the machine's speed.
-void SettleHouseAds(SampleAdServer& server)
+void SettleHouseAds(SampleServers::AdServer& server)
 {
     using namespace std::chrono_literals;
     const std::string base = server.Url("");
@@ -117,6 +121,17 @@ int PlaySession::Run()
             return 2;
         }
     }
+    // Only a run that starts a sample server opens their module and what it links.
+    SampleServers* servers = nullptr;
+    if (options_.adServer.empty() || options_.impressionServer.empty()) {
+        std::string error;
+        servers = OpenSampleServers(options_.serversModule, error);
+        if (!servers) {
+            out_.flush();
+            std::cerr << "larkhaven: cannot open the sample servers: " << error << "\n";
+            return 1;
+        }
+    }
     fs::path dataDir = PrepareDataDir();
     engine::EngineOptions engineOptions;
     engineOptions.contentDir = options_.contentDir;
@@ -127,9 +142,9 @@ int PlaySession::Run()
     engineOptions.seed = options_.seed;
 
     // The demo's impressions go to a collector of its own unless a server is named.
-    std::optional<SampleImpressionCollector> collector;
+    std::unique_ptr<SampleServers::ImpressionCollector> collector;
     if (options_.impressionServer.empty()) {
-        collector.emplace();
+        collector = servers->StartImpressionCollector();
         Pellora::LM::AdsEndpoints::SetImpressionServer(collector->BaseAddress());
         Pellora::LM::AdsEndpoints::SetConnectivityProbe(collector->ProbeAddress());
     } else {
@@ -147,8 +162,8 @@ int PlaySession::Run()
     KV::PelloraAdsManager::UseProvider(std::make_shared<KV::LMSDKAdsProvider>());
     auto javaSide = PrepareKit(options_.grantConsent);
     // House ads come from the sample server on loopback unless the run names another server.
-    std::optional<SampleAdServer> adServer;
-    if (options_.adServer.empty()) adServer.emplace(AdServerPort);
+    std::unique_ptr<SampleServers::AdServer> adServer;
+    if (options_.adServer.empty()) adServer = servers->StartAdServer(AdServerPort);
     UseAdServer(adServer ? adServer->Url("/") : options_.adServer);
     KV::KitServices::Open();
 

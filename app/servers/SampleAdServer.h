@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/servers/SampleServers.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -25,7 +27,7 @@ namespace app {
 // interstitial and rewarded promotions for the units asked for, their creative files are served
 // under "/creatives/", click links redirect to store pages, and POST "/api/event" records the
 // display events it receives. Tests script the answers of a path request by request.
-class SampleAdServer {
+class SampleAdServer : public SampleServers::AdServer {
 public:
     struct Answer {
         Answer(int status = 200, std::string body = {}, std::string contentType = "application/json",
@@ -52,13 +54,13 @@ public:
 
     // On `preferredPort` when it is free (a stable address for repeatable traces), else any port.
     explicit SampleAdServer(int preferredPort = 0);
-    ~SampleAdServer();
+    ~SampleAdServer() override;
     SampleAdServer(const SampleAdServer&) = delete;
     SampleAdServer& operator=(const SampleAdServer&) = delete;
 
     int Port() const { return port_; }
     // "http://127.0.0.1:<port><path>".
-    std::string Url(const std::string& path = "/") const;
+    std::string Url(const std::string& path = "/") const override;
 
     // The next requests at `path` get these answers in order; later ones the usual answer.
     void Script(const std::string& path, std::vector<Answer> answers);
@@ -67,12 +69,13 @@ public:
     std::vector<nlohmann::json> DisplayEvents() const;
 
     // The requests at "/api/" paths received since the last call, identifiers masked, for traces.
-    std::vector<nlohmann::json> TakeApiRequests();
+    std::vector<nlohmann::json> TakeApiRequests() override;
     // Answers given at this path so far.
-    size_t Answered(const std::string& path) const;
+    size_t Answered(const std::string& path) const override;
     // Waits (at most `limit`) until `settled` holds and no request has been open for `quiet`;
     // returns at once when nothing happened since the last call and `settled` holds.
-    void Settle(const std::function<bool()>& settled, std::chrono::milliseconds quiet, std::chrono::milliseconds limit);
+    void Settle(const std::function<bool()>& settled, std::chrono::milliseconds quiet,
+        std::chrono::milliseconds limit) override;
 
     // The queue answered for a queue request.
     nlohmann::json Queue(const nlohmann::json& request) const;

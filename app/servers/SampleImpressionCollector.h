@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/servers/SampleServers.h"
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,16 +20,16 @@ namespace app {
 // impression record to "/send-data/ironsource/v1" or "/send-data/v1", records them and answers
 // {"status":"ok"}; "/generate_204" answers the connectivity probe. A record is known by its
 // "auctionId" and "event_timestamp", so a redelivery counts once.
-class SampleImpressionCollector {
+class SampleImpressionCollector : public SampleServers::ImpressionCollector {
 public:
     SampleImpressionCollector();
-    ~SampleImpressionCollector();
+    ~SampleImpressionCollector() override;
     SampleImpressionCollector(const SampleImpressionCollector&) = delete;
     SampleImpressionCollector& operator=(const SampleImpressionCollector&) = delete;
 
     // "http://127.0.0.1:<port>": the base address the records are posted under.
-    std::string BaseAddress() const;
-    std::string ProbeAddress() const;
+    std::string BaseAddress() const override;
+    std::string ProbeAddress() const override;
 
     // The next answers' status and body; 200 with {"status":"ok"} by default.
     void SetAnswer(int status, std::string body);
@@ -43,7 +45,7 @@ public:
     std::vector<Delivery> Deliveries() const;
     // Distinct records by auctionId and event timestamp, in order of first arrival.
     std::vector<std::string> RecordKeys() const;
-    size_t DistinctCount() const;
+    size_t DistinctCount() const override;
 
 private:
     std::unique_ptr<httplib::Server> server_;
