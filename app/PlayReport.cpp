@@ -11,12 +11,13 @@
 #include "game/construction/ConstructionManager.h"
 #include "game/sale/BargainController.h"
 #include "platform/engine/loop/Engine.h"
+#include "platform/engine/objects/Object.h"
 
 namespace app {
 
 template<class T> T* PlayReport::Cached(engine::Ref<T>& held)
 {
-    if (!held) held = engine::Ref<T>(engine::Scenes().FindFirst<T>());
+    if (!held && scenesChanged_) held = engine::Ref<T>(engine::Scenes().FindFirst<T>());
     return held.Get();
 }
 
@@ -28,6 +29,8 @@ float PlayReport::Balance() const
 
 void PlayReport::Observe()
 {
+    const uint64_t version = engine::Object::HierarchyVersion();
+    scenesChanged_ = std::exchange(seenVersion_, version) != version;
     Cached(hub_);
     Cached(construction_);
     if (Game::FloorStep* step = watched_.Get(); step && step->CurrentState() >= Game::FloorStep::State::Completed) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <iosfwd>
 #include <string>
 
@@ -43,8 +45,8 @@ public:
 private:
     void Track(Game::FloorStep* step, int floor, int index);
     float Balance() const;
-    // Found again only while missing.
-    template<class T> static T* Cached(engine::Ref<T>& held);
+    // Found again only while missing, and only once the scenes have changed since the last look.
+    template<class T> T* Cached(engine::Ref<T>& held);
 
     std::ostream* lines_;
     engine::Ref<KV::MainManager> hub_;
@@ -59,6 +61,9 @@ private:
     int stepsBuilt_ = 0;
     int housesSold_ = 0;
     bool checkpoint_ = false;
+    // Whether the scenes changed since the last frame observed: what was missing may be there now.
+    uint64_t seenVersion_ = ~uint64_t { 0 };
+    bool scenesChanged_ = true;
     bool startBalanceKnown_ = false;
     float startBalance_ = 0.0f;
 };
