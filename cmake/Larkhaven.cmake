@@ -15,34 +15,7 @@ endfunction()
 # file-local name that another source of its program defines too (scripts/unity-apart lists them),
 # except DelegateTest, where g++ 12 sees a false use-after-free once batched.
 set(LARK_UNITY_APART
-  kit/ads/impressions/AdImpressionTracker.cpp
-  kit/ads/mechanisms/BannerMechanism.cpp
-  kit/ads/mediation/IronSourceProvider.cpp
-  kit/ads/sdk/LMSDK.cpp
-  kit/ads/sdk/PropertyList.cpp
-  kit/ads/social/FacebookService.cpp
-  kit/core/container/Core.cpp
-  kit/core/logging/FilteredLogger.cpp
-  kit/core/reflection/ReflectionUtility.cpp
-  kit/core/services/FirebaseRemoteConfigHandler.cpp
-  kit/core/services/FirebaseWrapper.cpp
-  kit/core/utility/SystemLocaleProvider.cpp
-  kit/core/utility/TextUtility.cpp
-  kit/core/web/RequestProcessor.cpp
-  kit/crosspromo/vexo/VexoWaterfallSource.cpp
-  kit/localization/LocalizedLabelController.cpp
-  platform/engine/loop/RoutineScheduler.cpp
-  platform/engine/ui/Screen.cpp
-  platform/sdk/MediationSdk.cpp
-  platform/sdk/SocialSdk.cpp
-  tests/app/StepKindsTest.cpp
   tests/base/DelegateTest.cpp
-  tests/framework/SettingsPanelTest.cpp
-  tests/framework/ShopTest.cpp
-  tests/kit/core/CoreTest.cpp
-  tests/kit/crosspromo/EmbeddedSquareTest.cpp
-  tests/kit/localization/LocalizedTextTest.cpp
-  tests/kit/privacy/PrivacyPolicyViewTest.cpp
 )
 
 function(lark_unity_apart sources)

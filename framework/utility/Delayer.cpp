@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "base/Contains.h"
 #include "base/TaskCompletionSource.h"
 #include "platform/engine/loop/EngineRandom.h"
 #include "platform/engine/loop/Time.h"
@@ -11,15 +12,6 @@
 #include "platform/rx/Observable.h"
 
 namespace KV {
-namespace {
-
-bool Contains(const std::vector<int>& ids, int id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-} // namespace
-
 int Delayer::Delay(float duration, Action action)
 {
     return Start(duration, std::move(action));
@@ -40,19 +32,19 @@ int Delayer::Start(float duration, Action action)
     int id = 0;
     do {
         id = engine::Random().NextInt(0, std::numeric_limits<int>::max());
-    } while (Contains(cancelledDelays, id));
+    } while (base::Contains(cancelledDelays, id));
     DelayAsync(duration, std::move(action), id);
     return id;
 }
 
 void Delayer::CancelDelay(int id)
 {
-    if (!Contains(cancelledDelays, id)) cancelledDelays.push_back(id);
+    if (!base::Contains(cancelledDelays, id)) cancelledDelays.push_back(id);
 }
 
 bool Delayer::IsCancelled(int id)
 {
-    return Contains(cancelledDelays, id);
+    return base::Contains(cancelledDelays, id);
 }
 
 void Delayer::DelayAsync(float duration, Action action, int id)

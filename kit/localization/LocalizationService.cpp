@@ -9,6 +9,7 @@
 #include "kit/core/utility/FontUtility.h"
 #include "kit/core/utility/TextUtility.h"
 
+#include "base/Contains.h"
 #include "base/Utf8.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/Trace.h"
@@ -39,11 +40,6 @@ struct BidiMappings {
         fields.Add("composeMapping", &BidiMappings::composeMapping);
     }
 };
-
-bool Contains(const std::vector<std::string>& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 std::string Glyph(char32_t character)
 {
@@ -168,7 +164,7 @@ void LocalizationService::SetActiveLanguage(const LanguagePtr& language)
     }
     if (language == activeLanguage_) return;
     const auto& cache = controller_.GetAllLanguages();
-    if (std::find(cache.begin(), cache.end(), language) == cache.end() || !controller_.GetLanguage(language->Name())) {
+    if (!base::Contains(cache, language) || !controller_.GetLanguage(language->Name())) {
         Log::ErrorFormat("Attempting to set language '{0}' but it is not defined in Config", language->Name());
         return;
     }
@@ -216,11 +212,11 @@ bool LocalizationService::FontSupportsLanguage(const FontPtr& font, const Langua
     }
     const auto& node = controller_.ConfigNode();
     if (const auto* entry = node ? node->FindFontConfiguration(font->Name()) : nullptr;
-        entry && Contains(entry->unsupportedLanguages, language->Name()))
+        entry && base::Contains(entry->unsupportedLanguages, language->Name()))
         return false;
     auto& record = fontSupport_[FontKey(font)];
-    if (Contains(record.checkedLanguages, language->Name()))
-        return Contains(record.supportedLanguage, language->Name());
+    if (base::Contains(record.checkedLanguages, language->Name()))
+        return base::Contains(record.supportedLanguage, language->Name());
     record.checkedLanguages.push_back(language->Name());
     if (!AllTextsCovered(*font, language)) return false;
     fontSupport_[FontKey(font)].supportedLanguage.push_back(language->Name());
@@ -282,9 +278,7 @@ void LocalizationService::RegisterILanguageChangeObserver(ILanguageChangeObserve
     if (!observer) return;
     {
         std::lock_guard lock(observersLock_);
-        if (std::find(languageChangeObservers_.begin(), languageChangeObservers_.end(), observer) ==
-            languageChangeObservers_.end())
-            languageChangeObservers_.push_back(observer);
+        if (!base::Contains(languageChangeObservers_, observer)) languageChangeObservers_.push_back(observer);
     }
     observer->OnRegisteredToLanguageChanges();
 }

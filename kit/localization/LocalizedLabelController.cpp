@@ -9,6 +9,7 @@
 #include "kit/core/utility/TextUtility.h"
 #include "kit/localization/LocalizationConfigNode.h"
 
+#include "base/Contains.h"
 #include "base/Utf8.h"
 
 #include <algorithm>
@@ -30,11 +31,6 @@ const std::regex& RichTextTag()
 {
     static const std::regex pattern(R"((<\/?\w+>)|(<\w+=("?#\w+"?|\d+)>))");
     return pattern;
-}
-
-bool Contains(const std::vector<char32_t>& characters, char32_t c)
-{
-    return std::find(characters.begin(), characters.end(), c) != characters.end();
 }
 
 bool StartsRightToLeft(const std::string& text)
@@ -294,10 +290,10 @@ Paragraph LocalizedLabelController::GetLogicalTextStructure(const std::string& t
         };
         for (size_t at = 0; at < line.size(); ++at) {
             const char32_t c = line[at];
-            if (Contains(inclusiveWordSplitChars, c)) {
+            if (base::Contains(inclusiveWordSplitChars, c)) {
                 take(at + 1, false);
                 start = at + 1;
-            } else if (Contains(exclusiveWordSplitChars, c)) {
+            } else if (base::Contains(exclusiveWordSplitChars, c)) {
                 if (at > start) take(at, true);
                 start = at + 1;
             } else if (at + 1 == line.size()) {

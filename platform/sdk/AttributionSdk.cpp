@@ -1,37 +1,22 @@
 #include "platform/sdk/AttributionSdk.h"
 
 #include "platform/android/IdentifierMask.h"
+#include "platform/sdk/SdkAgent.h"
 
-#include <mutex>
 #include <stdexcept>
 
 namespace sdk {
 
-namespace {
-
-std::mutex agentMutex;
-std::shared_ptr<AttributionSdk> agent;
-
-} // namespace
-
 AttributionSdk& AttributionSdk::Agent()
 {
-    std::lock_guard lock(agentMutex);
-    if (!agent) agent = std::make_shared<AttributionSdk>();
-    return *agent;
+    return SdkAgent<AttributionSdk>::Get();
 }
 
 std::shared_ptr<AttributionSdk> AttributionSdk::Install(AttributionScript script)
 {
     auto made = std::make_shared<AttributionSdk>();
     made->script = std::move(script);
-    std::shared_ptr<AttributionSdk> old;
-    {
-        std::lock_guard lock(agentMutex);
-        old = std::exchange(agent, made);
-    }
-    if (old) old->dispatcher.Join();
-    return made;
+    return SdkAgent<AttributionSdk>::Install(std::move(made));
 }
 
 nlohmann::ordered_json AttributionSdk::CallbackStringToDictionary(const std::string& text)

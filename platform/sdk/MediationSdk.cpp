@@ -1,17 +1,9 @@
 #include "platform/sdk/MediationSdk.h"
 
 #include "platform/android/IdentifierMask.h"
-
-#include <mutex>
+#include "platform/sdk/SdkAgent.h"
 
 namespace sdk {
-
-namespace {
-
-std::mutex agentMutex;
-std::shared_ptr<MediationSdk> agent;
-
-} // namespace
 
 MediationImpression MediationImpression::Make(std::string adUnit, std::string placement, std::optional<double> revenue)
 {
@@ -58,22 +50,14 @@ MediationScript MediationScript::Autopilot()
 
 MediationSdk& MediationSdk::Agent()
 {
-    std::lock_guard lock(agentMutex);
-    if (!agent) agent = std::make_shared<MediationSdk>();
-    return *agent;
+    return SdkAgent<MediationSdk>::Get();
 }
 
 std::shared_ptr<MediationSdk> MediationSdk::Install(MediationScript script)
 {
     auto made = std::make_shared<MediationSdk>();
     made->script = std::move(script);
-    std::shared_ptr<MediationSdk> old;
-    {
-        std::lock_guard lock(agentMutex);
-        old = std::exchange(agent, made);
-    }
-    if (old) old->dispatcher.Join();
-    return made;
+    return SdkAgent<MediationSdk>::Install(std::move(made));
 }
 
 void MediationSdk::SetListener(MediationListener* listener)

@@ -1,35 +1,18 @@
 #include "platform/sdk/SocialSdk.h"
 
 #include "platform/android/IdentifierMask.h"
-
-#include <mutex>
+#include "platform/sdk/SdkAgent.h"
 
 namespace sdk {
 
-namespace {
-
-std::mutex agentMutex;
-std::shared_ptr<SocialSdk> agent;
-
-} // namespace
-
 SocialSdk& SocialSdk::Agent()
 {
-    std::lock_guard lock(agentMutex);
-    if (!agent) agent = std::make_shared<SocialSdk>();
-    return *agent;
+    return SdkAgent<SocialSdk>::Get();
 }
 
 std::shared_ptr<SocialSdk> SocialSdk::Install()
 {
-    auto made = std::make_shared<SocialSdk>();
-    std::shared_ptr<SocialSdk> old;
-    {
-        std::lock_guard lock(agentMutex);
-        old = std::exchange(agent, made);
-    }
-    if (old) old->dispatcher.Join();
-    return made;
+    return SdkAgent<SocialSdk>::Install(std::make_shared<SocialSdk>());
 }
 
 void SocialSdk::Init(SocialInitOptions options)

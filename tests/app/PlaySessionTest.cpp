@@ -4,20 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "base/TemporaryFolder.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
-std::filesystem::path ShippedContent()
-{
-    const char* content = std::getenv("LARK_CONTENT_DIR");
-    return content ? content : "content";
-}
+using support::ShippedContent;
 
 // One run of the command over `dataDir`; what it printed.
 std::string Play(

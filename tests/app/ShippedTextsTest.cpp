@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "game/GameInstall.h"
 #include "kit/core/container/Core.h"
 #include "platform/engine/loop/Engine.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
@@ -27,13 +27,12 @@ TEST(ShippedTextsTest, UpgradeNamesAndTipsComeInTheDeviceLanguage)
         { "ChineseSimplified", "速度", "按住屏幕，让机器持续工作。" },
         { "Arabic", "السرعة", "المس الشاشة باستمرار لتبقى الآلات تعمل." },
     };
-    const char* content = std::getenv("LARK_CONTENT_DIR");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         Tavelund::Core::ResetFacade();
         base::TemporaryFolder data;
         engine::EngineOptions options;
-        options.contentDir = content ? content : "content";
+        options.contentDir = support::ShippedContent();
         options.paths.dataPath = options.contentDir;
         options.paths.persistentDataPath = data.Path();
         options.paths.temporaryCachePath = data.Path() / "cache";

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -11,10 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "base/TemporaryFolder.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
 using nlohmann::json;
+using support::ShippedContent;
 
 // Every kind of construction step the game has.
 const std::set<std::string> StepKinds = {
@@ -26,12 +27,6 @@ const std::set<std::string> StepKinds = {
     "StoneFillerStep",
     "WaterStep",
 };
-
-std::filesystem::path ShippedContent()
-{
-    const char* content = std::getenv("LARK_CONTENT_DIR");
-    return content ? content : "content";
-}
 
 json ReadScene(const std::string& path)
 {

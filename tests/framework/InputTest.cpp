@@ -15,7 +15,7 @@ using KV::Managers::Events::EventArgs;
 using KV::Managers::Events::Vector3Args;
 
 // What the bus and the stationary channel received, copied during the call.
-struct Heard {
+struct HeardHolds {
     std::vector<std::string> events;
     std::vector<glm::vec3> samples;
 
@@ -38,9 +38,9 @@ protected:
         engine::Screen::SetSize(1000, 500);
         Hub();
         auto& bus = KV::MainManager::Instance().EventManager();
-        bus.Register(EventTypes::OnHoldStart, BusCallback::Bind<&Heard::Start>(&heard), false);
-        bus.Register(EventTypes::OnHoldFinish, BusCallback::Bind<&Heard::Finish>(&heard), false);
-        bus.RegisterOnStationary(BusCallback::Bind<&Heard::Sample>(&heard), false);
+        bus.Register(EventTypes::OnHoldStart, BusCallback::Bind<&HeardHolds::Start>(&heard), false);
+        bus.Register(EventTypes::OnHoldFinish, BusCallback::Bind<&HeardHolds::Finish>(&heard), false);
+        bus.RegisterOnStationary(BusCallback::Bind<&HeardHolds::Sample>(&heard), false);
         engine::Object& object = Engine().GetScenes().CreateObject("InputArea");
         auto& rect = object.AddComponent<engine::RectTransform>();
         rect.SetAnchorMin({ 0, 0 });
@@ -65,7 +65,7 @@ protected:
         return stick;
     }
 
-    Heard heard;
+    HeardHolds heard;
 };
 
 TEST_F(InputTest, JoystickClampsTheKnobToItsRangeAndNormalisesTheOutput)

@@ -13,7 +13,7 @@ namespace {
 using KV::Managers::Events::BusCallback;
 using KV::Managers::Events::EventArgs;
 
-struct Heard {
+struct HeardPauses {
     std::vector<std::string> events;
     void Pause(EventArgs*) { events.push_back("pause"); }
     void Resume(EventArgs*) { events.push_back("resume"); }
@@ -34,8 +34,8 @@ protected:
             hub.levelManager = levels;
         });
         auto& bus = KV::MainManager::Instance().EventManager();
-        bus.Register(EventTypes::OnPause, BusCallback::Bind<&Heard::Pause>(&heard), false);
-        bus.Register(EventTypes::OnResume, BusCallback::Bind<&Heard::Resume>(&heard), false);
+        bus.Register(EventTypes::OnPause, BusCallback::Bind<&HeardPauses::Pause>(&heard), false);
+        bus.Register(EventTypes::OnResume, BusCallback::Bind<&HeardPauses::Resume>(&heard), false);
 
         engine::Object& object = Engine().GetScenes().CreateObject("Settings");
         object.AddComponent<engine::CanvasGroup>();
@@ -49,7 +49,7 @@ protected:
     }
 
     KV::LevelManager* levels = nullptr;
-    Heard heard;
+    HeardPauses heard;
 };
 
 TEST_F(SettingsPanelTest, ShowingItStopsGameTimeWithinAThirdOfASecondAndClosingItResumes)

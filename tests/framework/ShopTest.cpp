@@ -17,7 +17,7 @@ using KV::Managers::Events::EventArgs;
 using KV::Managers::Events::EventRunner;
 using KV::Managers::Events::StringArgs;
 
-struct Heard {
+struct HeardShopEvents {
     std::vector<std::string> bought;
     int selects = 0;
     int closes = 0;
@@ -56,9 +56,9 @@ protected:
         });
         if (money > 0) EventRunner::EarnCurrency(0, money, false);
         auto& bus = KV::MainManager::Instance().EventManager();
-        bus.Register(EventTypes::OnBoughtShopItem, BusCallback::Bind<&Heard::Bought>(&heard), false);
-        bus.Register(EventTypes::SelectBundle, BusCallback::Bind<&Heard::Select>(&heard), false);
-        bus.Register(EventTypes::ShopClose, BusCallback::Bind<&Heard::Close>(&heard), false);
+        bus.Register(EventTypes::OnBoughtShopItem, BusCallback::Bind<&HeardShopEvents::Bought>(&heard), false);
+        bus.Register(EventTypes::SelectBundle, BusCallback::Bind<&HeardShopEvents::Select>(&heard), false);
+        bus.Register(EventTypes::ShopClose, BusCallback::Bind<&HeardShopEvents::Close>(&heard), false);
 
         engine::Object& panel = Engine().GetScenes().CreateObject("Shop");
         panel.AddComponent<engine::CanvasGroup>();
@@ -106,7 +106,7 @@ protected:
     KV::CurrencyManager* store = nullptr;
     KV::ShopManager* shop = nullptr;
     KV::ShopMenu* menu = nullptr;
-    Heard heard;
+    HeardShopEvents heard;
 };
 
 TEST_F(ShopTest, AFreshInstallOwnsAndEquipsTheDefaultBundleOnly)

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "framework/boot/EditorGameSettings.h"
 #include "framework/boot/KVSceneBehaviour.h"
 #include "framework/boot/MainManager.h"
@@ -18,6 +16,7 @@
 #include "game/water/WaterStep.h"
 #include "platform/engine/loop/Prefs.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ShippedContent.h"
 
 namespace gametest {
 namespace {
@@ -26,11 +25,7 @@ namespace {
 // the vehicles leave behind is what a player sees.
 class ShippedFieldWorkTest : public support::EngineFixture {
 protected:
-    std::filesystem::path ContentDir() const override
-    {
-        const char* content = std::getenv("LARK_CONTENT_DIR");
-        return content ? content : "content";
-    }
+    std::filesystem::path ContentDir() const override { return support::ShippedContent(); }
 
     void SetUp() override
     {

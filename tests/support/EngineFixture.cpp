@@ -1,13 +1,12 @@
 #include "tests/support/EngineFixture.h"
 
-#include <cstdlib>
+#include "tests/support/ShippedContent.h"
 
 namespace support {
 
 std::filesystem::path EngineFixture::ContentDir() const
 {
-    const char* content = std::getenv("LARK_CONTENT_DIR");
-    return content ? std::filesystem::path(content) : std::filesystem::path("content");
+    return ShippedContent();
 }
 
 void EngineFixture::SetUp()

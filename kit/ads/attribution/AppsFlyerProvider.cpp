@@ -21,9 +21,7 @@ using Tavelund::Logging::Log;
 
 namespace {
 
-using Plain = base::Delegate<void()>;
-
-sdk::AttributionSdk& Agent()
+sdk::AttributionSdk& AttributionAgent()
 {
     return sdk::AttributionSdk::Agent();
 }
@@ -41,7 +39,7 @@ void SetUserProperty(const std::string& name, const std::string& value)
         analytics->SetUserPropertyString(name, value);
 }
 
-std::string TextOf(const AdsDictionary& value)
+std::string ValueText(const AdsDictionary& value)
 {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
@@ -52,16 +50,17 @@ AppsFlyerProvider::~AppsFlyerProvider() = default;
 
 void AppsFlyerProvider::OnDestroy()
 {
-    Agent().DropListener(this);
+    AttributionAgent().DropListener(this);
     if (subscribedToCore_)
-        Core::InitializationSucceeded.Remove(Plain::Bind<&AppsFlyerProvider::SendAdditionalData>(this));
+        Core::InitializationSucceeded.Remove(
+            base::Delegate<void()>::Bind<&AppsFlyerProvider::SendAdditionalData>(this));
 }
 
 void AppsFlyerProvider::Initialize(const std::string& appId, const std::string& devKey)
 {
     engine::Console::Info("START APPS FLYER INITIALIZE ");
     useCustomUserId_ = UsesCustomUserIdLocally();
-    Agent().initSDK(devKey, appId, this);
+    AttributionAgent().initSDK(devKey, appId, this);
     if (!useCustomUserId_) StartAppsFlyer();
     // Counted from here, so a custom user id that never comes does not hold the ads forever.
     StartRoutine(AfterRealSeconds(ConversionTimeout, [this] {
@@ -75,16 +74,16 @@ void AppsFlyerProvider::StartAppsFlyer()
     if (!useCustomUserId_ && !UsesCustomUserIdLocally()) {
         if (auto analytics = KitService<Tavelund::Firebase::IFirebaseService>()) {
             auto id = analytics->AppInstanceId();
-            if (id && !id->empty()) Agent().setCustomerUserId(*id);
+            if (id && !id->empty()) AttributionAgent().setCustomerUserId(*id);
         }
     }
     Log::Info("AppsFlyerProvider :: StartAppsFlyer");
-    Agent().startSDK();
-    Agent().adRevenueStart();
+    AttributionAgent().startSDK();
+    AttributionAgent().adRevenueStart();
     sdkStarted_ = true;
     if (KitInitialized()) SendAdditionalData();
     if (!subscribedToCore_) {
-        Core::InitializationSucceeded.Add(Plain::Bind<&AppsFlyerProvider::SendAdditionalData>(this));
+        Core::InitializationSucceeded.Add(base::Delegate<void()>::Bind<&AppsFlyerProvider::SendAdditionalData>(this));
         subscribedToCore_ = true;
     }
 }
@@ -104,7 +103,7 @@ std::map<std::string, std::string> AppsFlyerProvider::AdditionalData()
 void AppsFlyerProvider::SendAdditionalData()
 {
     try {
-        Agent().setAdditionalData(AdditionalData());
+        AttributionAgent().setAdditionalData(AdditionalData());
     } catch (const std::exception& error) {
         Log::Error("AppsFlyerProvider :: SendAdditionalData Problem with ");
         Log::ErrorFormat("Error while sending AppsFlyer Additional Metadata.\n{0}\n{1}", std::string(error.what()),
@@ -115,7 +114,7 @@ void AppsFlyerProvider::SendAdditionalData()
 void AppsFlyerProvider::SetCustomUserId(const std::string& customerId)
 {
     Log::InfoFormat("AppsFlyerProvider :: SetCustomUserId=>{0}", android::MaskIdentifier(customerId));
-    Agent().setCustomerUserId(customerId);
+    AttributionAgent().setCustomerUserId(customerId);
     if (useCustomUserId_ && !sdkStarted_) StartAppsFlyer();
 }
 
@@ -123,18 +122,18 @@ void AppsFlyerProvider::SetConsent(bool consent)
 {
     hasGdprConsent_ = consent;
     // A declined analytics consent keeps identifiers on the device.
-    Agent().setSharingIdentifiers(consent);
+    AttributionAgent().setSharingIdentifiers(consent);
 }
 
 void AppsFlyerProvider::AttributeAndOpenStore(
     const std::string& appId, const std::string& campaign, const std::map<std::string, std::string>& parameters)
 {
-    Agent().attributeAndOpenStore(appId, campaign, parameters);
+    AttributionAgent().attributeAndOpenStore(appId, campaign, parameters);
 }
 
 void AppsFlyerProvider::SetUninstallToken(const std::string& token)
 {
-    Agent().updateServerUninstallToken(token);
+    AttributionAgent().updateServerUninstallToken(token);
 }
 
 void AppsFlyerProvider::onConversionDataSuccess(const std::string& conversionData)
@@ -145,12 +144,12 @@ void AppsFlyerProvider::onConversionDataSuccess(const std::string& conversionDat
         if (data.contains("af_status") && !data["af_status"].is_null()) {
             std::string source = "organic";
             if (data["af_status"] == "Non-organic" && data.contains("media_source") && !data["media_source"].is_null())
-                source = TextOf(data["media_source"]);
+                source = ValueText(data["media_source"]);
             SetUserProperty("ad_network", source);
             engine::Prefs().SetString(AdSourceKey, source);
         }
         if (data.contains("campaign") && !data["campaign"].is_null())
-            SetUserProperty("campaign", TextOf(data["campaign"]));
+            SetUserProperty("campaign", ValueText(data["campaign"]));
     } catch (const std::exception& error) {
         engine::Console::Warning(std::string("AppsFlyerProvider :: onConversionDataSuccess :: ") + error.what());
     }

@@ -27,9 +27,6 @@ using Tavelund::Logging::Log;
 
 namespace {
 
-using ConfigHandler = base::Delegate<void(const RemoteConfigValues&)>;
-using Plain = base::Delegate<void()>;
-
 std::function<int64_t()>& UnixClock()
 {
     static std::function<int64_t()> clock;
@@ -152,8 +149,8 @@ void AdImpressionTracker::Initialize()
 {
     client_ = std::make_unique<net::HttpClient>(AdsEndpoints::ClientSettings());
     if (KitInitialized()) BindRemoteConfig();
-    Core::InitializationSucceeded.Add(Plain::Bind<&AdImpressionTracker::BindRemoteConfig>(this));
-    Core::WillDeinitialize.Add(Plain::Bind<&AdImpressionTracker::UnbindRemoteConfig>(this));
+    Core::InitializationSucceeded.Add(base::Delegate<void()>::Bind<&AdImpressionTracker::BindRemoteConfig>(this));
+    Core::WillDeinitialize.Add(base::Delegate<void()>::Bind<&AdImpressionTracker::UnbindRemoteConfig>(this));
     lifetimeRevenue_ = 0;
     if (engine::Prefs().HasKey(LifetimeRevenueKey)) {
         if (auto saved = base::ParseDouble(engine::Prefs().GetString(LifetimeRevenueKey))) lifetimeRevenue_ = *saved;
@@ -167,8 +164,8 @@ void AdImpressionTracker::Initialize()
 
 void AdImpressionTracker::OnDestroy()
 {
-    Core::InitializationSucceeded.Remove(Plain::Bind<&AdImpressionTracker::BindRemoteConfig>(this));
-    Core::WillDeinitialize.Remove(Plain::Bind<&AdImpressionTracker::UnbindRemoteConfig>(this));
+    Core::InitializationSucceeded.Remove(base::Delegate<void()>::Bind<&AdImpressionTracker::BindRemoteConfig>(this));
+    Core::WillDeinitialize.Remove(base::Delegate<void()>::Bind<&AdImpressionTracker::UnbindRemoteConfig>(this));
     UnbindRemoteConfig();
 }
 
@@ -178,7 +175,8 @@ void AdImpressionTracker::BindRemoteConfig()
     auto service = RemoteConfigService();
     if (!service) return;
     if (service->IsRemoteConfigLoaded()) GetConfiguration(service->RemoteConfig());
-    service->RemoteConfigLoadingSucceeded().Add(ConfigHandler::Bind<&AdImpressionTracker::GetConfiguration>(this));
+    service->RemoteConfigLoadingSucceeded().Add(
+        IFirebaseRemoteConfigService::LoadedHandler::Bind<&AdImpressionTracker::GetConfiguration>(this));
     remoteConfig_ = service;
 }
 
@@ -186,7 +184,7 @@ void AdImpressionTracker::UnbindRemoteConfig()
 {
     if (auto service = remoteConfig_.lock())
         service->RemoteConfigLoadingSucceeded().Remove(
-            ConfigHandler::Bind<&AdImpressionTracker::GetConfiguration>(this));
+            IFirebaseRemoteConfigService::LoadedHandler::Bind<&AdImpressionTracker::GetConfiguration>(this));
     remoteConfig_.reset();
 }
 

@@ -17,13 +17,6 @@ constexpr float DefaultRefreshTime = 20.0f;
 
 BannerMechanism* instance = nullptr;
 
-using Plain = base::Delegate<void()>;
-
-double Now()
-{
-    return engine::Time().RealTime();
-}
-
 } // namespace
 
 BannerMechanism* BannerMechanism::Instance()
@@ -39,7 +32,7 @@ bool BannerMechanism::BannerOnScreen()
 void BannerMechanism::Awake()
 {
     instance = this;
-    auto after = Plain::Bind<&BannerMechanism::AfterFullscreenAd>(this);
+    auto after = base::Delegate<void()>::Bind<&BannerMechanism::AfterFullscreenAd>(this);
     LMSDK::InterstitialCloseEvent.Add(after);
     LMSDK::InterstitialFailEvent.Add(after);
     LMSDK::VideoCancelEvent.Add(after);
@@ -49,7 +42,7 @@ void BannerMechanism::Awake()
 
 void BannerMechanism::OnDestroy()
 {
-    auto after = Plain::Bind<&BannerMechanism::AfterFullscreenAd>(this);
+    auto after = base::Delegate<void()>::Bind<&BannerMechanism::AfterFullscreenAd>(this);
     LMSDK::InterstitialCloseEvent.Remove(after);
     LMSDK::InterstitialFailEvent.Remove(after);
     LMSDK::VideoCancelEvent.Remove(after);
@@ -57,16 +50,19 @@ void BannerMechanism::OnDestroy()
     LMSDK::VideoSuccessEvent.Remove(after);
     SetAdsProvider(nullptr);
     if (currentlyDisplayedCrossPromoBanner_)
-        currentlyDisplayedCrossPromoBanner_->Shown.Remove(Plain::Bind<&BannerMechanism::HouseBannerShown>(this));
+        currentlyDisplayedCrossPromoBanner_->Shown.Remove(
+            base::Delegate<void()>::Bind<&BannerMechanism::HouseBannerShown>(this));
     *alive_ = false;
     if (instance == this) instance = nullptr;
 }
 
 void BannerMechanism::SetAdsProvider(IAdsProvider* provider)
 {
-    if (adsProvider_) adsProvider_->BannerShowEvent.Remove(Plain::Bind<&BannerMechanism::CatchBanner>(this));
+    if (adsProvider_)
+        adsProvider_->BannerShowEvent.Remove(base::Delegate<void()>::Bind<&BannerMechanism::CatchBanner>(this));
     adsProvider_ = provider;
-    if (adsProvider_) adsProvider_->BannerShowEvent.Add(Plain::Bind<&BannerMechanism::CatchBanner>(this));
+    if (adsProvider_)
+        adsProvider_->BannerShowEvent.Add(base::Delegate<void()>::Bind<&BannerMechanism::CatchBanner>(this));
 }
 
 void BannerMechanism::ShowBanner()
@@ -76,14 +72,15 @@ void BannerMechanism::ShowBanner()
     bannerShouldBeShowed_ = true;
     ReadRefreshTime();
     timerRunning_ = true;
-    timer_ = Now();
+    timer_ = engine::Time().RealTime();
     ReadInterval();
     if (interval_ > 0 && count_ % interval_ == 0) {
         vexoOnScreen_ = true;
         if (!currentlyDisplayedCrossPromoBanner_)
             currentlyDisplayedCrossPromoBanner_ = HouseAds::GetAd(HouseAdUnit::Banner);
         if (currentlyDisplayedCrossPromoBanner_) {
-            currentlyDisplayedCrossPromoBanner_->Shown.Add(Plain::Bind<&BannerMechanism::HouseBannerShown>(this));
+            currentlyDisplayedCrossPromoBanner_->Shown.Add(
+                base::Delegate<void()>::Bind<&BannerMechanism::HouseBannerShown>(this));
             currentlyDisplayedCrossPromoBanner_->Show();
         }
         if (adsProvider_) adsProvider_->HideBanner();
@@ -136,13 +133,13 @@ void BannerMechanism::ReadInterval()
 
 void BannerMechanism::HideBanner(bool userAction)
 {
-    if (vexoOnScreen_) vexoBannerTime_ += Now() - timer_;
+    if (vexoOnScreen_) vexoBannerTime_ += engine::Time().RealTime() - timer_;
     if (userAction) bannerShouldBeShowed_ = false;
     bannerOnScreen_ = false;
     vexoOnScreen_ = false;
     timerRunning_ = false;
     if (auto& banner = currentlyDisplayedCrossPromoBanner_) {
-        banner->Shown.Remove(Plain::Bind<&BannerMechanism::HouseBannerShown>(this));
+        banner->Shown.Remove(base::Delegate<void()>::Bind<&BannerMechanism::HouseBannerShown>(this));
         if (vexoBannerTime_ > refreshTimer_) {
             banner->Destroy();
             banner.reset();
@@ -175,7 +172,7 @@ void BannerMechanism::CatchBanner()
 
 void BannerMechanism::Update()
 {
-    if (!timerRunning_ || Now() - timer_ <= refreshTimer_ || interval_ == 0) return;
+    if (!timerRunning_ || engine::Time().RealTime() - timer_ <= refreshTimer_ || interval_ == 0) return;
     HideBanner(false);
     ShowBanner();
 }

@@ -27,14 +27,7 @@ using Tavelund::Privacy::IConsentService;
 
 namespace {
 
-using ConsentHandler = base::Delegate<void(ConsentType, ConsentStatus)>;
-
-double Now()
-{
-    return engine::Time().RealTime();
-}
-
-sdk::MediationSdk& Agent()
+sdk::MediationSdk& MediationAgent()
 {
     return sdk::MediationSdk::Agent();
 }
@@ -60,9 +53,10 @@ IronSourceProvider::~IronSourceProvider() = default;
 void IronSourceProvider::OnDestroy()
 {
     *alive_ = false;
-    if (listening_) Agent().SetListener(nullptr);
+    if (listening_) MediationAgent().SetListener(nullptr);
     if (auto consent = KitService<IConsentService>())
-        consent->RemoveConsentStatusChanged(ConsentHandler::Bind<&IronSourceProvider::OnConsentStatusChanged>(this));
+        consent->RemoveConsentStatusChanged(
+            IConsentService::StatusChangedHandler::Bind<&IronSourceProvider::OnConsentStatusChanged>(this));
 }
 
 void IronSourceProvider::After(double seconds, std::function<void()> call)
@@ -92,13 +86,13 @@ void IronSourceProvider::Initialize(bool autoInterstitialCaching)
     Log::Info("START Init IronSource");
     interstitialCaching_ = autoInterstitialCaching;
     std::string applicationKey = LMSDK::GetLocalParameter("IronSource_id");
-    Agent().adQualityInitialize(applicationKey);
+    MediationAgent().adQualityInitialize(applicationKey);
     auto& trackerObject = engine::Scenes().CreateObject("AdImpressionTracker", &GetTransform());
     impressionTracker_ = &trackerObject.AddComponent<AdImpressionTracker>();
     impressionTracker_->Initialize();
     SetSegment();
-    Agent().setClientSideCallbacks(true);
-    Agent().SetListener(this);
+    MediationAgent().setClientSideCallbacks(true);
+    MediationAgent().SetListener(this);
     listening_ = true;
     isBannerVisible_ = false;
     bannerShowed_ = false;
@@ -106,14 +100,15 @@ void IronSourceProvider::Initialize(bool autoInterstitialCaching)
     ChangeConsent(consent_);
     // Privacy-policy answers given later reach the mediation too.
     if (auto consent = KitService<IConsentService>())
-        consent->AddConsentStatusChanged(ConsentHandler::Bind<&IronSourceProvider::OnConsentStatusChanged>(this));
-    Agent().setUserId(sdk::AttributionSdk::Agent().getAppsFlyerId());
+        consent->AddConsentStatusChanged(
+            IConsentService::StatusChangedHandler::Bind<&IronSourceProvider::OnConsentStatusChanged>(this));
+    MediationAgent().setUserId(sdk::AttributionSdk::Agent().getAppsFlyerId());
     std::string testSuite = LMSDK::GetParameter("IS_TEST_SUITE_ON");
     std::transform(
         testSuite.begin(), testSuite.end(), testSuite.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (testSuite == "TRUE") Agent().setMetaData("is_test_suite", "enable");
-    Agent().shouldTrackNetworkState(true);
-    Agent().init(applicationKey);
+    if (testSuite == "TRUE") MediationAgent().setMetaData("is_test_suite", "enable");
+    MediationAgent().shouldTrackNetworkState(true);
+    MediationAgent().init(applicationKey);
     Log::Info("END Init IronSource");
 }
 
@@ -126,9 +121,9 @@ void IronSourceProvider::OnConsentStatusChanged(ConsentType type, ConsentStatus 
 void IronSourceProvider::ChangeConsent(bool consent)
 {
     consent_ = consent;
-    Agent().adQualitySetUserConsent(consent_);
-    Agent().setConsent(consent_);
-    Agent().setMetaData("do_not_sell", consent_ ? "false" : "true");
+    MediationAgent().adQualitySetUserConsent(consent_);
+    MediationAgent().setConsent(consent_);
+    MediationAgent().setMetaData("do_not_sell", consent_ ? "false" : "true");
 }
 
 void IronSourceProvider::SetSegment()
@@ -146,7 +141,7 @@ void IronSourceProvider::SetSegment()
     for (const auto& [name, value] : parameters)
         text += (text.empty() ? "" : ",") + name + "=" + value;
     Log::InfoFormat("IronSourceProvider :: onSegmentReceivedEvent :: {0}", text);
-    Agent().setSegment(parameters);
+    MediationAgent().setSegment(parameters);
 }
 
 void IronSourceProvider::OnInitializationCompleted()
@@ -296,7 +291,7 @@ void IronSourceProvider::OnBannerLoaded()
 
 void IronSourceProvider::OnBannerLoadFailed(const std::string&)
 {
-    Agent().destroyBanner();
+    MediationAgent().destroyBanner();
     isBannerVisible_ = false;
     isBannerCached_ = false;
     isBannerCaching_ = false;
@@ -311,12 +306,12 @@ void IronSourceProvider::OnBannerClicked()
 
 bool IronSourceProvider::IsInterstitialStillCaching() const
 {
-    return whileCachingInterstitial_ && Now() - lastInterstitialCacheTime_ < ResetAdsCacheTime;
+    return whileCachingInterstitial_ && engine::Time().RealTime() - lastInterstitialCacheTime_ < ResetAdsCacheTime;
 }
 
 bool IronSourceProvider::IsBannerStillCaching() const
 {
-    return isBannerCaching_ && Now() - lastBannerCacheTime_ < ResetAdsCacheTime;
+    return isBannerCaching_ && engine::Time().RealTime() - lastBannerCacheTime_ < ResetAdsCacheTime;
 }
 
 void IronSourceProvider::LoadInterstitial()
@@ -328,16 +323,16 @@ void IronSourceProvider::LoadInterstitial()
     Log::Info("IronSourceProvider :: LoadInterstitial");
     GetInterstitialRequestEvent.Raise();
     whileCachingInterstitial_ = true;
-    lastInterstitialCacheTime_ = Now();
-    Agent().loadInterstitial();
+    lastInterstitialCacheTime_ = engine::Time().RealTime();
+    MediationAgent().loadInterstitial();
 }
 
 bool IronSourceProvider::IsInterstitialReady(const std::string& placement)
 {
     if (!ironSourceInitialized_) return false;
     CheckConsent();
-    bool ready = Agent().isInterstitialReady();
-    if (!Agent().isInterstitialPlacementCapped(placement) && ready) return true;
+    bool ready = MediationAgent().isInterstitialReady();
+    if (!MediationAgent().isInterstitialPlacementCapped(placement) && ready) return true;
     if (!ready) LoadInterstitial();
     return false;
 }
@@ -347,26 +342,26 @@ void IronSourceProvider::ShowAdWithLocation(const std::string& placement)
     if (!ironSourceInitialized_) return;
     CheckConsent();
     if (isAdShow_) return;
-    if (Agent().isInterstitialPlacementCapped(placement) || !Agent().isInterstitialReady()) {
+    if (MediationAgent().isInterstitialPlacementCapped(placement) || !MediationAgent().isInterstitialReady()) {
         LoadInterstitial();
         return;
     }
     lastInterstitialPlacement_ = placement;
     isAdShow_ = true;
-    Agent().showInterstitial(placement);
+    MediationAgent().showInterstitial(placement);
 }
 
 void IronSourceProvider::StartCachingInterstitial()
 {
     CheckConsent();
-    if (!Agent().isInterstitialReady()) LoadInterstitial();
+    if (!MediationAgent().isInterstitialReady()) LoadInterstitial();
 }
 
 bool IronSourceProvider::IsVideoAvailable(const std::string& placement)
 {
     if (!ironSourceInitialized_) return false;
     CheckConsent();
-    return Agent().isRewardedVideoAvailable() && !Agent().isRewardedVideoPlacementCapped(placement);
+    return MediationAgent().isRewardedVideoAvailable() && !MediationAgent().isRewardedVideoPlacementCapped(placement);
 }
 
 void IronSourceProvider::ShowVideo(const std::string& placement)
@@ -380,7 +375,7 @@ void IronSourceProvider::ShowVideo(const std::string& placement)
         GetVideoRequestEvent.Raise();
         wasRewarded_ = false;
         AddToCounter("lmsdk_showed_video", 1);
-        Agent().showRewardedVideo(placement);
+        MediationAgent().showRewardedVideo(placement);
         Log::Info("IronSourceProvider :: showRewardedVideo OK");
         return;
     }
@@ -397,7 +392,7 @@ void IronSourceProvider::ShowBanner()
     if (isBannerCached_) {
         isBannerVisible_ = true;
         BannerShowEvent.Raise();
-        Agent().displayBanner();
+        MediationAgent().displayBanner();
     } else {
         LoadBanner();
     }
@@ -408,8 +403,8 @@ void IronSourceProvider::LoadBanner()
     if (ironSourceInitialized_) {
         isBannerCaching_ = true;
         isBannerCached_ = false;
-        lastBannerCacheTime_ = Now();
-        Agent().loadBanner("SMART", "BOTTOM");
+        lastBannerCacheTime_ = engine::Time().RealTime();
+        MediationAgent().loadBanner("SMART", "BOTTOM");
         return;
     }
     After(1.0, [this] {
@@ -430,7 +425,7 @@ void IronSourceProvider::HideBannerAd()
 {
     if (!ironSourceInitialized_) return;
     isBannerVisible_ = false;
-    Agent().hideBanner();
+    MediationAgent().hideBanner();
     AtEndOfFrame([this] {
         Log::Info("IronSourceProvider OnBannerHide");
         BannerHideEvent.Raise();
@@ -439,7 +434,7 @@ void IronSourceProvider::HideBannerAd()
 
 void IronSourceProvider::OnApplicationPause(bool paused)
 {
-    Agent().onApplicationPause(paused);
+    MediationAgent().onApplicationPause(paused);
 }
 
 } // namespace Pellora::LM

@@ -70,10 +70,7 @@ SdkRun* CurrentRun()
     return engine::PerEngine<SdkRun>::Find();
 }
 
-using Plain = base::Delegate<void()>;
 using Placed = base::Delegate<void(const std::string&)>;
-using ConfigHandler = base::Delegate<void(const RemoteConfigValues&)>;
-using ConsentHandler = base::Delegate<void(ConsentType, ConsentStatus)>;
 
 void Trace(std::string_view step, nlohmann::json fields = nlohmann::json::object())
 {
@@ -139,8 +136,10 @@ struct LMSDK::State {
     {
         Log::Info("LMSDK :: OnCoreInitialization");
         if (auto service = KitService<IConsentService>()) {
-            service->RemoveConsentStatusChanged(ConsentHandler::Bind<&State::OnConsentStatusChanged>(this));
-            service->AddConsentStatusChanged(ConsentHandler::Bind<&State::OnConsentStatusChanged>(this));
+            service->RemoveConsentStatusChanged(
+                IConsentService::StatusChangedHandler::Bind<&State::OnConsentStatusChanged>(this));
+            service->AddConsentStatusChanged(
+                IConsentService::StatusChangedHandler::Bind<&State::OnConsentStatusChanged>(this));
             consent = service;
         } else {
             Log::Error("LMSDK :: OnCoreInitialization :: no consent service; attribution and ads wait for one");
@@ -150,7 +149,8 @@ struct LMSDK::State {
                 Log::Info("LMSDK :: OnCoreInitialization :: IsRemoteConfigInitialized");
                 FetchRemoteConfig();
             } else if (!initializedWaiter.lock()) {
-                remote->FirebaseRemoteConfigInitializedSuccessful().Add(Plain::Bind<&State::FetchRemoteConfig>(this));
+                remote->FirebaseRemoteConfigInitializedSuccessful().Add(
+                    base::Delegate<void()>::Bind<&State::FetchRemoteConfig>(this));
                 initializedWaiter = remote;
             }
         }
@@ -167,13 +167,15 @@ struct LMSDK::State {
     void OnCoreDeinitialization()
     {
         if (auto service = consent.lock())
-            service->RemoveConsentStatusChanged(ConsentHandler::Bind<&State::OnConsentStatusChanged>(this));
+            service->RemoveConsentStatusChanged(
+                IConsentService::StatusChangedHandler::Bind<&State::OnConsentStatusChanged>(this));
     }
 
     void FetchRemoteConfig()
     {
         if (auto waiter = initializedWaiter.lock())
-            waiter->FirebaseRemoteConfigInitializedSuccessful().Remove(Plain::Bind<&State::FetchRemoteConfig>(this));
+            waiter->FirebaseRemoteConfigInitializedSuccessful().Remove(
+                base::Delegate<void()>::Bind<&State::FetchRemoteConfig>(this));
         initializedWaiter.reset();
         Log::Info("LMSDK :: OnFirebaseRemoteConfigInitializedSuccessfulEvent");
         Log::Info("LMSDK :: FetchRemoteConfig");
@@ -184,16 +186,18 @@ struct LMSDK::State {
     {
         auto remote = RemoteConfig();
         if (!remote || testerWaiter.lock()) return;
-        remote->RemoteConfigLoadingSucceeded().Add(ConfigHandler::Bind<&State::OnTesterConfigLoaded>(this));
-        remote->RemoteConfigLoadingFailed().Add(Plain::Bind<&State::UnhookTesterGUI>(this));
+        remote->RemoteConfigLoadingSucceeded().Add(
+            IFirebaseRemoteConfigService::LoadedHandler::Bind<&State::OnTesterConfigLoaded>(this));
+        remote->RemoteConfigLoadingFailed().Add(base::Delegate<void()>::Bind<&State::UnhookTesterGUI>(this));
         testerWaiter = remote;
     }
 
     void UnhookTesterGUI()
     {
         if (auto remote = testerWaiter.lock()) {
-            remote->RemoteConfigLoadingSucceeded().Remove(ConfigHandler::Bind<&State::OnTesterConfigLoaded>(this));
-            remote->RemoteConfigLoadingFailed().Remove(Plain::Bind<&State::UnhookTesterGUI>(this));
+            remote->RemoteConfigLoadingSucceeded().Remove(
+                IFirebaseRemoteConfigService::LoadedHandler::Bind<&State::OnTesterConfigLoaded>(this));
+            remote->RemoteConfigLoadingFailed().Remove(base::Delegate<void()>::Bind<&State::UnhookTesterGUI>(this));
         }
     }
 
@@ -216,7 +220,7 @@ struct LMSDK::State {
             return;
         }
         if (!social.lock()) {
-            service->SdkInitialized.Add(Plain::Bind<&State::OnSocialSdkInitialized>(this));
+            service->SdkInitialized.Add(base::Delegate<void()>::Bind<&State::OnSocialSdkInitialized>(this));
             social = service;
         }
     }
@@ -224,7 +228,7 @@ struct LMSDK::State {
     void OnSocialSdkInitialized()
     {
         if (auto service = social.lock())
-            service->SdkInitialized.Remove(Plain::Bind<&State::OnSocialSdkInitialized>(this));
+            service->SdkInitialized.Remove(base::Delegate<void()>::Bind<&State::OnSocialSdkInitialized>(this));
         social.reset();
         FbInitComplete.Raise();
     }
@@ -242,15 +246,16 @@ struct LMSDK::State {
         }
         if (!engine::Scenes().FindObject("BannerMechanism")) {
             auto& banner = AddChild<BannerMechanism>(owner.GetObject(), "BannerMechanism");
-            banner.BannerShown.Add(Plain::Bind<&State::RaiseBannerDisplay>(this));
+            banner.BannerShown.Add(base::Delegate<void()>::Bind<&State::RaiseBannerDisplay>(this));
         }
         if (!adsInitialized && appsFlyer && CheckIfIdfaReady()) {
             auto remote = RemoteConfig();
             if (Local("initialize_after_remote_config") == "TRUE" && remote && !remote->IsRemoteConfigLoaded()) {
                 if (!waitingForFetch) {
                     remote->RemoteConfigLoadingSucceeded().Add(
-                        ConfigHandler::Bind<&State::WaitForFetchSuccessfulConfig>(this));
-                    remote->RemoteConfigLoadingFailed().Add(Plain::Bind<&State::WaitForFetchFailConfig>(this));
+                        IFirebaseRemoteConfigService::LoadedHandler::Bind<&State::WaitForFetchSuccessfulConfig>(this));
+                    remote->RemoteConfigLoadingFailed().Add(
+                        base::Delegate<void()>::Bind<&State::WaitForFetchFailConfig>(this));
                     fetchWaiter = remote;
                     waitingForFetch = true;
                 }
@@ -266,7 +271,7 @@ struct LMSDK::State {
         Trace("attribution.start");
         auto& provider = AddChild<AppsFlyerProvider>(owner.GetObject(), "AppsFlyerProvider");
         appsFlyer = &provider;
-        provider.ReceivedConversionData.Add(Plain::Bind<&State::OnReceivedConversionData>(this));
+        provider.ReceivedConversionData.Add(base::Delegate<void()>::Bind<&State::OnReceivedConversionData>(this));
         provider.SetConsent(service.GetConsentStatus(ConsentType::Analytics) == ConsentStatus::Granted);
         provider.Initialize(Local("AppsFlyer_appId"), Local("AppsFlyer_devKey"));
         if (!customUserId.empty()) provider.SetCustomUserId(customUserId);
@@ -276,8 +281,9 @@ struct LMSDK::State {
     {
         if (auto remote = fetchWaiter.lock()) {
             remote->RemoteConfigLoadingSucceeded().Remove(
-                ConfigHandler::Bind<&State::WaitForFetchSuccessfulConfig>(this));
-            remote->RemoteConfigLoadingFailed().Remove(Plain::Bind<&State::WaitForFetchFailConfig>(this));
+                IFirebaseRemoteConfigService::LoadedHandler::Bind<&State::WaitForFetchSuccessfulConfig>(this));
+            remote->RemoteConfigLoadingFailed().Remove(
+                base::Delegate<void()>::Bind<&State::WaitForFetchFailConfig>(this));
         }
         fetchWaiter.reset();
     }
@@ -322,7 +328,7 @@ struct LMSDK::State {
         }
         if (Local("wait_for_deeplink") == "TRUE" && appsFlyer && !appsFlyer->HasConversionData()) {
             Trace("ads.conversionWait");
-            appsFlyer->ReceivedConversionData.Add(Plain::Bind<&State::InitAds>(this));
+            appsFlyer->ReceivedConversionData.Add(base::Delegate<void()>::Bind<&State::InitAds>(this));
             co_return;
         }
         InitAds();
@@ -330,7 +336,7 @@ struct LMSDK::State {
 
     void InitAds()
     {
-        if (appsFlyer) appsFlyer->ReceivedConversionData.Remove(Plain::Bind<&State::InitAds>(this));
+        if (appsFlyer) appsFlyer->ReceivedConversionData.Remove(base::Delegate<void()>::Bind<&State::InitAds>(this));
         auto service = consent.lock();
         if (!service || engine::PerEngine<SdkRun>::Get().initializationComplete) return;
         engine::PerEngine<SdkRun>::Get().initializationComplete = true;
@@ -353,18 +359,18 @@ struct LMSDK::State {
     void SetAdEvents(IAdsProvider& provider)
     {
         auto& interstitial = *interstitialMechanism;
-        interstitial.InterstitialCloseEvent.Add(Plain::Bind<&State::RaiseInterstitialClose>(this));
+        interstitial.InterstitialCloseEvent.Add(base::Delegate<void()>::Bind<&State::RaiseInterstitialClose>(this));
         interstitial.InterstitialDisplayEvent.Add(Placed::Bind<&State::OnInterstitialDisplay>(this));
-        interstitial.InterstitialClickEvent.Add(Plain::Bind<&State::RaiseInterstitialClick>(this));
-        interstitial.InterstitialFailEvent.Add(Plain::Bind<&State::RaiseInterstitialFail>(this));
+        interstitial.InterstitialClickEvent.Add(base::Delegate<void()>::Bind<&State::RaiseInterstitialClick>(this));
+        interstitial.InterstitialFailEvent.Add(base::Delegate<void()>::Bind<&State::RaiseInterstitialFail>(this));
         auto& rewarded = *rewardedMechanism;
-        rewarded.VideoCachedSuccessfulEvent.Add(Plain::Bind<&State::OnVideoCached>(this));
-        rewarded.VideoCanceledEvent.Add(Plain::Bind<&State::OnVideoCanceled>(this));
-        rewarded.VideoClickEvent.Add(Plain::Bind<&State::RaiseVideoClick>(this));
-        rewarded.VideoSuccessEvent.Add(Plain::Bind<&State::RaiseVideoSuccess>(this));
+        rewarded.VideoCachedSuccessfulEvent.Add(base::Delegate<void()>::Bind<&State::OnVideoCached>(this));
+        rewarded.VideoCanceledEvent.Add(base::Delegate<void()>::Bind<&State::OnVideoCanceled>(this));
+        rewarded.VideoClickEvent.Add(base::Delegate<void()>::Bind<&State::RaiseVideoClick>(this));
+        rewarded.VideoSuccessEvent.Add(base::Delegate<void()>::Bind<&State::RaiseVideoSuccess>(this));
         rewarded.VideoFailEvent.Add(Placed::Bind<&State::OnVideoFail>(this));
         rewarded.VideoDisplayEvent.Add(Placed::Bind<&State::OnVideoDisplay>(this));
-        provider.BannerShowEvent.Add(Plain::Bind<&State::OnProviderBannerShow>(this));
+        provider.BannerShowEvent.Add(base::Delegate<void()>::Bind<&State::OnProviderBannerShow>(this));
     }
 
     static void Raise(const char* name, base::ThreadSafeEvent<>& event)
@@ -422,15 +428,16 @@ struct LMSDK::State {
 
     void Unsubscribe()
     {
-        Core::InitializationSucceeded.Remove(Plain::Bind<&State::OnCoreInitialization>(this));
-        Core::WillDeinitialize.Remove(Plain::Bind<&State::OnCoreDeinitialization>(this));
+        Core::InitializationSucceeded.Remove(base::Delegate<void()>::Bind<&State::OnCoreInitialization>(this));
+        Core::WillDeinitialize.Remove(base::Delegate<void()>::Bind<&State::OnCoreDeinitialization>(this));
         OnCoreDeinitialization();
         StopWaitingForFetch();
         UnhookTesterGUI();
         if (auto waiter = initializedWaiter.lock())
-            waiter->FirebaseRemoteConfigInitializedSuccessful().Remove(Plain::Bind<&State::FetchRemoteConfig>(this));
+            waiter->FirebaseRemoteConfigInitializedSuccessful().Remove(
+                base::Delegate<void()>::Bind<&State::FetchRemoteConfig>(this));
         if (auto service = social.lock())
-            service->SdkInitialized.Remove(Plain::Bind<&State::OnSocialSdkInitialized>(this));
+            service->SdkInitialized.Remove(base::Delegate<void()>::Bind<&State::OnSocialSdkInitialized>(this));
     }
 };
 
@@ -465,8 +472,8 @@ void LMSDK::StartLMSDK()
     state.deviceRegionMechanism = &AddChild<DeviceRegionMechanism>(root, "DeviceRegionMechanism");
     state.analyticsTracker = &AddChild<AnalyticsTracker>(root, "AnalyticsTracker");
     if (KitInitialized()) state.OnCoreInitialization();
-    Core::InitializationSucceeded.Add(Plain::Bind<&State::OnCoreInitialization>(&state));
-    Core::WillDeinitialize.Add(Plain::Bind<&State::OnCoreDeinitialization>(&state));
+    Core::InitializationSucceeded.Add(base::Delegate<void()>::Bind<&State::OnCoreInitialization>(&state));
+    Core::WillDeinitialize.Add(base::Delegate<void()>::Bind<&State::OnCoreDeinitialization>(&state));
 }
 
 LMSDK* LMSDK::Instance()

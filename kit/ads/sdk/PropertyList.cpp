@@ -25,7 +25,7 @@ std::string TakeText(char* text)
     return value;
 }
 
-std::string TextOf(plist_t node)
+std::string NodeText(plist_t node)
 {
     switch (plist_get_node_type(node)) {
     case PLIST_STRING: {
@@ -76,7 +76,7 @@ std::optional<PropertyList::Values> PropertyList::Parse(std::string_view data, s
         plist_t value = nullptr;
         plist_dict_next_item(root, iter, &key, &value);
         if (!key) break;
-        values[TakeText(key)] = TextOf(value);
+        values[TakeText(key)] = NodeText(value);
     }
     free(iter);
     return values;

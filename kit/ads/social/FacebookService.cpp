@@ -19,9 +19,7 @@ namespace {
 constexpr const char* Service = "FacebookService";
 constexpr const char* Module = "Tavelund.Facebook";
 
-using ConsentHandler = base::Delegate<void(ConsentType, ConsentStatus)>;
-
-sdk::SocialSdk& Agent()
+sdk::SocialSdk& SocialAgent()
 {
     return sdk::SocialSdk::Agent();
 }
@@ -70,7 +68,8 @@ void FacebookService::OnInitialize()
             configNode_ = *node;
     }
     if (auto consent = Core::GetService<IConsentService>()) {
-        consent->AddConsentStatusChanged(ConsentHandler::Bind<&FacebookService::OnConsentStatusChanged>(this));
+        consent->AddConsentStatusChanged(
+            IConsentService::StatusChangedHandler::Bind<&FacebookService::OnConsentStatusChanged>(this));
         listening_ = true;
     } else {
         Log::Error("FacebookService :: Initialize :: no consent service; the social SDK's consent is not synced");
@@ -82,18 +81,19 @@ void FacebookService::OnDeinitialize()
 {
     if (!listening_) return;
     if (auto consent = Core::GetService<IConsentService>())
-        consent->RemoveConsentStatusChanged(ConsentHandler::Bind<&FacebookService::OnConsentStatusChanged>(this));
+        consent->RemoveConsentStatusChanged(
+            IConsentService::StatusChangedHandler::Bind<&FacebookService::OnConsentStatusChanged>(this));
     listening_ = false;
 }
 
 bool FacebookService::IsSdkInitialized() const
 {
-    return Agent().IsInitialized();
+    return SocialAgent().IsInitialized();
 }
 
 bool FacebookService::IsLoggedIn() const
 {
-    return Agent().IsLoggedIn();
+    return SocialAgent().IsLoggedIn();
 }
 
 void FacebookService::InitializeSdk()
@@ -115,14 +115,14 @@ void FacebookService::InitializeSdk()
     options.onInitComplete = [this, alive] {
         if (alive.lock()) OnInitComplete();
     };
-    Agent().Init(std::move(options));
+    SocialAgent().Init(std::move(options));
 }
 
 void FacebookService::OnInitComplete()
 {
     Log::InfoFormat("{0} :: {1}", std::string(Service), std::string("OnInitComplete"));
     ApplyConsents();
-    Agent().ActivateApp();
+    SocialAgent().ActivateApp();
     SdkInitialized.Raise();
 }
 
@@ -151,11 +151,11 @@ void FacebookService::ApplyConsent(ConsentType type, ConsentStatus status)
     if (status == ConsentStatus::Unknown) return;
     bool granted = status == ConsentStatus::Granted;
     if (type == ConsentType::Analytics)
-        Agent().SetAutoLogAppEventsEnabled(granted);
+        SocialAgent().SetAutoLogAppEventsEnabled(granted);
     else if (type == ConsentType::AdvertisingIdentifier)
-        Agent().SetAdvertiserTrackingEnabled(granted);
+        SocialAgent().SetAdvertiserTrackingEnabled(granted);
     else if (type == ConsentType::PrivacyPolicy && granted)
-        Agent().SetDataProcessingOptions({});
+        SocialAgent().SetDataProcessingOptions({});
 }
 
 void FacebookService::OnConsentStatusChanged(ConsentType type, ConsentStatus status)
@@ -173,74 +173,74 @@ void FacebookService::FacebookLogin(
     const std::vector<std::string>& permissions, bool readPermission, std::function<void(const LoginResult&)> callback)
 {
     if (readPermission)
-        Agent().LogInWithReadPermissions(permissions, Wrap(std::move(callback)));
+        SocialAgent().LogInWithReadPermissions(permissions, Wrap(std::move(callback)));
     else
-        Agent().LogInWithPublishPermissions(permissions, Wrap(std::move(callback)));
+        SocialAgent().LogInWithPublishPermissions(permissions, Wrap(std::move(callback)));
 }
 
 void FacebookService::FacebookLogout()
 {
-    Agent().LogOut();
+    SocialAgent().LogOut();
 }
 
 void FacebookService::LogEvent(const std::string& name)
 {
-    Agent().LogAppEvent(name, std::nullopt, {});
+    SocialAgent().LogAppEvent(name, std::nullopt, {});
 }
 
 void FacebookService::LogEvent(const std::string& name, std::optional<float> valueToSum, const Parameters& parameters)
 {
-    Agent().LogAppEvent(name, valueToSum, parameters);
+    SocialAgent().LogAppEvent(name, valueToSum, parameters);
 }
 
 void FacebookService::LogPurchase(float value, const std::string& currency)
 {
-    Agent().LogPurchase(value, currency, {});
+    SocialAgent().LogPurchase(value, currency, {});
 }
 
 void FacebookService::LogPurchase(float value, const std::string& currency, const Parameters& parameters)
 {
-    Agent().LogPurchase(value, currency, parameters);
+    SocialAgent().LogPurchase(value, currency, parameters);
 }
 
 void FacebookService::LogLevelEvent(int level)
 {
-    Agent().LogAppEvent("fb_mobile_level_achieved", std::nullopt, { { "fb_level", std::to_string(level) } });
+    SocialAgent().LogAppEvent("fb_mobile_level_achieved", std::nullopt, { { "fb_level", std::to_string(level) } });
 }
 
 void FacebookService::LogCompletedTutorial(const std::string& contentId, bool success)
 {
-    Agent().LogAppEvent("fb_mobile_tutorial_completion", std::nullopt,
+    SocialAgent().LogAppEvent("fb_mobile_tutorial_completion", std::nullopt,
         { { "fb_content_id", contentId }, { "fb_success", success ? "1" : "0" } });
 }
 
 void FacebookService::LogSpentCreditsEvent(
     const std::string& contentId, const std::string& contentType, float totalValue)
 {
-    Agent().LogAppEvent(
+    SocialAgent().LogAppEvent(
         "fb_mobile_spent_credits", totalValue, { { "fb_content_id", contentId }, { "fb_content_type", contentType } });
 }
 
 void FacebookService::GraphApiCall(
     const std::string& query, const std::string& httpMethod, std::function<void(const GraphApiResult&)> callback)
 {
-    Agent().API(query, httpMethod, {}, Wrap(std::move(callback)));
+    SocialAgent().API(query, httpMethod, {}, Wrap(std::move(callback)));
 }
 
 void FacebookService::GraphApiCall(const std::string& query, const std::string& httpMethod, const Parameters& form,
     std::function<void(const GraphApiResult&)> callback)
 {
-    Agent().API(query, httpMethod, form, Wrap(std::move(callback)));
+    SocialAgent().API(query, httpMethod, form, Wrap(std::move(callback)));
 }
 
 void FacebookService::ShareLink(const std::string& link, std::function<void(const ShareResult&)> callback)
 {
-    Agent().ShareLink(link, "", "", Wrap(std::move(callback)));
+    SocialAgent().ShareLink(link, "", "", Wrap(std::move(callback)));
 }
 
 void FacebookService::Invite(const std::string& message, std::function<void(const InviteResult&)> callback)
 {
-    Agent().AppRequest(message, Wrap(std::move(callback)));
+    SocialAgent().AppRequest(message, Wrap(std::move(callback)));
 }
 
 } // namespace Tavelund::Facebook

@@ -12,14 +12,14 @@ namespace Tavelund::Assets {
 
 namespace {
 
-struct Loaded {
+struct LoadedBundleList {
     std::mutex mutex;
     std::vector<std::shared_ptr<AssetBundle>> bundles;
 };
 
-Loaded& LoadedBundles()
+LoadedBundleList& LoadedBundles()
 {
-    static Loaded loaded;
+    static LoadedBundleList loaded;
     return loaded;
 }
 

@@ -13,23 +13,12 @@
 #include "kit/core/reflection/ReflectionUtility.h"
 
 #include <stdexcept>
-#include <typeindex>
 
 namespace Tavelund::Assets {
 
 using Logging::Log;
 using Utility::FileUtility;
 using Utility::TargetDirectory;
-
-namespace {
-
-std::string TypeNameOf(const AssetRequest& request)
-{
-    const auto* type = Utility::ReflectionUtility::Registry().Find(std::type_index(typeid(request)));
-    return type ? type->FullName() : typeid(request).name();
-}
-
-} // namespace
 
 void AssetsResourcesLoader::LoadResourceFromFile(
     const std::shared_ptr<AssetRequest>& request, const std::string& relativePath, TargetDirectory target)
@@ -50,7 +39,8 @@ void AssetsResourcesLoader::LoadResourceFromFile(
         return;
     }
     request->SetState(AssetRequestState::Idle);
-    Exceptions::Throw(std::invalid_argument("Unsupported AssetRequest type: " + TypeNameOf(*request) + "."));
+    Exceptions::Throw(std::invalid_argument(
+        "Unsupported AssetRequest type: " + Utility::ReflectionUtility::TypeNameOf(typeid(*request)) + "."));
 }
 
 std::string AssetsResourcesLoader::FullPathFor(

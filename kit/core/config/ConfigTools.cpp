@@ -25,29 +25,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct State {
+struct ToolsState {
     ConfigStorage storage;
     std::shared_ptr<Config> cachedConfig;
     bool isConfigFileUnchanged = false;
 };
 
-State& Current()
+ToolsState& Tools()
 {
-    static State state;
+    static ToolsState state;
     return state;
 }
 
 // What the host did not set comes from the running engine.
 const engine::Resources* ResourcesInUse()
 {
-    if (const auto* resources = Current().storage.resources) return resources;
+    if (const auto* resources = Tools().storage.resources) return resources;
     auto* running = engine::Engine::TryCurrent();
     return running ? &running->GetResources() : nullptr;
 }
 
 engine::Preferences* PreferencesInUse()
 {
-    if (auto* preferences = Current().storage.preferences) return preferences;
+    if (auto* preferences = Tools().storage.preferences) return preferences;
     auto* running = engine::Engine::TryCurrent();
     return running ? &running->GetPreferences() : nullptr;
 }
@@ -55,7 +55,7 @@ engine::Preferences* PreferencesInUse()
 PatchFileOps& FileOps()
 {
     static PatchFileOps defaultOps;
-    auto& ops = Current().storage.fileOps;
+    auto& ops = Tools().storage.fileOps;
     return ops ? *ops : defaultOps;
 }
 
@@ -186,19 +186,19 @@ void PatchFileOps::Remove(const fs::path& file)
 
 void ConfigTools::SetStorage(ConfigStorage storage)
 {
-    Current().storage = std::move(storage);
+    Tools().storage = std::move(storage);
 }
 
 fs::path ConfigTools::ConfigTargetDirectory()
 {
-    const auto& configured = Current().storage.persistentDataPath;
+    const auto& configured = Tools().storage.persistentDataPath;
     auto* running = engine::Engine::TryCurrent();
     return configured.empty() && running ? running->GetApplication().Paths().persistentDataPath : configured;
 }
 
 std::shared_ptr<Config> ConfigTools::LoadConfig(bool forceReload)
 {
-    auto& state = Current();
+    auto& state = Tools();
     if (!state.cachedConfig || forceReload) state.cachedConfig = LoadConfigFromFile();
     return state.cachedConfig;
 }
@@ -228,7 +228,7 @@ std::shared_ptr<Config> ConfigTools::LoadConfigFromFile()
 
 void ConfigTools::ResetConfigCache()
 {
-    Current().cachedConfig.reset();
+    Tools().cachedConfig.reset();
 }
 
 std::optional<std::string> ConfigTools::ReadConfigResource()
@@ -251,7 +251,7 @@ std::optional<std::string> ConfigTools::LoadConfigText(bool checkStreamingAssets
         ConfigLog::Warning("Local config not found");
         return std::nullopt;
     }
-    Current().isConfigFileUnchanged = ValidateHash(*text);
+    Tools().isConfigFileUnchanged = ValidateHash(*text);
     return text;
 }
 
@@ -320,7 +320,7 @@ std::shared_ptr<PropertyTree> ConfigTools::ThreeWayMerge(
 
 std::string ConfigTools::GetConfigHash()
 {
-    const auto& configured = Current().storage.configHash;
+    const auto& configured = Tools().storage.configHash;
     return configured ? *configured : ConfigHash::HashValue();
 }
 
@@ -336,7 +336,7 @@ bool ConfigTools::ValidateHash(std::string_view text)
 
 bool ConfigTools::IsConfigFileUnchanged()
 {
-    return Current().isConfigFileUnchanged;
+    return Tools().isConfigFileUnchanged;
 }
 
 } // namespace Tavelund::Data

@@ -70,7 +70,7 @@ std::unique_ptr<Facade>& FacadeSlot()
 }
 
 // Made on first use: loads the configuration and starts the kit when it asks for that.
-Facade& Current()
+Facade& CurrentFacade()
 {
     auto& facade = FacadeSlot();
     if (!facade) {
@@ -85,7 +85,7 @@ Facade& Current()
 
 void FinishStop(std::function<void()> callback)
 {
-    auto& facade = Current();
+    auto& facade = CurrentFacade();
     // Nothing of the kit's network or file work outlives its stop.
     Web::RequestProcessor::Shutdown();
     Utility::BackgroundWorker::Shutdown();
@@ -99,32 +99,32 @@ void FinishStop(std::function<void()> callback)
 
 bool Core::IsInitialized()
 {
-    return Current().container.IsInitialized();
+    return CurrentFacade().container.IsInitialized();
 }
 bool Core::IsInitializing()
 {
-    return Current().container.IsInitializing();
+    return CurrentFacade().container.IsInitializing();
 }
 bool Core::IsDeinitializing()
 {
-    return Current().isDeinitializing;
+    return CurrentFacade().isDeinitializing;
 }
 bool Core::IsShuttingDown()
 {
-    return Current().isShuttingDown;
+    return CurrentFacade().isShuttingDown;
 }
 std::shared_ptr<Data::Config> Core::Config()
 {
-    return Current().config;
+    return CurrentFacade().config;
 }
 std::shared_ptr<IRemoteConfigHandler> Core::RemoteConfigHandler()
 {
-    return Current().remoteConfigHandler;
+    return CurrentFacade().remoteConfigHandler;
 }
 
 void Core::Initialize(std::function<void(bool)> callback)
 {
-    auto& facade = Current();
+    auto& facade = CurrentFacade();
     if (facade.container.IsInitialized() || facade.container.IsInitializing()) return;
     Raise(WillInitialize, "WillInitialize");
     facade.container.RunLocalConfigurationStep();
@@ -153,14 +153,14 @@ void Core::RequestBack()
 
 engine::Scene& Core::Scene()
 {
-    auto& scene = Current().scene;
+    auto& scene = CurrentFacade().scene;
     if (!scene || !scene->IsLoaded()) scene = engine::Ref<engine::Scene>(engine::Scenes().CreateScene("Core"));
     return *scene;
 }
 
 void Core::DestroyKitObjects()
 {
-    auto& scene = Current().scene;
+    auto& scene = CurrentFacade().scene;
     if (!scene || !scene->IsLoaded()) return;
     for (size_t i = 0; i < scene->RootCount(); ++i)
         engine::Destroy(scene->RootAt(i));
@@ -168,12 +168,12 @@ void Core::DestroyKitObjects()
 
 void Core::Deinitialize(std::function<void()> callback)
 {
-    auto& facade = Current();
+    auto& facade = CurrentFacade();
     Raise(WillDeinitialize, "WillDeinitialize");
     facade.isDeinitializing = true;
     auto proceed = [callback = std::move(callback)] {
         DestroyKitObjects();
-        Current().container.Deinitialize(true, [callback] { FinishStop(callback); });
+        CurrentFacade().container.Deinitialize(true, [callback] { FinishStop(callback); });
     };
     if (auto states = States())
         states->ShutDown(proceed);
@@ -183,7 +183,7 @@ void Core::Deinitialize(std::function<void()> callback)
 
 void Core::ShutDown(bool clearServiceInstances, std::function<void()> callback)
 {
-    auto& facade = Current();
+    auto& facade = CurrentFacade();
     facade.isShuttingDown = true;
     Raise(WillDeinitialize, "WillDeinitialize");
     facade.isDeinitializing = true;
@@ -203,7 +203,7 @@ bool Core::IsCreated()
 
 void Core::Touch()
 {
-    Current();
+    CurrentFacade();
 }
 
 void Core::ResetFacade()
@@ -213,12 +213,12 @@ void Core::ResetFacade()
 
 Instance Core::FindService(const TypeInfo* type)
 {
-    return Current().container.FindService(type);
+    return CurrentFacade().container.FindService(type);
 }
 
 Instance Core::SlotOf(const TypeInfo* type)
 {
-    auto& slots = Current().slots;
+    auto& slots = CurrentFacade().slots;
     auto found = slots.find(type);
     return found == slots.end() ? Instance {} : found->second;
 }

@@ -17,12 +17,6 @@ size_t SegmentCount(std::string_view category)
     return static_cast<size_t>(std::count(category.begin(), category.end(), '.')) + 1;
 }
 
-std::string TypeNameOf(const ILoggerOutputConfig& config)
-{
-    const auto* type = ReflectionUtility::Registry().Find(std::type_index(typeid(config)));
-    return type ? type->FullName() : typeid(config).name();
-}
-
 void Replace(std::string& text, std::string_view what, std::string_view with)
 {
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -97,7 +91,8 @@ std::vector<CategoryConfig> FilteredLogger::SortedCategories(const ILoggerOutput
     }
     if (!duplicates.empty()) {
         Write(Severity::Warning, 0, LogMessage([&] {
-            std::string text = "Output config '" + TypeNameOf(config) + "' contains duplicate categories:\n";
+            std::string text = "Output config '" + ReflectionUtility::TypeNameOf(typeid(config)) +
+                "' contains duplicate categories:\n";
             for (const auto& name : duplicates)
                 text += name + "\n";
             return text +
@@ -119,8 +114,8 @@ void FilteredLogger::AddConfig(const ConfigPtr& config)
     }
     auto output = OutputFor(*config);
     if (!output) {
-        EngineConsoleOutput::Write(
-            Severity::Error, "Logger output of config '" + TypeNameOf(*config) + "' could not be created");
+        EngineConsoleOutput::Write(Severity::Error,
+            "Logger output of config '" + ReflectionUtility::TypeNameOf(typeid(*config)) + "' could not be created");
         return;
     }
     OutputConfiguration entry { config, output, SortedCategories(*config) };

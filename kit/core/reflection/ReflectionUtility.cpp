@@ -19,7 +19,7 @@ struct RegistryState {
     bool built = false;
 };
 
-RegistryState& State()
+RegistryState& SharedRegistry()
 {
     static RegistryState state;
     return state;
@@ -27,7 +27,7 @@ RegistryState& State()
 
 TypeRegistry& MutableRegistry()
 {
-    auto& state = State();
+    auto& state = SharedRegistry();
     std::lock_guard lock(state.mutex);
     if (!state.built) {
         state.built = true;
@@ -39,7 +39,7 @@ TypeRegistry& MutableRegistry()
     return state.registry;
 }
 
-std::string_view Trim(std::string_view text)
+std::string_view TrimSpaces(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
@@ -51,7 +51,7 @@ std::string_view Trim(std::string_view text)
 std::string_view TypePartOf(std::string_view qualifiedName)
 {
     auto comma = qualifiedName.rfind(',');
-    return comma == std::string_view::npos ? qualifiedName : Trim(qualifiedName.substr(0, comma));
+    return comma == std::string_view::npos ? qualifiedName : TrimSpaces(qualifiedName.substr(0, comma));
 }
 
 // "[[A, M],[B, N]]" -> {"A, M", "B, N"}
@@ -74,7 +74,7 @@ std::vector<std::string> SplitGenericArguments(std::string_view arguments)
 
 void ReflectionUtility::AddTypeRegistration(TypeRegistrationFunction registration)
 {
-    auto& state = State();
+    auto& state = SharedRegistry();
     std::lock_guard lock(state.mutex);
     if (state.built)
         registration(state.registry);
@@ -102,6 +102,12 @@ bool ReflectionUtility::TryGetType(std::string_view fullName, const TypeInfo*& t
     return type != nullptr;
 }
 
+std::string ReflectionUtility::TypeNameOf(const std::type_info& type)
+{
+    const TypeInfo* registered = Registry().Find(std::type_index(type));
+    return registered ? registered->FullName() : type.name();
+}
+
 std::string ReflectionUtility::StripAssemblyFullyQualifiedTypeName(std::string_view name)
 {
     static const std::regex pattern(R"(, ((Culture|PublicKeyToken)=\w*)|(, Version=\d+.\d+.\d+.\d+))");
@@ -112,13 +118,13 @@ const TypeInfo* ReflectionUtility::GetTypeIncludingFormerNames(std::string_view 
 {
     if (typeName.empty()) return nullptr;
     std::string stripped = StripAssemblyFullyQualifiedTypeName(typeName);
-    std::string_view name = Trim(stripped);
+    std::string_view name = TrimSpaces(stripped);
     std::string_view moduleName;
     if (!name.ends_with("]]")) {
         auto comma = name.rfind(',');
         if (comma != std::string_view::npos) {
-            moduleName = Trim(name.substr(comma + 1));
-            name = Trim(name.substr(0, comma));
+            moduleName = TrimSpaces(name.substr(comma + 1));
+            name = TrimSpaces(name.substr(0, comma));
         }
     }
     if (const TypeInfo* type = GetType(name)) return type;

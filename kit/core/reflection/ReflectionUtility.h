@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace Tavelund::Utility {
@@ -35,6 +36,8 @@ public:
     static const TypeInfo* GetType(std::string_view fullName);
     static bool TryGetType(std::string_view fullName, const TypeInfo*& type);
     template<class T> static const TypeInfo* TypeOf() { return Registry().Find<T>(); }
+    // The registered full name of the type, else the compiler's name for it.
+    static std::string TypeNameOf(const std::type_info& type);
 
     static const TypeInfo* GetTypeIncludingFormerNames(std::string_view typeName);
     static void AddFormerTypeName(const TypeInfo& type, std::string_view previousName);

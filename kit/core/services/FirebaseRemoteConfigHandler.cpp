@@ -17,7 +17,6 @@ using Logging::Log;
 namespace {
 
 using Trigger = base::Delegate<void()>;
-using Loaded = base::Delegate<void(const Firebase::RemoteConfigValues&)>;
 
 } // namespace
 
@@ -66,7 +65,8 @@ void FirebaseRemoteConfigHandler::Deinitialize(std::function<void()> done)
 void FirebaseRemoteConfigHandler::Fetch()
 {
     StopWaitingForTriggers();
-    remoteConfig->RemoteConfigLoadingSucceeded() += Loaded::Bind<&FirebaseRemoteConfigHandler::OnLoaded>(this);
+    remoteConfig->RemoteConfigLoadingSucceeded() +=
+        Firebase::IFirebaseRemoteConfig::LoadedHandler::Bind<&FirebaseRemoteConfigHandler::OnLoaded>(this);
     remoteConfig->RemoteConfigLoadingFailed() += Trigger::Bind<&FirebaseRemoteConfigHandler::OnFailed>(this);
     Log::Info("Fetching remote config.");
     remoteConfig->FetchRemoteConfig();
@@ -110,7 +110,8 @@ void FirebaseRemoteConfigHandler::StopWaitingForTriggers()
 void FirebaseRemoteConfigHandler::StopWaitingForFetch()
 {
     if (!remoteConfig) return;
-    remoteConfig->RemoteConfigLoadingSucceeded() -= Loaded::Bind<&FirebaseRemoteConfigHandler::OnLoaded>(this);
+    remoteConfig->RemoteConfigLoadingSucceeded() -=
+        Firebase::IFirebaseRemoteConfig::LoadedHandler::Bind<&FirebaseRemoteConfigHandler::OnLoaded>(this);
     remoteConfig->RemoteConfigLoadingFailed() -= Trigger::Bind<&FirebaseRemoteConfigHandler::OnFailed>(this);
 }
 

@@ -18,7 +18,7 @@ struct Implementations {
     std::shared_ptr<IFirebaseRemoteConfig> remoteConfig;
 };
 
-Implementations& State()
+Implementations& Installed()
 {
     static Implementations state;
     return state;
@@ -26,7 +26,7 @@ Implementations& State()
 
 template<class I> std::shared_ptr<I> Find(std::shared_ptr<I>& cached, const char* missing)
 {
-    std::lock_guard lock(State().mutex);
+    std::lock_guard lock(Installed().mutex);
     if (cached) return cached;
     auto types = ReflectionUtility::GetInheritingTypes(ReflectionUtility::TypeOf<I>());
     if (types.empty()) throw std::runtime_error(missing);
@@ -41,19 +41,19 @@ template<class I> std::shared_ptr<I> Find(std::shared_ptr<I>& cached, const char
 
 std::shared_ptr<IFirebase> FirebaseWrapper::Firebase()
 {
-    return Find(State().firebase, "No Firebase implementation found.");
+    return Find(Installed().firebase, "No Firebase implementation found.");
 }
 
 void FirebaseWrapper::Forget()
 {
-    std::lock_guard lock(State().mutex);
-    State().firebase.reset();
-    State().remoteConfig.reset();
+    std::lock_guard lock(Installed().mutex);
+    Installed().firebase.reset();
+    Installed().remoteConfig.reset();
 }
 
 std::shared_ptr<IFirebaseRemoteConfig> FirebaseRemoteConfigWrapper::FirebaseRemoteConfig()
 {
-    return Find(State().remoteConfig, "No Firebase Remote Config implementation found.");
+    return Find(Installed().remoteConfig, "No Firebase Remote Config implementation found.");
 }
 
 } // namespace Tavelund::Firebase

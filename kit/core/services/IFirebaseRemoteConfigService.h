@@ -11,6 +11,8 @@ namespace Tavelund::Firebase {
 // The remote-configuration operations, shared by the service and its platform implementation.
 class IFirebaseRemoteConfigCalls {
 public:
+    using LoadedHandler = base::Event<const RemoteConfigValues&>::Handler;
+
     virtual ~IFirebaseRemoteConfigCalls() = default;
     virtual base::Event<>& FirebaseRemoteConfigInitializedSuccessful() = 0;
     virtual base::Event<const RemoteConfigValues&>& RemoteConfigLoadingSucceeded() = 0;

@@ -20,7 +20,7 @@ struct LocaleState {
     Metadata::RegionInfo region = SystemLocaleProvider::CurrentRegion();
 };
 
-LocaleState& State()
+LocaleState& SystemLocale()
 {
     static LocaleState state;
     return state;
@@ -30,26 +30,26 @@ LocaleState& State()
 
 CultureInfo SystemLocaleProvider::CultureInfo()
 {
-    std::lock_guard lock(State().mutex);
-    return State().culture;
+    std::lock_guard lock(SystemLocale().mutex);
+    return SystemLocale().culture;
 }
 
 void SystemLocaleProvider::SetCultureInfo(Metadata::CultureInfo culture)
 {
-    std::lock_guard lock(State().mutex);
-    State().culture = std::move(culture);
+    std::lock_guard lock(SystemLocale().mutex);
+    SystemLocale().culture = std::move(culture);
 }
 
 RegionInfo SystemLocaleProvider::RegionInfo()
 {
-    std::lock_guard lock(State().mutex);
-    return State().region;
+    std::lock_guard lock(SystemLocale().mutex);
+    return SystemLocale().region;
 }
 
 void SystemLocaleProvider::SetRegionInfo(Metadata::RegionInfo region)
 {
-    std::lock_guard lock(State().mutex);
-    State().region = std::move(region);
+    std::lock_guard lock(SystemLocale().mutex);
+    SystemLocale().region = std::move(region);
 }
 
 Metadata::CultureInfo SystemLocaleProvider::CurrentCulture()

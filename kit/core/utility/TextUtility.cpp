@@ -40,7 +40,7 @@ bool IsSpaceAt(const icu::UnicodeString& text, int32_t index)
     return u_isUWhiteSpace(text.char32At(index));
 }
 
-icu::UnicodeString Trim(const icu::UnicodeString& text)
+icu::UnicodeString TrimWhiteSpace(const icu::UnicodeString& text)
 {
     int32_t start = 0;
     int32_t end = text.length();
@@ -99,7 +99,7 @@ std::string TextUtility::ToCase(std::string_view text, TextCaseFormat format, st
 std::string TextUtility::ToSentenceCase(std::string_view text, char delimiter, std::string_view culture)
 {
     if (text.empty()) return {};
-    icu::UnicodeString trimmed = Trim(FromUtf8(text));
+    icu::UnicodeString trimmed = TrimWhiteSpace(FromUtf8(text));
     if (trimmed.isEmpty()) return {};
     icu::Locale locale = LocaleOf(culture);
     auto separator = static_cast<char16_t>(static_cast<unsigned char>(delimiter));

@@ -15,7 +15,7 @@ struct Shared {
     std::shared_ptr<net::HttpClient> client;
 };
 
-Shared& State()
+Shared& SharedClient()
 {
     static Shared shared;
     return shared;
@@ -49,7 +49,7 @@ void RequestProcessor::SetClientSettings(net::HttpClientSettings settings)
 {
     std::shared_ptr<net::HttpClient> previous;
     {
-        auto& shared = State();
+        auto& shared = SharedClient();
         std::lock_guard lock(shared.mutex);
         shared.settings = std::move(settings);
         previous = std::move(shared.client);
@@ -60,7 +60,7 @@ void RequestProcessor::Shutdown()
 {
     std::shared_ptr<net::HttpClient> previous;
     {
-        auto& shared = State();
+        auto& shared = SharedClient();
         std::lock_guard lock(shared.mutex);
         previous = std::move(shared.client);
     }
@@ -70,7 +70,7 @@ void RequestProcessor::Shutdown()
 
 std::shared_ptr<net::HttpClient> RequestProcessor::Client()
 {
-    auto& shared = State();
+    auto& shared = SharedClient();
     std::lock_guard lock(shared.mutex);
     if (!shared.client) shared.client = std::make_shared<net::HttpClient>(shared.settings);
     return shared.client;

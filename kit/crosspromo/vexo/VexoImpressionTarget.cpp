@@ -28,8 +28,6 @@ using Privacy::ConsentType;
 
 namespace {
 
-using StatusHandler = Privacy::IConsentService::StatusChangedHandler;
-
 std::string PlacementName(AdUnit unit)
 {
     switch (unit) {
@@ -58,13 +56,15 @@ void VexoImpressionTarget::Initialize()
         return;
     }
     FollowStatus(consent_->GetConsentStatus(ConsentType::AdvertisingIdentifier));
-    consent_->AddConsentStatusChanged(StatusHandler::Bind<&VexoImpressionTarget::OnConsentStatusChanged>(this));
+    consent_->AddConsentStatusChanged(
+        Privacy::IConsentService::StatusChangedHandler::Bind<&VexoImpressionTarget::OnConsentStatusChanged>(this));
 }
 
 void VexoImpressionTarget::Deinitialize()
 {
     if (consent_)
-        consent_->RemoveConsentStatusChanged(StatusHandler::Bind<&VexoImpressionTarget::OnConsentStatusChanged>(this));
+        consent_->RemoveConsentStatusChanged(
+            Privacy::IConsentService::StatusChangedHandler::Bind<&VexoImpressionTarget::OnConsentStatusChanged>(this));
     consent_.reset();
 }
 

@@ -38,7 +38,6 @@ namespace {
 
 constexpr int Attempts = 3;
 constexpr int RetryWaitSeconds = 3;
-using StatusHandler = Privacy::IConsentService::StatusChangedHandler;
 
 nlohmann::json TraceBody(const std::string& text)
 {
@@ -107,7 +106,8 @@ void VexoWaterfallSource::Deinitialize()
 void VexoWaterfallSource::Unsubscribe()
 {
     if (consent_ && subscribed_)
-        consent_->RemoveConsentStatusChanged(StatusHandler::Bind<&VexoWaterfallSource::OnConsentStatusChanged>(this));
+        consent_->RemoveConsentStatusChanged(
+            Privacy::IConsentService::StatusChangedHandler::Bind<&VexoWaterfallSource::OnConsentStatusChanged>(this));
     subscribed_ = false;
 }
 
@@ -115,7 +115,8 @@ void VexoWaterfallSource::ProcessConsentStatus(ConsentStatus status)
 {
     switch (status) {
     case ConsentStatus::Unknown:
-        consent_->AddConsentStatusChanged(StatusHandler::Bind<&VexoWaterfallSource::OnConsentStatusChanged>(this));
+        consent_->AddConsentStatusChanged(
+            Privacy::IConsentService::StatusChangedHandler::Bind<&VexoWaterfallSource::OnConsentStatusChanged>(this));
         subscribed_ = true;
         return;
     case ConsentStatus::Granted:

@@ -38,7 +38,7 @@ struct Finger {
     void Deliver(const Queued& event);
 };
 
-Finger& Current()
+Finger& CurrentFinger()
 {
     return PerEngine<Finger>::Get();
 }
@@ -140,15 +140,15 @@ Object* FindByPath(std::string_view path)
 
 void PointerInput::Press(glm::vec2 screen)
 {
-    Current().queue.push_back({ Kind::Press, screen });
+    CurrentFinger().queue.push_back({ Kind::Press, screen });
 }
 void PointerInput::Drag(glm::vec2 screen)
 {
-    Current().queue.push_back({ Kind::Drag, screen });
+    CurrentFinger().queue.push_back({ Kind::Drag, screen });
 }
 void PointerInput::Release(glm::vec2 screen)
 {
-    Current().queue.push_back({ Kind::Release, screen });
+    CurrentFinger().queue.push_back({ Kind::Release, screen });
 }
 
 void PointerInput::Tap(glm::vec2 screen)
@@ -174,19 +174,19 @@ bool PointerInput::TapButton(std::string_view path)
 
 bool PointerInput::IsHeld()
 {
-    return Current().held;
+    return CurrentFinger().held;
 }
 bool PointerInput::WentDown()
 {
-    return Current().wentDown;
+    return CurrentFinger().wentDown;
 }
 bool PointerInput::WentUp()
 {
-    return Current().wentUp;
+    return CurrentFinger().wentUp;
 }
 glm::vec2 PointerInput::Position()
 {
-    return Current().position;
+    return CurrentFinger().position;
 }
 
 Graphic* PointerInput::RaycastTarget(glm::vec2 screen)

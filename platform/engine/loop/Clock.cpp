@@ -7,11 +7,6 @@
 
 namespace engine {
 
-namespace {
-// Sums of frame steps drift by a few ulps; a step due within this margin is taken.
-constexpr double Tolerance = 1e-9;
-} // namespace
-
 void Clock::SetTimeScale(float scale)
 {
     if (!(scale >= 0.0f) || !std::isfinite(scale)) {

@@ -11,6 +11,8 @@ class Clock {
 public:
     static constexpr double DefaultFrameRate = 60.0;
     static constexpr float MaximumDeltaTime = 1.0f / 3.0f;
+    // Sums of frame steps drift by a few ulps; what falls due within this margin is taken as due.
+    static constexpr double Tolerance = 1e-9;
 
     // Game-time step of the frame; the fixed timestep while fixed updates run.
     float DeltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }

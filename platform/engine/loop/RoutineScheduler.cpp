@@ -7,10 +7,6 @@
 
 namespace engine {
 
-namespace {
-constexpr double Tolerance = 1e-9;
-} // namespace
-
 std::shared_ptr<RoutineState> RoutineScheduler::Start(Behaviour& owner, Routine routine)
 {
     auto state = std::make_shared<RoutineState>();
@@ -61,9 +57,9 @@ bool RoutineScheduler::IsDue(RoutineState& state)
     case RoutineWait::NextFrame:
         return true;
     case RoutineWait::GameSeconds:
-        return clock.GameTime() + Tolerance >= state.deadline;
+        return clock.GameTime() + Clock::Tolerance >= state.deadline;
     case RoutineWait::RealSeconds:
-        return clock.RealTime() + Tolerance >= state.deadline;
+        return clock.RealTime() + Clock::Tolerance >= state.deadline;
     case RoutineWait::Condition: {
         bool met = false;
         if (!Guarded(*state.owner, "a routine's wait condition", [&] { met = state.condition(); })) Stop(state);

@@ -14,7 +14,7 @@ struct Display {
     Rect safeArea { 0.0f, 0.0f, 1080.0f, 1920.0f };
 };
 
-Display& Current()
+Display& CurrentDisplay()
 {
     return PerEngine<Display>::Get();
 }
@@ -23,24 +23,24 @@ Display& Current()
 
 int Screen::Width()
 {
-    return Current().width;
+    return CurrentDisplay().width;
 }
 int Screen::Height()
 {
-    return Current().height;
+    return CurrentDisplay().height;
 }
 float Screen::Dpi()
 {
-    return Current().dpi;
+    return CurrentDisplay().dpi;
 }
 Rect Screen::SafeArea()
 {
-    return Current().safeArea;
+    return CurrentDisplay().safeArea;
 }
 
 void Screen::SetSize(int width, int height)
 {
-    Display& display = Current();
+    Display& display = CurrentDisplay();
     display.width = width;
     display.height = height;
     display.safeArea = Bounds();
@@ -48,11 +48,11 @@ void Screen::SetSize(int width, int height)
 
 void Screen::SetDpi(float dpi)
 {
-    Current().dpi = dpi;
+    CurrentDisplay().dpi = dpi;
 }
 void Screen::SetSafeArea(Rect area)
 {
-    Current().safeArea = area;
+    CurrentDisplay().safeArea = area;
 }
 
 } // namespace engine

@@ -21,9 +21,7 @@ protected:
         KitFixture::SetUp();
         kit_test::EnsureKitServiceTypes();
         fakes.advertisingId->SetAnswer(false, Id);
-        ASSERT_EQ(StartKit(R"({"servicesFacade":{"initializeCoreAutomatically":false}})",
-                      { "Tavelund.Core", "Tavelund.AdvertisingId" }),
-            true);
+        ASSERT_EQ(StartKit(kit_test::ManualStart, { "Tavelund.Core", "Tavelund.AdvertisingId" }), true);
         service = Core::GetService<IAdvertisingIdService>();
         service->ConsentStatusChanged() += onChanged;
     }

@@ -16,11 +16,10 @@ namespace {
 
 using namespace Tavelund;
 using namespace Tavelund::Firebase;
+using kit_test::ManualStart;
 using kit_test::TestConsentService;
 using Privacy::ConsentStatus;
 using Privacy::ConsentType;
-
-constexpr const char* ManualStart = R"({"servicesFacade":{"initializeCoreAutomatically":false}})";
 
 class AnalyticsServicesTest : public kit_test::KitFixture {
 protected:

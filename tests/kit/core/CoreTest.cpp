@@ -17,10 +17,9 @@ namespace {
 using namespace Tavelund;
 using CoreTests::Journal;
 using Data::ConfigTools;
+using kit_test::ManualStart;
 using Logging::Severity;
 using Strings = std::vector<std::string>;
-
-constexpr const char* ManualStart = R"({"servicesFacade":{"initializeCoreAutomatically":false}})";
 
 // The kit runs on a fresh engine whose content folder each test fills.
 class CoreTest : public support::EngineFixture {

@@ -11,6 +11,9 @@
 
 namespace kit_test {
 
+// A configuration under which the kit waits for the test to start it.
+inline constexpr const char* ManualStart = R"({"servicesFacade":{"initializeCoreAutomatically":false}})";
+
 // Registers the test library's types once (after the kit's own).
 void EnsureTestTypes();
 

@@ -11,8 +11,8 @@ namespace {
 
 using namespace Tavelund::CrossPromo;
 
-const std::string V0 = "https://cdn.example/s0.mp4";
-const std::string V1 = "https://cdn.example/s1.mp4";
+const std::string S0 = "https://cdn.example/s0.mp4";
+const std::string S1 = "https://cdn.example/s1.mp4";
 
 // Two ready squares in the default placement, shown into a texture on a test object.
 class EmbeddedSquareTest : public CrossPromoFixture {
@@ -21,9 +21,9 @@ protected:
     {
         CrossPromoFixture::SetUp();
         Start();
-        Deliver(AdUnit::EmbeddedSquare, { Entry("s0", V0), Entry("s1", V1) });
-        downloads.Succeed(V0);
-        downloads.Succeed(V1);
+        Deliver(AdUnit::EmbeddedSquare, { Entry("s0", S0), Entry("s1", S1) });
+        downloads.Succeed(S0);
+        downloads.Succeed(S1);
         host = &TestScene().CreateObject("Square");
         square = service->GetAd<EmbeddedSquare>();
         ASSERT_TRUE(square);

@@ -17,7 +17,7 @@ using localization_test::ConfigWith;
 using localization_test::Lang;
 
 const std::string EnglishGerman = "[" + Lang("English") + "," + Lang("German") + "]";
-const std::string Translations =
+const std::string EnglishGermanTexts =
     R"({"english":{"hello":"Hello","score":"{0} of {1}","empty":"","only_en":"English only",
   "a/b":"slashed"},"german":{"hello":"Hallo","score":"{0} von {1}"}})";
 
@@ -100,7 +100,7 @@ TEST_F(LocalizationServiceTest, FallbackAndUnsupportedLanguagesAreLogged)
 
 TEST_F(LocalizationServiceTest, LookupsFindTranslationsAndStandInWithTheKey)
 {
-    Start(ConfigWith(EnglishGerman, Translations), "German");
+    Start(ConfigWith(EnglishGerman, EnglishGermanTexts), "German");
     std::string text;
     EXPECT_TRUE(service->TryGetString("hello", text));
     EXPECT_EQ(text, "Hallo");
@@ -123,7 +123,7 @@ TEST_F(LocalizationServiceTest, LookupsFindTranslationsAndStandInWithTheKey)
 
 TEST_F(LocalizationServiceTest, DebugInfoReplacesTheKeyOfMissingTexts)
 {
-    Start(ConfigWith(EnglishGerman, Translations, R"("returnDebugInfoInLocalizedStrings":true,)"), "German");
+    Start(ConfigWith(EnglishGerman, EnglishGermanTexts, R"("returnDebugInfoInLocalizedStrings":true,)"), "German");
     EXPECT_EQ(service->GetString(""), "key is empty");
     EXPECT_EQ(service->GetString("only_en"), "key not found in lang German / only_en");
     EXPECT_EQ(service->GetString("hello", LanguagePtr {}), "language is null / hello");
@@ -131,7 +131,7 @@ TEST_F(LocalizationServiceTest, DebugInfoReplacesTheKeyOfMissingTexts)
 
 TEST_F(LocalizationServiceTest, FormattingFillsValuesAndFailuresReachTheCaller)
 {
-    Start(ConfigWith(EnglishGerman, Translations));
+    Start(ConfigWith(EnglishGerman, EnglishGermanTexts));
     EXPECT_EQ(service->GetStringFormat("score", { "3", "10" }), "3 of 10");
     EXPECT_EQ(service->GetStringFormat("missing {0}", { "3" }), "missing {0}");
     EXPECT_THROW(service->GetStringFormat("score", { "3" }), Utility::FormatException);
@@ -193,7 +193,7 @@ public:
 
 TEST_F(LocalizationServiceTest, SetActiveLanguageTellsObserversThenTheEventAndIgnoresTheSameLanguage)
 {
-    Start(ConfigWith(EnglishGerman, Translations));
+    Start(ConfigWith(EnglishGerman, EnglishGermanTexts));
     RecordingObserver first;
     RecordingObserver second;
     service->RegisterILanguageChangeObserver(&first);
@@ -223,7 +223,7 @@ TEST_F(LocalizationServiceTest, SetActiveLanguageTellsObserversThenTheEventAndIg
 
 TEST_F(LocalizationServiceTest, ObserversMayCallBackAndUnregisterWhileTold)
 {
-    Start(ConfigWith(EnglishGerman, Translations));
+    Start(ConfigWith(EnglishGerman, EnglishGermanTexts));
     RecordingObserver leaving;
     RecordingObserver staying;
     std::string seen;
@@ -250,7 +250,7 @@ TEST_F(LocalizationServiceTest, ObserversMayCallBackAndUnregisterWhileTold)
 
 TEST_F(LocalizationServiceTest, SetActiveLanguageRejectsUnknownLanguages)
 {
-    Start(ConfigWith(EnglishGerman, Translations));
+    Start(ConfigWith(EnglishGerman, EnglishGermanTexts));
     EXPECT_THROW(service->SetActiveLanguage("Klingon"), std::invalid_argument);
     auto stranger = std::make_shared<Language>("German", "Deutsch", false, "de-DE");
     service->SetActiveLanguage(stranger);

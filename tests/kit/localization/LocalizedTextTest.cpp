@@ -16,7 +16,7 @@ using localization_test::ConfigWith;
 using localization_test::Lang;
 
 const std::string Languages = "[" + Lang("English") + "," + Lang("French") + "]";
-const std::string Translations = R"({"english":{"MMUI_8":"Play","pair":"{0} and {1}","won":"Won {0}"},
+const std::string EnglishFrenchTexts = R"({"english":{"MMUI_8":"Play","pair":"{0} and {1}","won":"Won {0}"},
   "french":{"MMUI_8":"Jouer","won":"Gagné {0}"}})";
 
 class LocalizedTextTest : public localization_test::LocalizationFixture {
@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         LocalizationFixture::SetUp();
-        Start(ConfigWith(Languages, Translations));
+        Start(ConfigWith(Languages, EnglishFrenchTexts));
     }
 
     // Counts the text's events.

@@ -15,13 +15,6 @@ using Configuration::ConsentScreenConfigNode;
 using engine::LogLevel;
 using Tavelund::Serialization::Json::Json;
 
-constexpr ConsentType PP = ConsentType::PrivacyPolicy;
-constexpr ConsentType Analytics = ConsentType::Analytics;
-constexpr ConsentType Profiling = ConsentType::Profiling;
-constexpr ConsentType AdId = ConsentType::AdvertisingIdentifier;
-constexpr ConsentType Over16 = ConsentType::Over16YearsOld;
-constexpr ConsentStatus Granted = ConsentStatus::Granted;
-constexpr ConsentStatus Denied = ConsentStatus::Denied;
 constexpr const char* MultipleScreens = "Can't show multiple consent screens at once";
 
 class ConsentScreenTest : public privacy_test::PrivacyViewsFixture {

@@ -12,9 +12,6 @@ using android::AnswerMode;
 using engine::LogLevel;
 using Tavelund::Native::NativeProxyUtility;
 
-constexpr ConsentType PP = ConsentType::PrivacyPolicy;
-constexpr ConsentType Over16 = ConsentType::Over16YearsOld;
-constexpr ConsentStatus Granted = ConsentStatus::Granted;
 constexpr const char* WithoutLocalization = R"(,"core.default_pp_screen":{"useLocalizationModule":false})";
 
 class PrivacyPolicyViewTest : public privacy_test::PrivacyViewsFixture {

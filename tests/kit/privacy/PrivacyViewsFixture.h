@@ -42,6 +42,15 @@ protected:
     static constexpr const char* PrivacyPolicyUrl = "https://legal.example/privacy?layout=mobile";
     static constexpr const char* TermsOfServiceUrl = "https://legal.example/terms?layout=mobile";
 
+    // Short names of the types and statuses the views ask and answer.
+    static constexpr auto PP = Tavelund::Privacy::ConsentType::PrivacyPolicy;
+    static constexpr auto Analytics = Tavelund::Privacy::ConsentType::Analytics;
+    static constexpr auto Profiling = Tavelund::Privacy::ConsentType::Profiling;
+    static constexpr auto AdId = Tavelund::Privacy::ConsentType::AdvertisingIdentifier;
+    static constexpr auto Over16 = Tavelund::Privacy::ConsentType::Over16YearsOld;
+    static constexpr auto Granted = Tavelund::Privacy::ConsentStatus::Granted;
+    static constexpr auto Denied = Tavelund::Privacy::ConsentStatus::Denied;
+
     void SetUp() override
     {
         KitFixture::SetUp();
