@@ -55,19 +55,17 @@ public:
         d.object_ = storage.get();
         d.identity_ = storage.get();
         d.invoke_ = &CallableThunk<Callable>;
-        d.storage_ = std::move(storage);
+        // A callable lives as long as its delegates: they read the flag that is always true
+        // through a pointer that owns the callable.
+        d.alive_ = std::shared_ptr<const bool>(std::move(storage), &AlwaysAlive);
         return d;
     }
 
     R operator()(A... args) const
     {
-        if (alive_ && !*alive_) {
-            if constexpr (std::is_void_v<R>)
-                return;
-            else
-                return R {};
-        }
-        return invoke_(object_, std::forward<A>(args)...);
+        if (*alive_) [[likely]]
+            return invoke_(object_, std::forward<A>(args)...);
+        if constexpr (!std::is_void_v<R>) return R {};
     }
 
     explicit operator bool() const { return identity_ != nullptr; }
@@ -77,11 +75,14 @@ public:
         return a.identity_ == b.identity_ && a.object_ == b.object_;
     }
 
-    // The object a member is bound to; nullptr for free functions and callables.
-    const void* Target() const { return storage_ ? nullptr : object_; }
+    // The object a member is bound to; nullptr for free functions and callables (a callable is
+    // its own identity).
+    const void* Target() const { return identity_ == object_ ? nullptr : object_; }
 
 private:
-    using Invoke = R (*)(void*, A&&...);
+    // Scalars travel in registers; the rest by reference, as the caller handed them over.
+    template<class T> using Pass = std::conditional_t<std::is_scalar_v<T>, T, T&&>;
+    using Invoke = R (*)(void*, Pass<A>...);
 
     // A mutable static per instantiation: its address cannot be folded with another one.
     template<auto Key> struct Tag {
@@ -93,48 +94,54 @@ private:
         using Class = C;
     };
 
-    template<class F, class... Args> static R Call(F&& f, Args&&... args)
+    // The thunks call their targets directly, not through std::invoke: a member or function
+    // named at the call is inlined into its thunk even at -O2. A void delegate drops the result.
+    template<class Target> static R Call(Target&& target)
     {
         if constexpr (std::is_void_v<R>)
-            std::invoke(std::forward<F>(f), std::forward<Args>(args)...);
+            target();
         else
-            return std::invoke(std::forward<F>(f), std::forward<Args>(args)...);
+            return target();
     }
 
-    template<auto Method, class T> static R MemberThunk(void* object, A&&... args)
+    template<auto Method, class T> static R MemberThunk(void* object, Pass<A>... args)
     {
-        return Call(Method, static_cast<T*>(object), std::forward<A>(args)...);
+        return Call([&]() -> decltype(auto) { return (static_cast<T*>(object)->*Method)(std::forward<A>(args)...); });
     }
 
-    template<auto Function> static R FunctionThunk(void*, A&&... args)
+    template<auto Function> static R FunctionThunk(void*, Pass<A>... args)
     {
-        return Call(Function, std::forward<A>(args)...);
+        return Call([&]() -> decltype(auto) { return Function(std::forward<A>(args)...); });
     }
 
-    template<class Callable> static R CallableThunk(void* callable, A&&... args)
+    template<class Callable> static R CallableThunk(void* callable, Pass<A>... args)
     {
-        return Call(*static_cast<Callable*>(callable), std::forward<A>(args)...);
+        return Call([&]() -> decltype(auto) { return (*static_cast<Callable*>(callable))(std::forward<A>(args)...); });
     }
 
-    static R EmptyThunk(void*, A&&...) { throw std::bad_function_call(); }
+    static R EmptyThunk(void*, Pass<A>...) { throw std::bad_function_call(); }
 
     // Interfaces learn it from the object they are implemented by.
     template<class T> static std::shared_ptr<const bool> AliveFlagOf(T* object)
     {
-        if (!object) return nullptr;
-        if constexpr (std::is_base_of_v<Liveness, std::remove_const_t<T>>)
-            return object->AliveFlag();
-        else if constexpr (std::is_polymorphic_v<T>) {
+        if constexpr (std::is_base_of_v<Liveness, std::remove_const_t<T>>) {
+            if (object) return object->AliveFlag();
+        } else if constexpr (std::is_polymorphic_v<T>) {
             if (auto* owner = dynamic_cast<const Liveness*>(object)) return owner->AliveFlag();
         }
-        return nullptr;
+        return Immortal();
     }
+
+    // Read by delegates that nothing can outlive.
+    static constexpr bool AlwaysAlive = true;
+    static std::shared_ptr<const bool> Immortal() { return { std::shared_ptr<const bool>(), &AlwaysAlive }; }
 
     void* object_ = nullptr;
     Invoke invoke_ = &EmptyThunk;
+    // Never null, so a call reads the flag without testing the pointer first. It owns the
+    // object's liveness flag or a From() callable, or nothing.
+    std::shared_ptr<const bool> alive_ = Immortal();
     const void* identity_ = nullptr;
-    std::shared_ptr<void> storage_;
-    std::shared_ptr<const bool> alive_;
 };
 
 } // namespace base

@@ -4,13 +4,20 @@
 
 namespace KV::Managers::Events {
 
+// Out of line: a raise from inside a callback is rare. The outermost raise's guard does the
+// cleanup.
+void BusChannel::RaiseNested(EventArgs* args)
+{
+    state_ |= ListInUse;
+    RunOver(list_, args);
+}
+
 BusChannel::List& BusChannel::Editable()
 {
-    if (raising_ && listInUse_) {
+    if (state_ & ListInUse) {
         retired_.push_back(std::move(list_));
         list_ = retired_.back();
-        listInUse_ = false;
-        anyRetired_ = true;
+        state_ = static_cast<uint8_t>((state_ & ~ListInUse) | AnyRetired);
     }
     return list_;
 }
@@ -18,8 +25,6 @@ BusChannel::List& BusChannel::Editable()
 void BusChannel::ReleaseRetired()
 {
     retired_.clear();
-    listInUse_ = false;
-    anyRetired_ = false;
 }
 
 void BusChannel::Add(const BusCallback& callback)

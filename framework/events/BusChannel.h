@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "framework/events/EventCallback.h"
@@ -21,46 +22,57 @@ public:
         Add(callback);
     }
 
-    // Inline: a raise is a loop over the callbacks and nothing more.
+    // Inline: an outermost raise is one test and two stores around the loop over the callbacks.
     void Raise(EventArgs* args)
     {
-        // A moved vector keeps its buffer, so these bounds stay valid when an edit retires the list.
-        const BusCallback* at = list_.data();
-        const BusCallback* end = at + list_.size();
-        Depth depth(*this);
-        for (; at != end; ++at)
-            (*at)(args);
+        if (state_ != Idle) [[unlikely]]
+            return RaiseNested(args);
+        state_ = Raising | ListInUse;
+        Outermost outermost(*this);
+        RunOver(list_, args);
     }
 
 private:
     using List = std::vector<BusCallback>;
 
-    // Exceptions pass through untouched; the guard still releases the kept lists. It saves and
-    // restores a flag rather than counting, so back-to-back raises wait on one store, not two.
-    struct Depth {
+    // One byte for the whole state, so a raise tests it once and sets it with a constant: no
+    // value read before the raise feeds a store after it.
+    enum State : uint8_t {
+        Idle = 0,
+        Raising = 1,
+        // A raise that began on list_ may still be running over it.
+        ListInUse = 2,
+        // Lists set aside by edits wait in retired_.
+        AnyRetired = 4,
+    };
+
+    // Exceptions pass through untouched; the guard still releases the kept lists.
+    struct Outermost {
         BusChannel& channel;
-        bool outer;
-        explicit Depth(BusChannel& c) : channel(c), outer(c.raising_)
+        explicit Outermost(BusChannel& c) : channel(c) { }
+        ~Outermost()
         {
-            channel.raising_ = true;
-            channel.listInUse_ = true;
-        }
-        ~Depth()
-        {
-            channel.raising_ = outer;
-            if (!outer && channel.anyRetired_) channel.ReleaseRetired();
+            if (channel.state_ & AnyRetired) [[unlikely]]
+                channel.ReleaseRetired();
+            channel.state_ = Idle;
         }
     };
 
+    // A moved vector keeps its buffer, so these bounds stay valid when an edit retires the list.
+    static void RunOver(const List& list, EventArgs* args)
+    {
+        const BusCallback* end = list.data() + list.size();
+        for (const BusCallback* at = list.data(); at != end; ++at)
+            (*at)(args);
+    }
+
+    void RaiseNested(EventArgs* args);
     List& Editable();
     void ReleaseRetired();
 
     List list_;
     std::vector<List> retired_;
-    bool raising_ = false;
-    // A raise that began on list_ may still be running over it.
-    bool listInUse_ = false;
-    bool anyRetired_ = false;
+    uint8_t state_ = Idle;
 };
 
 } // namespace KV::Managers::Events

@@ -93,6 +93,11 @@ TEST(DelegateTest, ForwardsArgumentsAndResults)
     auto join = base::Delegate<std::string(std::string, const std::string&)>::From(
         [](std::string a, const std::string& b) { return a + b; });
     EXPECT_EQ(join("ab", "cd"), "abcd");
+
+    // A reference parameter reaches the caller's object; a scalar one is a copy.
+    int counted = 1;
+    base::Delegate<void(int&, int)>::From([](int& target, int n) { target += n; })(counted, 2);
+    EXPECT_EQ(counted, 3);
 }
 
 TEST(DelegateTest, EmptyIsFalseEqualToEmptyAndThrowsWhenCalled)
@@ -119,6 +124,10 @@ struct Mortal : base::Liveness, Countable {
     int& total;
 };
 
+// g++ 12 inlines the member into the call and cannot see the flag read false, so it takes the
+// skipped call for a use of the freed object.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
 TEST(DelegateTest, MemberOfADestroyedObjectIsSkipped)
 {
     int total = 0;
@@ -134,5 +143,6 @@ TEST(DelegateTest, MemberOfADestroyedObjectIsSkipped)
     EXPECT_EQ(total, 2);
     EXPECT_EQ(count(), 0); // a skipped call with a result gives its default
 }
+#pragma GCC diagnostic pop
 
 } // namespace

@@ -82,6 +82,39 @@ TEST_F(EventManagerTest, ChangesDuringADispatchApplyToLaterDispatchesOnly)
     EXPECT_EQ(log, (std::vector<std::string> { "first", "added" }));
 }
 
+// The callable drops the last copy outside the bus, so only the registration the raise runs over
+// keeps its captured state alive while it finishes.
+TEST_F(EventManagerTest, ACallableMayUnregisterItselfWhileItRuns)
+{
+    for (bool alone : { true, false }) {
+        SCOPED_TRACE(alone);
+        log.clear();
+        Listener before = Make("before");
+        Listener after = Make("after");
+        Listener added = Make("added");
+        if (!alone) bus.Register(EventTypes::ShopOpen, before.Callback(), false);
+        BusCallback handle;
+        handle = BusCallback::From([this, &handle, &added, name = std::string(40, 's')](EventArgs*) {
+            bus.Unregister(EventTypes::ShopOpen, handle);
+            handle = BusCallback();
+            bus.Register(EventTypes::ShopOpen, added.Callback(), false);
+            log.push_back(name.substr(0, 4));
+        });
+        bus.Register(EventTypes::ShopOpen, handle, false);
+        if (!alone) bus.Register(EventTypes::ShopOpen, after.Callback(), false);
+
+        bus.InvokeEvent(EventTypes::ShopOpen, nullptr);
+        bus.InvokeEvent(EventTypes::ShopOpen, nullptr);
+        const std::vector<std::string> expected = alone
+            ? std::vector<std::string> { "ssss", "added" }
+            : std::vector<std::string> { "before", "ssss", "after", "before", "after", "added" };
+        EXPECT_EQ(log, expected);
+        bus.Unregister(EventTypes::ShopOpen, before.Callback());
+        bus.Unregister(EventTypes::ShopOpen, after.Callback());
+        bus.Unregister(EventTypes::ShopOpen, added.Callback());
+    }
+}
+
 TEST_F(EventManagerTest, NestedRaisesCompleteBeforeTheOuterDispatchGoesOn)
 {
     bus.Register(EventTypes::ShopOpen, BusCallback::From([&](EventArgs*) {
