@@ -19,6 +19,17 @@ template<class Sig> class Delegate;
 template<class R, class... A> class Delegate<R(A...)> {
 public:
     Delegate() = default;
+    Delegate(const Delegate&) = default;
+    Delegate& operator=(const Delegate&) = default;
+    // A moved-from delegate is empty, as a default one is: calling it throws instead of reading
+    // a flag that is no longer there.
+    Delegate(Delegate&& other) noexcept { Swap(other); }
+    Delegate& operator=(Delegate&& other) noexcept
+    {
+        Delegate taken(std::move(other));
+        Swap(taken);
+        return *this;
+    }
 
     // The object is kept as the member's own class, so binding through a derived or a base
     // pointer to the same object gives equal delegates.
@@ -80,6 +91,14 @@ public:
     const void* Target() const { return identity_ == object_ ? nullptr : object_; }
 
 private:
+    void Swap(Delegate& other) noexcept
+    {
+        std::swap(object_, other.object_);
+        std::swap(invoke_, other.invoke_);
+        alive_.swap(other.alive_);
+        std::swap(identity_, other.identity_);
+    }
+
     // Scalars travel in registers; the rest by reference, as the caller handed them over.
     template<class T> using Pass = std::conditional_t<std::is_scalar_v<T>, T, T&&>;
     using Invoke = R (*)(void*, Pass<A>...);

@@ -111,6 +111,22 @@ TEST(DelegateTest, EmptyIsFalseEqualToEmptyAndThrowsWhenCalled)
     EXPECT_THROW(empty(1), std::bad_function_call);
 }
 
+TEST(DelegateTest, MovedFromIsEmptyAndTheMovedToCalls)
+{
+    Counter c;
+    IntHandler bound = IntHandler::Bind<&Counter::Add>(&c);
+    IntHandler moved(std::move(bound));
+    IntHandler assigned;
+    assigned = std::move(moved);
+    for (IntHandler* left : { &bound, &moved }) {
+        EXPECT_FALSE(*left);
+        EXPECT_EQ(*left, IntHandler());
+        EXPECT_THROW((*left)(1), std::bad_function_call);
+    }
+    assigned(2);
+    EXPECT_EQ(c.total, 2);
+}
+
 struct Countable {
     virtual ~Countable() = default;
     virtual int Count() const = 0;
