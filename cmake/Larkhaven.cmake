@@ -12,11 +12,9 @@ function(lark_sources out dir)
 endfunction()
 
 # Sources compiled on their own when batches are on (paths from the root): each defines a
-# file-local name that another source of its program defines too (scripts/unity-apart lists them),
-# except DelegateTest, where g++ 12 sees a false use-after-free once batched.
-set(LARK_UNITY_APART
-  tests/base/DelegateTest.cpp
-)
+# file-local name that another source of its program defines too (scripts/unity-apart lists them).
+# None today.
+set(LARK_UNITY_APART)
 
 function(lark_unity_apart sources)
   foreach(source IN LISTS sources)
