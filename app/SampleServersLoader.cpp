@@ -1,6 +1,6 @@
 #include "app/SampleServersLoader.h"
 
-#include <dlfcn.h>
+#include "base/SharedLibrary.h"
 
 #include <system_error>
 
@@ -18,15 +18,18 @@ SampleServers* OpenSampleServers(const std::filesystem::path& module, std::strin
         }
         path = program.parent_path() / LARK_SAMPLE_SERVERS_FILE;
     }
-    // An absolute path, so that the loader's search directories never stand in for it. Never
-    // closed: the servers' code and what it allocated stay valid until the process ends.
+    // An absolute path, so that the loader's search directories never stand in for it.
     path = std::filesystem::absolute(path, failed);
-    void* handle = failed ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        error = failed ? failed.message() : dlerror();
+    if (failed) {
+        error = failed.message();
         return nullptr;
     }
-    auto entry = reinterpret_cast<SampleServersEntry>(dlsym(handle, SampleServersEntryName));
+    const base::SharedLibrary library(path.c_str());
+    if (!library.Opened()) {
+        error = library.Error();
+        return nullptr;
+    }
+    auto entry = library.Find<SampleServersEntry>(SampleServersEntryName);
     if (!entry) {
         error = path.string() + ": no entry point " + SampleServersEntryName;
         return nullptr;

@@ -1,6 +1,6 @@
 #include "platform/net/CurlLibrary.h"
 
-#include <dlfcn.h>
+#include "base/SharedLibrary.h"
 
 #include <type_traits>
 
@@ -15,14 +15,14 @@ const CurlLibrary& CurlLibrary::Shared()
 CurlLibrary::CurlLibrary(const char* file)
 {
     // Bound at once, so that a broken install fails here rather than in the middle of a transfer.
-    void* library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        error_ = std::string("Cannot load the HTTP library: ") + dlerror();
+    const base::SharedLibrary library(file);
+    if (!library.Opened()) {
+        error_ = "Cannot load the HTTP library: " + library.Error();
         return;
     }
     std::string missing;
     auto resolve = [&](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+        function = library.Find<std::remove_reference_t<decltype(function)>>(name);
         if (!function && missing.empty()) missing = name;
     };
     resolve(globalInit, "curl_global_init");
