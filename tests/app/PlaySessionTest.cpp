@@ -15,18 +15,25 @@ namespace {
 
 using support::ShippedContent;
 
+// A run of the shipped game over `dataDir` for `frames`, with the built sample servers.
+app::PlayOptions ShippedRun(const std::filesystem::path& dataDir, int frames)
+{
+    app::PlayOptions options;
+    options.contentDir = ShippedContent();
+    options.dataDir = dataDir;
+    options.frames = frames;
+    options.serversModule = LARK_SAMPLE_SERVERS_MODULE;
+    return options;
+}
+
 // One run of the command over `dataDir`; what it printed.
 std::string Play(
     const std::filesystem::path& dataDir, int levels, int frames = 0, bool trace = false, std::string language = {})
 {
-    app::PlayOptions options;
+    app::PlayOptions options = ShippedRun(dataDir, frames);
     options.language = std::move(language);
-    options.contentDir = ShippedContent();
-    options.dataDir = dataDir;
     options.levels = levels;
-    options.frames = frames;
     options.trace = trace;
-    options.serversModule = LARK_SAMPLE_SERVERS_MODULE;
     std::ostringstream out;
     app::PlaySession session(options, out);
     EXPECT_EQ(session.Run(), 0);
@@ -130,15 +137,11 @@ TEST(PlaySessionTest, ConsentIsAnsweredThroughTheJavaScreenAndTheTraceRepeats)
             // Each run as a fresh process would start the kit.
             Tavelund::Core::ResetFacade();
             base::TemporaryFolder data;
-            app::PlayOptions options;
-            options.contentDir = ShippedContent();
-            options.dataDir = data.Path();
-            options.frames = 30;
+            app::PlayOptions options = ShippedRun(data.Path(), 30);
             options.grantConsent = grant;
             options.trace = true;
             // House ads come from a real loopback server whose answer times no trace repeats.
             options.adServer = "none";
-            options.serversModule = LARK_SAMPLE_SERVERS_MODULE;
             std::ostringstream out;
             app::PlaySession session(options, out);
             ASSERT_EQ(session.Run(), 0);
@@ -162,12 +165,8 @@ TEST(PlaySessionTest, AttributionStartsAfterConsentAndMediationAfterIt)
 {
     Tavelund::Core::ResetFacade();
     base::TemporaryFolder data;
-    app::PlayOptions options;
-    options.contentDir = ShippedContent();
-    options.dataDir = data.Path();
-    options.frames = 600;
+    app::PlayOptions options = ShippedRun(data.Path(), 600);
     options.trace = true;
-    options.serversModule = LARK_SAMPLE_SERVERS_MODULE;
     std::ostringstream out;
     app::PlaySession session(options, out);
     ASSERT_EQ(session.Run(), 0);
@@ -204,10 +203,7 @@ TEST(PlaySessionTest, OnlyARunStartingASampleServerNeedsTheirModule)
         SCOPED_TRACE(c.adServer + "/" + c.impressionServer);
         Tavelund::Core::ResetFacade();
         base::TemporaryFolder data;
-        app::PlayOptions options;
-        options.contentDir = ShippedContent();
-        options.dataDir = data.Path();
-        options.frames = 1;
+        app::PlayOptions options = ShippedRun(data.Path(), 1);
         options.adServer = c.adServer;
         options.impressionServer = c.impressionServer;
         options.serversModule = missing.Path() / "larkhaven-sample-servers.so";
