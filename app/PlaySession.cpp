@@ -122,13 +122,21 @@ int PlaySession::Run()
         }
     }
     // Only a run that starts a sample server opens their module and what it links.
-    SampleServers* servers = nullptr;
+    std::unique_ptr<SampleServers::ImpressionCollector> collector;
+    std::unique_ptr<SampleServers::AdServer> adServer;
     if (options_.adServer.empty() || options_.impressionServer.empty()) {
         std::string error;
-        servers = OpenSampleServers(options_.serversModule, error);
+        SampleServers* servers = OpenSampleServers(options_.serversModule, error);
         if (!servers) {
             out_.flush();
             std::cerr << "larkhaven: cannot open the sample servers: " << error << "\n";
+            return 1;
+        }
+        if (options_.impressionServer.empty()) collector = servers->StartImpressionCollector(error);
+        if (error.empty() && options_.adServer.empty()) adServer = servers->StartAdServer(AdServerPort, error);
+        if (!error.empty()) {
+            out_.flush();
+            std::cerr << "larkhaven: " << error << "\n";
             return 1;
         }
     }
@@ -137,14 +145,13 @@ int PlaySession::Run()
     engineOptions.contentDir = options_.contentDir;
     engineOptions.paths.dataPath = options_.contentDir;
     engineOptions.paths.persistentDataPath = dataDir;
+    engineOptions.durableSaves = !temporaryDataDir_;
     engineOptions.paths.temporaryCachePath = dataDir / "cache";
     engineOptions.paths.streamingAssetsPath = options_.contentDir / "StreamingAssets";
     engineOptions.seed = options_.seed;
 
     // The demo's impressions go to a collector of its own unless a server is named.
-    std::unique_ptr<SampleServers::ImpressionCollector> collector;
-    if (options_.impressionServer.empty()) {
-        collector = servers->StartImpressionCollector();
+    if (collector) {
         Pellora::LM::AdsEndpoints::SetImpressionServer(collector->BaseAddress());
         Pellora::LM::AdsEndpoints::SetConnectivityProbe(collector->ProbeAddress());
     } else {
@@ -162,8 +169,6 @@ int PlaySession::Run()
     KV::PelloraAdsManager::UseProvider(std::make_shared<KV::LMSDKAdsProvider>());
     auto javaSide = PrepareKit(options_.grantConsent);
     // House ads come from the sample server on loopback unless the run names another server.
-    std::unique_ptr<SampleServers::AdServer> adServer;
-    if (options_.adServer.empty()) adServer = servers->StartAdServer(AdServerPort);
     UseAdServer(adServer ? adServer->Url("/") : options_.adServer);
     KV::KitServices::Open();
 

@@ -25,6 +25,27 @@ function(lark_unity_apart sources)
   endforeach()
 endfunction()
 
+# ICU and libmd as a program links them: shared for tests and benchmarks, from their archives for
+# the programs marked by lark_program.
+set(lark_carried "$<BOOL:$<TARGET_PROPERTY:LARK_CARRIES_LIBRARIES>>")
+add_library(lark_icu INTERFACE)
+target_link_libraries(lark_icu INTERFACE
+  "$<${lark_carried}:${LARK_ICU_I18N_ARCHIVE};${LARK_ICU_UC_ARCHIVE};${LARK_ICU_DATA_ARCHIVE};${CMAKE_DL_LIBS}>"
+  "$<$<NOT:${lark_carried}>:ICU::i18n;ICU::uc>")
+target_include_directories(lark_icu INTERFACE ${ICU_INCLUDE_DIRS})
+add_library(lark_md INTERFACE)
+target_link_libraries(lark_md INTERFACE "$<IF:${lark_carried},${LARK_MD_ARCHIVE},PkgConfig::MD>")
+
+# A program users start: each shared library costs a start here a few hundred microseconds to
+# map and bind, so the program carries ICU, libmd and the C++ runtime itself. Sanitizer builds
+# keep the shared runtime, which their own runtime needs to intercept.
+function(lark_program target)
+  set_target_properties(${target} PROPERTIES LARK_CARRIES_LIBRARIES ON)
+  if(NOT LARK_SANITIZE AND NOT LARK_TSAN)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()
+
 function(lark_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   lark_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})

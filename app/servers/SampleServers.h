@@ -38,9 +38,11 @@ public:
         virtual size_t DistinctCount() const = 0;
     };
 
-    // The ad server on `preferredPort` when it is free, else on any port.
-    virtual std::unique_ptr<AdServer> StartAdServer(int preferredPort) = 0;
-    virtual std::unique_ptr<ImpressionCollector> StartImpressionCollector() = 0;
+    // The ad server on `preferredPort` when it is free, else on any port. A server that cannot
+    // start is null with `error` set: the module's C++ runtime is not the program's, so no
+    // exception crosses between them.
+    virtual std::unique_ptr<AdServer> StartAdServer(int preferredPort, std::string& error) = 0;
+    virtual std::unique_ptr<ImpressionCollector> StartImpressionCollector(std::string& error) = 0;
 
 protected:
     ~SampleServers() = default;

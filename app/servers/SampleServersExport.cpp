@@ -2,20 +2,34 @@
 #include "app/servers/SampleImpressionCollector.h"
 #include "app/servers/SampleServers.h"
 
+#include <exception>
+#include <memory>
+#include <string>
+
 namespace app {
 
 namespace {
 
+template<class Server, class... Arguments> std::unique_ptr<Server> Start(std::string& error, Arguments... arguments)
+{
+    try {
+        return std::make_unique<Server>(arguments...);
+    } catch (const std::exception& failure) {
+        error = failure.what();
+        return nullptr;
+    }
+}
+
 class ModuleServers final : public SampleServers {
 public:
-    std::unique_ptr<AdServer> StartAdServer(int preferredPort) override
+    std::unique_ptr<AdServer> StartAdServer(int preferredPort, std::string& error) override
     {
-        return std::make_unique<SampleAdServer>(preferredPort);
+        return Start<SampleAdServer>(error, preferredPort);
     }
 
-    std::unique_ptr<ImpressionCollector> StartImpressionCollector() override
+    std::unique_ptr<ImpressionCollector> StartImpressionCollector(std::string& error) override
     {
-        return std::make_unique<SampleImpressionCollector>();
+        return Start<SampleImpressionCollector>(error);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "kit/core/config/ConfigTools.h"
 
+#include "base/WholeFile.h"
 #include "kit/core/config/ConfigHash.h"
 #include "kit/core/config/ConfigLog.h"
 #include "kit/core/json/InvalidJsonFormatException.h"
@@ -13,8 +14,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace Tavelund::Data {
@@ -85,11 +84,8 @@ fs::path TemporaryOf(const fs::path& file)
 
 std::optional<std::string> ReadFile(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::error_code error;
+    return base::ReadWholeFile(file, error);
 }
 
 bool Exists(const fs::path& file)

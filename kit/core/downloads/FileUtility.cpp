@@ -1,5 +1,6 @@
 #include "kit/core/downloads/FileUtility.h"
 
+#include "base/WholeFile.h"
 #include "kit/core/threads/BackgroundWorker.h"
 
 #include "kit/core/logging/Log.h"
@@ -11,7 +12,6 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -352,19 +352,10 @@ std::optional<std::string> FileUtility::ReadPackedFile(std::string_view packageU
 std::optional<std::string> FileUtility::ReadWholeFile(const std::string& fullPath)
 {
     std::error_code error;
-    if (!fs::is_regular_file(fullPath, error)) return std::nullopt;
-    std::ifstream stream(fullPath, std::ios::binary);
-    if (!stream) {
-        Log::ErrorFormat("Cannot open file {0} for reading.", fullPath);
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << stream.rdbuf();
-    if (stream.bad()) {
-        Log::ErrorFormat("Cannot read file {0}.", fullPath);
-        return std::nullopt;
-    }
-    return content.str();
+    auto content = base::ReadWholeFile(fullPath, error);
+    // No file there is an answer; one that is there and cannot be read is a fault.
+    if (!content && !base::NoRegularFile(error)) Log::ErrorFormat("Cannot read file {0}.", fullPath);
+    return content;
 }
 
 void FileUtility::ReportIoError(std::string_view operation, const std::string& path, const std::error_code& error)

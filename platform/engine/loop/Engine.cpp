@@ -44,8 +44,9 @@ Engine::Engine(EngineOptions options)
       random_(options.seed)
 {
     RegisterEngineTypes(registry_);
-    preferences_ = std::make_unique<Preferences>(options.paths.persistentDataPath / Preferences::FileName,
-        [](std::string_view error) { Console::Error(error); });
+    preferences_ = std::make_unique<Preferences>(
+        options.paths.persistentDataPath / Preferences::FileName, [](std::string_view error) { Console::Error(error); },
+        options.durableSaves ? nullptr : std::make_shared<Preferences::UnsyncedFileOps>());
     assets_ = std::make_unique<AssetLibrary>(*this, options.contentDir);
     scenes_ = std::make_unique<SceneManager>(*this, options.contentDir / "scenes");
 }

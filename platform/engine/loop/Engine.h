@@ -28,6 +28,8 @@ struct EngineOptions {
     std::filesystem::path contentDir = "content";
     // The preferences file lives in the persistent-data folder.
     ApplicationPaths paths;
+    // False for a persistent-data folder removed when the run ends: its saves need not reach the disk.
+    bool durableSaves = true;
     // Seeds the engine's random source, so two runs with the same seed play alike.
     uint64_t seed = 1;
 };

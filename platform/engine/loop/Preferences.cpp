@@ -4,16 +4,15 @@
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <unistd.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "base/WholeFile.h"
 #include "platform/engine/loop/Trace.h"
 
 namespace engine {
@@ -243,15 +242,13 @@ void Preferences::Load()
         KeepAside("is unreadable (" + (ec ? ec.message() : std::string("not a regular file")) + ")", false);
         return;
     }
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        KeepAside("is unreadable (it cannot be opened)", false);
+    auto text = base::ReadWholeFile(file_, ec);
+    if (!text) {
+        KeepAside("is unreadable (" + ec.message() + ")", false);
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!Parse(text.str(), error)) {
+    if (!Parse(*text, error)) {
         values_.clear();
         KeepAside("is unreadable (" + error + ")", false);
     }

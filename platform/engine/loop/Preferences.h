@@ -33,6 +33,14 @@ public:
         virtual std::error_code Remove(const std::filesystem::path& file);
     };
 
+    // For a folder removed when the process ends: saves stay atomic, but nothing waits for the
+    // disk, since no later run reads them.
+    class UnsyncedFileOps final : public FileOps {
+    public:
+        std::error_code Flush(int) override { return {}; }
+        std::error_code SyncFolder(const std::filesystem::path&) override { return {}; }
+    };
+
     static constexpr std::string_view FileName = "prefs.json";
 
     // Loads `file` at once; an unreadable one is kept aside and the store starts empty.

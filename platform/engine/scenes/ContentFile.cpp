@@ -1,7 +1,6 @@
 #include "platform/engine/scenes/ContentFile.h"
 
-#include <fstream>
-#include <sstream>
+#include "base/WholeFile.h"
 
 namespace engine {
 
@@ -19,18 +18,12 @@ std::optional<std::filesystem::path> ContentFile(const std::filesystem::path& fo
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error)
 {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        error = "no file " + file.string();
+    auto text = base::ReadWholeFile(file, ec);
+    if (!text) {
+        error = (base::NoRegularFile(ec) ? "no file " : "cannot read ") + file.string();
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_discarded()) {
         error = file.string() + " is not valid JSON";
         return std::nullopt;

@@ -1,6 +1,8 @@
 #include "platform/engine/scenes/Resources.h"
 
-#include <fstream>
+#include "base/WholeFile.h"
+
+#include <type_traits>
 
 namespace engine {
 
@@ -26,14 +28,13 @@ bool IsRegularFile(const fs::path& path)
 
 template<class Container> std::optional<Container> ReadFile(const fs::path& path)
 {
-    if (!IsRegularFile(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    Container content;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        content.insert(content.end(), buffer, buffer + in.gcount());
-    if (in.bad() || !in.eof()) return std::nullopt;
-    return content;
+    std::error_code ec;
+    auto text = base::ReadWholeFile(path, ec);
+    if (!text) return std::nullopt;
+    if constexpr (std::is_same_v<Container, std::string>)
+        return text;
+    else
+        return Container(text->begin(), text->end());
 }
 
 } // namespace

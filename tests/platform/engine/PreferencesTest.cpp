@@ -276,6 +276,22 @@ TEST_F(PreferencesTest, SaveCutOffAtAnyStepLeavesTheOldOrTheNewFile)
     EXPECT_EQ(outcomes.size(), 2u) << "cut-offs before and after the rename were both exercised";
 }
 
+TEST_F(PreferencesTest, UnsyncedSavesStillReplaceTheFile)
+{
+    {
+        auto prefs = Open(std::make_shared<Preferences::UnsyncedFileOps>());
+        prefs.SetInt("count", 3);
+        ASSERT_TRUE(prefs.Save());
+        prefs.SetString("name", "later");
+        ASSERT_TRUE(prefs.Save());
+    }
+    auto prefs = Open();
+    EXPECT_EQ(prefs.GetInt("count"), 3);
+    EXPECT_EQ(prefs.GetString("name"), "later");
+    EXPECT_EQ(FolderNames(), std::set<std::string> { "prefs.json" });
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PreferencesTest, FailedWriteReportsFalseAndKeepsTheOldFile)
 {
     const std::pair<const char*, std::errc> faults[] = {
