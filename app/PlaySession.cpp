@@ -105,7 +105,7 @@ fs::path PlaySession::PrepareDataDir()
         fs::create_directories(options_.dataDir);
         return options_.dataDir;
     }
-    temporaryDataDir_.emplace();
+    temporaryDataDir_.emplace(base::TemporaryFolder::InMemoryParent());
     return temporaryDataDir_->Path();
 }
 

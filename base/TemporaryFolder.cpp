@@ -4,12 +4,17 @@
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace base {
 
-TemporaryFolder::TemporaryFolder()
+TemporaryFolder::TemporaryFolder() : TemporaryFolder(std::filesystem::temp_directory_path())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lark-XXXXXX").string();
+}
+
+TemporaryFolder::TemporaryFolder(const std::filesystem::path& parent)
+{
+    std::string pattern = (parent / "lark-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
     path_ = pattern;
 }
@@ -18,6 +23,16 @@ TemporaryFolder::~TemporaryFolder()
 {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path TemporaryFolder::InMemoryParent()
+{
+    const char* named = std::getenv("TMPDIR");
+    const char* memory = "/dev/shm";
+    std::error_code ec;
+    if ((!named || !*named) && std::filesystem::is_directory(memory, ec) && ::access(memory, W_OK | X_OK) == 0)
+        return memory;
+    return std::filesystem::temp_directory_path();
 }
 
 } // namespace base
