@@ -110,6 +110,11 @@ std::string ReflectionUtility::TypeNameOf(const std::type_info& type)
 
 std::string ReflectionUtility::StripAssemblyFullyQualifiedTypeName(std::string_view name)
 {
+    // Every match starts at one of these; most names hold none, and the pattern costs thousands
+    // of steps a name.
+    if (name.find(", Culture=") == std::string_view::npos && name.find(", PublicKeyToken=") == std::string_view::npos &&
+        name.find(", Version=") == std::string_view::npos)
+        return std::string(name);
     static const std::regex pattern(R"(, ((Culture|PublicKeyToken)=\w*)|(, Version=\d+.\d+.\d+.\d+))");
     return std::regex_replace(std::string(name), pattern, "");
 }

@@ -1,6 +1,7 @@
 #include "platform/engine/scenes/ContentFile.h"
 
 #include "base/WholeFile.h"
+#include "platform/engine/scenes/ContentJsonReader.h"
 
 namespace engine {
 
@@ -23,11 +24,8 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, st
         error = (base::NoRegularFile(ec) ? "no file " : "cannot read ") + file.string();
         return std::nullopt;
     }
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded()) {
-        error = file.string() + " is not valid JSON";
-        return std::nullopt;
-    }
+    auto parsed = ContentJsonReader::Parse(*text);
+    if (!parsed) error = file.string() + " is not valid JSON";
     return parsed;
 }
 

@@ -27,9 +27,17 @@ TEST_F(ReflectionUtilityTest, NamesResolveWithAndWithoutModuleVersionAndToken)
         EXPECT_EQ(ReflectionUtility::GetTypeIncludingFormerNames(name), dog) << name;
     EXPECT_EQ(ReflectionUtility::GetTypeIncludingFormerNames(""), nullptr);
     EXPECT_EQ(ReflectionUtility::GetTypeIncludingFormerNames("KitTests.Wolf, KitTests"), nullptr);
-    EXPECT_EQ(ReflectionUtility::StripAssemblyFullyQualifiedTypeName(
-                  "A.B, M, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null"),
-        "A.B, M");
+    const std::pair<const char*, const char*> stripped[] = {
+        { "A.B, M, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null", "A.B, M" },
+        { "G`1[[A.B, M, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null]], M, Version=2.0.0.0",
+            "G`1[[A.B, M]], M" },
+        { "A.B, M, Culture=", "A.B, M" },
+        { "A.B, M, Version=1.0", "A.B, M, Version=1.0" },
+        { "A.B, M", "A.B, M" },
+        { "Culture.Version", "Culture.Version" },
+    };
+    for (const auto& [name, strippedName] : stripped)
+        EXPECT_EQ(ReflectionUtility::StripAssemblyFullyQualifiedTypeName(name), strippedName) << name;
 }
 
 TEST_F(ReflectionUtilityTest, FormerNamesResolveToTheCurrentType)

@@ -1,0 +1,143 @@
+#include "platform/engine/scenes/ContentJsonReader.h"
+
+#include "base/WholeFile.h"
+#include "tests/support/ShippedContent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using engine::ContentJsonReader;
+using nlohmann::json;
+
+// Equal values of equal kinds all the way down: nlohmann-json's == takes 1 and 1u and 1.0 alike.
+bool SameTree(const json& a, const json& b)
+{
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) {
+        for (auto ai = a.begin(), bi = b.begin(); ai != a.end(); ++ai, ++bi)
+            if (ai.key() != bi.key() || !SameTree(*ai, *bi)) return false;
+        return true;
+    }
+    if (a.is_array()) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!SameTree(a[i], b[i])) return false;
+        return true;
+    }
+    return a == b;
+}
+
+// What nlohmann-json's own parser makes of `text`, beside the reader's.
+void ExpectAsNlohmann(const std::string& text)
+{
+    SCOPED_TRACE(text.size() > 80 ? text.substr(0, 80) + "..." : text);
+    json expected = json::parse(text, nullptr, false);
+    auto read = ContentJsonReader::Parse(text);
+    ASSERT_EQ(read.has_value(), !expected.is_discarded());
+    if (read) {
+        EXPECT_TRUE(SameTree(*read, expected)) << read->dump() << " against " << expected.dump();
+    }
+}
+
+TEST(ContentJsonReaderTest, ReadsEveryShippedFileAsNlohmannJsonDoes)
+{
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(support::ShippedContent())) {
+        if (entry.path().extension() != ".json") continue;
+        std::error_code error;
+        auto text = base::ReadWholeFile(entry.path(), error);
+        ASSERT_TRUE(text) << entry.path();
+        ExpectAsNlohmann(*text);
+        ++files;
+    }
+    EXPECT_GT(files, 50);
+}
+
+TEST(ContentJsonReaderTest, AgreesWithNlohmannJsonOnEdgeCases)
+{
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        // Numbers: kinds, ranges and grammar.
+        "0",
+        "-0",
+        "1",
+        "-1",
+        "18446744073709551615",
+        "18446744073709551616",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "1.5",
+        "-0.0",
+        "1e2",
+        "1E+2",
+        "2.5e-3",
+        "1e-400",
+        "1e400",
+        "-1e400",
+        "01",
+        "1.",
+        ".5",
+        "+1",
+        "1e",
+        "-",
+        "0x10",
+        "1.7976931348623157e308",
+        // Strings: escapes, surrogates, UTF-8 and control characters.
+        R"("a\"b\\c\/d\b\f\n\r\t")",
+        R"("\u0041\u00e9\u20ac")",
+        R"("\ud83d\ude00")",
+        R"("\ud83d")",
+        R"("\ude00")",
+        R"("\ud83dx")",
+        R"("\u12")",
+        R"("\x")",
+        "\"caf\xC3\xA9\"",
+        "\"\xC3\"",
+        "\"\xC0\xAF\"",
+        "\"\xED\xA0\x80\"",
+        "\"\xF4\x90\x80\x80\"",
+        "\"\xF0\x9F\x98\x80\"",
+        "\"tab\there\"",
+        "\"\x7F\"",
+        "\"\\u0000\""s,
+        "\"open",
+        // Containers, literals, space and what may follow the value.
+        "{}",
+        "[]",
+        " { \"a\" : [1, {\"b\": null}] } ",
+        R"({"a":1,"a":2})",
+        R"({"b":1,"a":2})",
+        "[1,]",
+        "{\"a\":1,}",
+        "[1 2]",
+        "{\"a\" 1}",
+        "{1:2}",
+        "true",
+        "false",
+        "null",
+        "tru",
+        "nul",
+        "[true,false,null]",
+        "\xEF\xBB\xBF{}",
+        "{} x",
+        "{}{}",
+        "",
+        "   ",
+        "\n\t\r[ ]\n",
+    };
+    for (const auto& text : cases)
+        ExpectAsNlohmann(text);
+}
+
+TEST(ContentJsonReaderTest, RefusesNestingBeyondItsDepthInsteadOfOverflowing)
+{
+    const int limit = ContentJsonReader::MaxDepth;
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(ContentJsonReader::Parse(nested(limit)));
+    EXPECT_FALSE(ContentJsonReader::Parse(nested(limit + 1)));
+    EXPECT_FALSE(ContentJsonReader::Parse(std::string(1'000'000, '[')));
+}
+
+} // namespace
