@@ -36,7 +36,7 @@ Object* SceneBuilder::BuildObject(const nlohmann::json& description, Scene& scen
     if (description.contains("prefab")) return BuildPrefabInstance(description, scene, parent);
     auto name = description.value("name", nlohmann::json("Object"));
     Object& object = scene.CreateObject(name.is_string() ? name.get<std::string>() : "Object", parent);
-    location_ = object.Path();
+    ReadingAt(object);
     if (!name.is_string()) Error("an object's name must be a text");
     ReadObjectProperties(object, description);
     if (description.contains("components")) AddComponents(object, description["components"]);
@@ -82,7 +82,7 @@ Object* SceneBuilder::BuildPrefabInstance(const nlohmann::json& description, Sce
 void SceneBuilder::ReadObjectProperties(Object& object, const nlohmann::json& description)
 {
     for (const auto& [key, value] : description.items()) {
-        location_ = object.Path();
+        ReadingAt(object);
         if (key == "name" || key == "components" || key == "children") continue;
         if (key == "tag" && value.is_string()) {
             object.SetTag(value.get<std::string>());
@@ -137,7 +137,7 @@ void SceneBuilder::AddComponents(Object& object, const nlohmann::json& component
     }
     const ComponentRegistry& registry = Registry();
     for (const auto& description : components) {
-        location_ = object.Path();
+        ReadingAt(object);
         if (!description.is_object() || !description.contains("type") || !description["type"].is_string()) {
             Error("a component needs a \"type\"");
             continue;
@@ -148,7 +148,7 @@ void SceneBuilder::AddComponents(Object& object, const nlohmann::json& component
             Error("unknown component type '" + typeName + "'");
             continue;
         }
-        location_ += " " + typeName;
+        ReadingAt(object, " " + typeName);
         Component& component = object.AddComponent(type->makeComponent());
         if (description.contains("enabled")) {
             Behaviour* behaviour = component.AsBehaviour();
@@ -172,7 +172,7 @@ void SceneBuilder::Reference(const std::string& text, Assign assign)
                 target[instance.root.size()] == '#');
         if (ownRoot) target = instance.path + target.substr(instance.root.size());
     }
-    pending_.push_back(Pending { std::move(target), std::move(assign), location_ });
+    pending_.push_back(Pending { std::move(target), std::move(assign), Location() });
 }
 
 void SceneBuilder::Finish()
@@ -180,7 +180,8 @@ void SceneBuilder::Finish()
     // By index: resolving an action list queues the references of its arguments.
     for (size_t i = 0; i < pending_.size(); ++i) {
         Pending pending = std::move(pending_[i]);
-        location_ = pending.location;
+        locationObject_ = nullptr;
+        location_ = std::move(pending.location);
         ResolvedReference resolved = Resolve(pending.text);
         if (!resolved.target) continue;
         if (!pending.assign(resolved)) Error("'" + pending.text + "' does not fit the field it is given to");
@@ -232,9 +233,21 @@ const ComponentRegistry& SceneBuilder::Registry() const
     return engine_.GetRegistry();
 }
 
+void SceneBuilder::ReadingAt(const Object& object, std::string detail)
+{
+    locationObject_ = &object;
+    location_ = std::move(detail);
+}
+
+std::string SceneBuilder::Location() const
+{
+    return locationObject_ ? locationObject_->Path() + location_ : location_;
+}
+
 void SceneBuilder::Error(std::string_view message)
 {
-    Console::Error(source_ + (location_.empty() ? "" : ", " + location_) + ": " + std::string(message));
+    const std::string location = Location();
+    Console::Error(source_ + (location.empty() ? "" : ", " + location) + ": " + std::string(message));
 }
 
 } // namespace engine

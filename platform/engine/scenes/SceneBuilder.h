@@ -56,11 +56,16 @@ private:
     void ReadTransform(Transform& transform, const nlohmann::json& description);
     void AddComponents(Object& object, const nlohmann::json& components);
     ResolvedReference Resolve(const std::string& text);
+    void ReadingAt(const Object& object, std::string detail = {});
+    std::string Location() const;
     Object* BuildPrefabInstance(const nlohmann::json& description, Scene& scene, Transform* parent);
 
     Engine& engine_;
     std::string source_;
     Scene* scope_;
+    // Where reading stands, for messages: an object, whose path is only made for a message, and
+    // what follows it; or, while references resolve, the text saved with each.
+    const Object* locationObject_ = nullptr;
     std::string location_;
     std::vector<Pending> pending_;
     struct Instance {
