@@ -25,12 +25,10 @@
 #include "kit/ads/mechanisms/CrossPromoHouseAds.h"
 #include "kit/ads/sdk/AdsEndpoints.h"
 #include "kit/core/container/Core.h"
-#include "kit/crosspromo/downloads/AssetsDownloadManager.h"
-#include "kit/crosspromo/service/CrossPromoService.h"
-#include "kit/crosspromo/service/NetworkActivity.h"
 #include "platform/engine/audio/VideoPlayer.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/Trace.h"
+#include "platform/net/HttpClient.h"
 
 namespace app {
 
@@ -44,21 +42,12 @@ constexpr double VideoSeconds = 6.0;
 // The sample ad server's port when it is free, so that traces of two runs compare closely.
 constexpr int AdServerPort = 47291;
 
-// Lets the answers of house-ad requests made in a frame arrive before the next one, so the
-// frames they land in depend less on the machine's speed.
+// Lets every answer to a request made in a frame be handed on before the next one, so that the
+// frames answers land in do not depend on the machine's speed.
 void SettleHouseAds(SampleServers::AdServer& server)
 {
     using namespace std::chrono_literals;
-    const std::string base = server.Url("");
-    auto answered = [&] {
-        if (Tavelund::CrossPromo::NetworkActivity::InFlight() > 0) return false;
-        auto service = Tavelund::CrossPromo::CrossPromoService::Running();
-        if (!service) return true;
-        for (const auto& url : service->DownloadManager().RunningDownloads())
-            if (url.starts_with(base) && server.Answered(url.substr(base.size())) == 0) return false;
-        return true;
-    };
-    server.Settle(answered, 30ms, 2s);
+    server.Settle([] { return net::HttpClient::InFlight() == 0; }, 2s);
     for (const auto& received : server.TakeApiRequests())
         engine::Trace::Emit("adserver.received", received);
 }

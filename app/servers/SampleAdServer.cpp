@@ -155,34 +155,15 @@ std::vector<nlohmann::json> SampleAdServer::TakeApiRequests()
     return taken;
 }
 
-size_t SampleAdServer::Answered(const std::string& path) const
+void SampleAdServer::Settle(const std::function<bool()>& settled, std::chrono::milliseconds limit)
 {
-    std::lock_guard lock(mutex_);
-    auto found = answered_.find(path);
-    return found == answered_.end() ? 0 : found->second;
-}
-
-void SampleAdServer::Settle(
-    const std::function<bool()>& settled, std::chrono::milliseconds quiet, std::chrono::milliseconds limit)
-{
-    const bool ready = settled();
-    {
-        std::lock_guard lock(mutex_);
-        if (ready && open_ == 0 && settledAt_ == requests_.size()) return;
-    }
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    // Quiet counts from the last answer and from the last moment the client still waited.
-    auto busySince = std::chrono::steady_clock::now();
     for (;;) {
         const bool ready = settled();
         std::unique_lock lock(mutex_);
-        const auto now = std::chrono::steady_clock::now();
-        if (!ready || open_ > 0) busySince = now;
-        if (now >= deadline || (now - std::max(lastAnswer_, busySince) >= quiet)) {
-            settledAt_ = requests_.size();
-            return;
-        }
-        changed_.wait_for(lock, std::chrono::milliseconds(2));
+        if ((ready && open_ == 0) || std::chrono::steady_clock::now() >= deadline) return;
+        // The client's side of an answer lands without a word to the server: look again soon.
+        changed_.wait_for(lock, std::chrono::microseconds(200));
     }
 }
 
@@ -190,14 +171,11 @@ void SampleAdServer::Handle(const httplib::Request& request, httplib::Response& 
 {
     struct Open {
         SampleAdServer& server;
-        std::string path;
         ~Open()
         {
             {
                 std::lock_guard lock(server.mutex_);
                 --server.open_;
-                ++server.answered_[path];
-                server.lastAnswer_ = std::chrono::steady_clock::now();
             }
             server.changed_.notify_all();
         }
@@ -215,7 +193,7 @@ void SampleAdServer::Handle(const httplib::Request& request, httplib::Response& 
             answer = Usual(request);
         }
     }
-    Open open { *this, request.path };
+    Open open { *this };
     {
         std::lock_guard lock(mutex_);
         for (auto received = requests_.rbegin(); received != requests_.rend(); ++received) {

@@ -70,12 +70,8 @@ public:
 
     // The requests at "/api/" paths received since the last call, identifiers masked, for traces.
     std::vector<nlohmann::json> TakeApiRequests() override;
-    // Answers given at this path so far.
-    size_t Answered(const std::string& path) const override;
-    // Waits (at most `limit`) until `settled` holds and no request has been open for `quiet`;
-    // returns at once when nothing happened since the last call and `settled` holds.
-    void Settle(const std::function<bool()>& settled, std::chrono::milliseconds quiet,
-        std::chrono::milliseconds limit) override;
+    // Waits (at most `limit`) until `settled` holds and no request is open.
+    void Settle(const std::function<bool()>& settled, std::chrono::milliseconds limit) override;
 
     // The queue answered for a queue request.
     nlohmann::json Queue(const nlohmann::json& request) const;
@@ -91,12 +87,9 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, std::vector<Answer>> scripts_;
     std::vector<Received> requests_;
-    std::map<std::string, size_t> answered_;
     size_t reported_ = 0;
     std::condition_variable changed_;
     int open_ = 0;
-    size_t settledAt_ = 0;
-    std::chrono::steady_clock::time_point lastAnswer_;
 };
 
 } // namespace app

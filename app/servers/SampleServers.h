@@ -20,11 +20,8 @@ public:
         virtual ~AdServer() = default;
         // "http://127.0.0.1:<port><path>".
         virtual std::string Url(const std::string& path) const = 0;
-        // Answers given at this path so far.
-        virtual size_t Answered(const std::string& path) const = 0;
-        // Waits (at most `limit`) until `settled` holds and no request has been open for `quiet`.
-        virtual void Settle(
-            const std::function<bool()>& settled, std::chrono::milliseconds quiet, std::chrono::milliseconds limit) = 0;
+        // Waits (at most `limit`) until `settled` holds and no request is open.
+        virtual void Settle(const std::function<bool()>& settled, std::chrono::milliseconds limit) = 0;
         // The requests at "/api/" paths received since the last call, identifiers masked.
         virtual std::vector<nlohmann::json> TakeApiRequests() = 0;
     };

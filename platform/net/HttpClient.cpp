@@ -15,6 +15,8 @@ namespace net {
 
 namespace {
 
+std::atomic<size_t> inFlight { 0 };
+
 HttpResponse FailedResponse(const HttpRequest& request, TransportError error, std::string message)
 {
     HttpResponse response;
@@ -63,6 +65,7 @@ base::Task<HttpResponse> HttpClient::Send(HttpRequest request)
 
 void HttpClient::Send(HttpRequest request, CompletionHandler onCompleted)
 {
+    ++inFlight;
     Job job { std::move(request), std::move(onCompleted) };
     {
         std::lock_guard lock(mutex_);
@@ -111,8 +114,18 @@ void HttpClient::RunWorker()
     }
 }
 
+size_t HttpClient::InFlight()
+{
+    return inFlight.load();
+}
+
+// Every job sent ends here exactly once.
 void HttpClient::Complete(Job& job, HttpResponse response)
 {
+    // Counted down once the answer is handed on, also when the handler throws.
+    struct Landed {
+        ~Landed() { --inFlight; }
+    } landed;
     if (!job.onCompleted) return;
     // A throwing handler must not take the worker thread down with it.
     try {

@@ -34,6 +34,10 @@ public:
 
     const HttpClientSettings& Settings() const { return settings_; }
 
+    // Requests sent through any client of this process whose completion has not yet returned,
+    // so that a host stepping frames itself can wait for every answer to be handed on.
+    static size_t InFlight();
+
 private:
     struct Job {
         HttpRequest request;

@@ -1,6 +1,5 @@
 #include "kit/crosspromo/targets/DefaultClickTarget.h"
 #include "kit/core/reflection/TypeRegistry.h"
-#include "kit/crosspromo/service/NetworkActivity.h"
 
 #include "kit/crosspromo/targets/LinkOpener.h"
 
@@ -25,7 +24,7 @@ base::Task<bool> DefaultClickTarget::ExecuteClick(AdUnit, DisplayedAdInfo info)
     if (info.clickTrackingUrl.empty() || !httpClient_) co_return LinkOpener::Open(info.alternativeClickUrl);
     net::HttpRequest request;
     request.url = info.clickTrackingUrl;
-    auto ping = NetworkActivity::Send(*httpClient_, std::move(request));
+    auto ping = httpClient_->Send(std::move(request));
     const bool opened = LinkOpener::Open(info.alternativeClickUrl);
     const auto answer = co_await ping;
     if (answer.error != net::TransportError::None)

@@ -1,6 +1,5 @@
 #include "kit/crosspromo/targets/DefaultImpressionTarget.h"
 #include "kit/core/reflection/TypeRegistry.h"
-#include "kit/crosspromo/service/NetworkActivity.h"
 
 #include "kit/core/logging/Log.h"
 
@@ -17,7 +16,7 @@ base::Task<bool> DefaultImpressionTarget::ExecuteImpression(AdUnit, DisplayedAdI
         try {
             net::HttpRequest request;
             request.url = info.impressionTrackingUrl;
-            const auto answer = co_await NetworkActivity::Send(httpClient_, std::move(request));
+            const auto answer = co_await httpClient_.Send(std::move(request));
             if (answer.IsSuccess()) co_return true;
         } catch (const std::exception& error) {
             unexpected = error.what();

@@ -1,6 +1,5 @@
 #include "kit/crosspromo/targets/RedirectAndOpenStoreClickTarget.h"
 #include "kit/core/reflection/TypeRegistry.h"
-#include "kit/crosspromo/service/NetworkActivity.h"
 
 #include "kit/crosspromo/targets/LinkOpener.h"
 
@@ -19,7 +18,7 @@ base::Task<bool> RedirectAndOpenStoreClickTarget::ExecuteClick(AdUnit, Displayed
     net::HttpRequest request;
     request.url = info.clickTrackingUrl;
     request.followRedirects = false;
-    const auto answer = co_await NetworkActivity::Send(*httpClient_, std::move(request));
+    const auto answer = co_await httpClient_->Send(std::move(request));
     if (answer.error != net::TransportError::None) co_return false;
     std::string target = info.clickTrackingUrl;
     if (answer.status == 302) {

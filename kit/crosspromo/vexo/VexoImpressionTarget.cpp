@@ -1,6 +1,5 @@
 #include "kit/crosspromo/vexo/VexoImpressionTarget.h"
 #include "kit/core/reflection/TypeRegistry.h"
-#include "kit/crosspromo/service/NetworkActivity.h"
 
 #include "kit/crosspromo/vexo/EventPayload.h"
 #include "kit/crosspromo/vexo/VexoConfigNode.h"
@@ -142,7 +141,7 @@ base::Task<> VexoImpressionTarget::Send(EventPayload payload)
         request.url = *address;
         request.headers.Set("Content-Type", "application/json; charset=utf-8");
         request.body = body;
-        const net::HttpResponse answer = co_await NetworkActivity::Send(httpClient_, std::move(request));
+        const net::HttpResponse answer = co_await httpClient_.Send(std::move(request));
         // The client's own worker must not be the one to let this target go.
         co_await Utility::ResumeOnMainThread {};
         engine::Trace::Emit("vexo.event.answer", { { "url", *address }, { "status", answer.status } });

@@ -1,6 +1,5 @@
 #include "kit/crosspromo/vexo/VexoWaterfallSource.h"
 #include "kit/core/reflection/TypeRegistry.h"
-#include "kit/crosspromo/service/NetworkActivity.h"
 
 #include "kit/crosspromo/ads/BannerController.h"
 #include "kit/crosspromo/service/IAdUnitController.h"
@@ -229,7 +228,7 @@ base::Task<net::HttpResponse> VexoWaterfallSource::Send(net::HttpRequest request
     base::TaskCompletionSource<net::HttpResponse> answer;
     cancelWait_ = [answer]() mutable { answer.TrySetCanceled(); };
     // Answered on the main thread, where Deinitialize may cancel the same wait first.
-    NetworkActivity::Send(client_, std::move(request), [answer](net::HttpResponse response) {
+    client_.Send(std::move(request), [answer](net::HttpResponse response) {
         Utility::ThreadUtility::ExecuteOnMainThread(
             [answer, response = std::move(response)]() mutable { answer.TrySetResult(std::move(response)); });
     });

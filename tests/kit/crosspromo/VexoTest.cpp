@@ -4,9 +4,9 @@
 #include "kit/core/consent/IConsentService.h"
 #include "kit/core/utility/SystemLocaleProvider.h"
 #include "kit/crosspromo/ads/Interstitial.h"
-#include "kit/crosspromo/service/NetworkActivity.h"
 #include "kit/crosspromo/square/EmbeddedSquare.h"
 #include "kit/crosspromo/vexo/VexoConfigNode.h"
+#include "platform/net/HttpClient.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +187,7 @@ TEST_F(VexoTest, AQueryStillWaitingAtShutdownEndsWithTheKit)
             return awaitingAnswer ? silent.Requests().size() == 1
                                   : Logged(engine::LogLevel::Warning, "Waiting 3 seconds to retry.");
         }));
-        EXPECT_EQ(NetworkActivity::InFlight(), awaitingAnswer ? 1 : 0);
+        EXPECT_EQ(net::HttpClient::InFlight(), awaitingAnswer ? 1 : 0);
 
         // A query left waiting would keep its frame and, through it, the source.
         std::weak_ptr<IWaterfallsSource> source = service->WaterfallsSource();
@@ -195,7 +195,7 @@ TEST_F(VexoTest, AQueryStillWaitingAtShutdownEndsWithTheKit)
         StopKit();
         EXPECT_TRUE(source.expired());
         EXPECT_FALSE(Logged(engine::LogLevel::Error, "[vexo]"));
-        EXPECT_EQ(NetworkActivity::InFlight(), 0);
+        EXPECT_EQ(net::HttpClient::InFlight(), 0);
         RestartApplication();
     }
 }

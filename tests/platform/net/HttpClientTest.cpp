@@ -11,6 +11,8 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
+#include <thread>
 
 namespace net {
 
@@ -384,6 +386,33 @@ TEST_F(HttpClientTest, DestroyingTheClientCancelsRunningQueuedAndResentRequests)
     EXPECT_EQ(running.get_future().get().error, TransportError::Cancelled);
     EXPECT_EQ(queued.get_future().get().error, TransportError::Cancelled);
     EXPECT_EQ(resent.get_future().get().error, TransportError::Cancelled);
+    EXPECT_EQ(HttpClient::InFlight(), 0u) << "every cancelled request is counted off";
+}
+
+TEST_F(HttpClientTest, ARequestIsInFlightUntilItsHandlerHasReturned)
+{
+    server.Route("/ok", LoopbackRoute().Body("fine"));
+    HttpClient client(TestSettings());
+    ASSERT_EQ(HttpClient::InFlight(), 0u);
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::promise<void> returned;
+    client.Send(Request(server.Url("/ok")), [&](HttpResponse) {
+        entered.set_value();
+        release.get_future().wait();
+    });
+    entered.get_future().wait();
+    EXPECT_EQ(HttpClient::InFlight(), 1u) << "answered, but not yet handed on";
+    // A handler that throws is counted off too.
+    client.Send(Request(server.Url("/ok")), [&](HttpResponse) {
+        returned.set_value();
+        throw std::runtime_error("handler failed");
+    });
+    release.set_value();
+    returned.get_future().wait();
+    for (int wait = 0; wait < 500 && HttpClient::InFlight() > 0; ++wait)
+        std::this_thread::sleep_for(2ms);
+    EXPECT_EQ(HttpClient::InFlight(), 0u);
 }
 
 class HttpClientFileTest : public HttpClientTest {
