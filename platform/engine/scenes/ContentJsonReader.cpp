@@ -109,14 +109,8 @@ bool ContentJsonReader::Object(nlohmann::json& into, int depth)
     if (depth > MaxDepth) return false;
     into = nlohmann::json::object();
     auto& members = into.get_ref<nlohmann::json::object_t&>();
-    ++at_;
-    SkipSpace();
-    if (at_ < end_ && *at_ == '}') {
-        ++at_;
-        return true;
-    }
     std::string key;
-    for (;;) {
+    return Members('}', [&] {
         key.clear();
         if (at_ == end_ || *at_ != '"' || !String(key)) return false;
         SkipSpace();
@@ -126,17 +120,8 @@ bool ContentJsonReader::Object(nlohmann::json& into, int depth)
         // A later duplicate replaces the earlier value, as nlohmann-json's parser does.
         auto [member, added] = members.try_emplace(key);
         if (!added) member->second = nullptr;
-        if (!Value(member->second, depth)) return false;
-        SkipSpace();
-        if (at_ == end_) return false;
-        if (*at_ == '}') {
-            ++at_;
-            return true;
-        }
-        if (*at_ != ',') return false;
-        ++at_;
-        SkipSpace();
-    }
+        return Value(member->second, depth);
+    });
 }
 
 bool ContentJsonReader::Array(nlohmann::json& into, int depth)
@@ -144,18 +129,25 @@ bool ContentJsonReader::Array(nlohmann::json& into, int depth)
     if (depth > MaxDepth) return false;
     into = nlohmann::json::array();
     auto& elements = into.get_ref<nlohmann::json::array_t&>();
-    ++at_;
+    return Members(']', [&] {
+        elements.emplace_back();
+        return Value(elements.back(), depth);
+    });
+}
+
+template<class ReadMember> bool ContentJsonReader::Members(char close, ReadMember readMember)
+{
+    ++at_; // the opening bracket
     SkipSpace();
-    if (at_ < end_ && *at_ == ']') {
+    if (at_ < end_ && *at_ == close) {
         ++at_;
         return true;
     }
     for (;;) {
-        elements.emplace_back();
-        if (!Value(elements.back(), depth)) return false;
+        if (!readMember()) return false;
         SkipSpace();
         if (at_ == end_) return false;
-        if (*at_ == ']') {
+        if (*at_ == close) {
             ++at_;
             return true;
         }

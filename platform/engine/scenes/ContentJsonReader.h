@@ -26,6 +26,8 @@ private:
     bool Value(nlohmann::json& into, int depth);
     bool Object(nlohmann::json& into, int depth);
     bool Array(nlohmann::json& into, int depth);
+    // The members of the container opening at the reader, up to `close`, each read by `readMember`.
+    template<class ReadMember> bool Members(char close, ReadMember readMember);
     bool String(std::string& into);
     bool Escape(std::string& into);
     bool Number(nlohmann::json& into);
