@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/scenes/ActionList.h"
@@ -91,8 +92,9 @@ struct TypeInfo {
     std::unique_ptr<DataAsset> (*makeAsset)() = nullptr;
     // The instance as this type, or nullptr; not for records.
     void* (*cast)(RefTarget&) = nullptr;
-    std::deque<FieldInfo> fields;
-    std::deque<MethodInfo> methods;
+    // Filled while the type registers; fixed afterwards, so pointers to them stay valid.
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
 
     // Its own first, then its bases'.
     const MethodInfo* FindMethod(std::string_view method) const;
