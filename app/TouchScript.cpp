@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "base/NumberText.h"
-#include "base/WholeFile.h"
 #include "platform/engine/input/PointerInput.h"
 #include "platform/engine/loop/Trace.h"
 #include "platform/engine/ui/Screen.h"
@@ -76,17 +76,19 @@ std::optional<TouchScript::Touch> ReadLine(const std::vector<std::string>& words
 
 std::optional<TouchScript> TouchScript::Load(const std::filesystem::path& file, std::string& error)
 {
-    std::error_code ec;
-    auto text = base::ReadWholeFile(file, ec);
-    if (!text && ec == std::errc::is_a_directory) {
-        error = "the script " + file.string() + " is a folder, not a file";
-        return std::nullopt;
-    }
-    if (!text) {
+    std::ifstream in(file);
+    if (!in) {
         error = "cannot read the script " + file.string();
         return std::nullopt;
     }
-    auto script = Parse(*text, error);
+    std::stringstream text;
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "the script " + file.string() + " is a folder, not a file";
+        return std::nullopt;
+    }
+    text << in.rdbuf();
+    auto script = Parse(text.str(), error);
     if (!script) error = file.string() + ": " + error;
     return script;
 }

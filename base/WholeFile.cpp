@@ -38,7 +38,8 @@ bool ReadAll(int fd, std::string& text, std::error_code& error)
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::error_code& error)
 {
     error.clear();
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe or device in a file's place is refused instead of waited on.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = LastError();
         return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,14 +43,13 @@ TEST(WholeFileTest, NoRegularFileIsToldApartFromOneThatCannotBeRead)
 {
     base::TemporaryFolder folder;
     Write(folder.Path() / "plain", "text");
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
     const struct {
         fs::path path;
         bool noRegularFile;
     } cases[] = {
-        { folder.Path() / "missing", true },
-        { folder.Path(), true },
-        { folder.Path() / "plain" / "below", true },
-        { "/dev/null", true },
+        { folder.Path() / "missing", true }, { folder.Path(), true }, { folder.Path() / "plain" / "below", true },
+        { "/dev/null", true }, { folder.Path() / "pipe", true }, // with no writer: opening it must not wait for one
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.path);
