@@ -236,15 +236,13 @@ void Preferences::Load()
 {
     RemoveStaleTemporaries();
     std::error_code ec;
-    auto status = fs::status(file_, ec);
-    if (status.type() == fs::file_type::not_found) return;
-    if (status.type() != fs::file_type::regular) {
-        KeepAside("is unreadable (" + (ec ? ec.message() : std::string("not a regular file")) + ")", false);
-        return;
-    }
     auto text = base::ReadWholeFile(file_, ec);
     if (!text) {
-        KeepAside("is unreadable (" + ec.message() + ")", false);
+        // No file yet is a first run; anything else there that cannot be read is kept aside.
+        if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return;
+        KeepAside(
+            "is unreadable (" + (base::NoRegularFile(ec) ? std::string("not a regular file") : ec.message()) + ")",
+            false);
         return;
     }
     std::string error;
