@@ -74,6 +74,7 @@ std::optional<TouchScript::Touch> ReadLine(const std::vector<std::string>& words
 
 } // namespace
 
+// Read as a stream, not as a regular file: a script may come through a pipe (`--script <(...)`).
 std::optional<TouchScript> TouchScript::Load(const std::filesystem::path& file, std::string& error)
 {
     std::ifstream in(file);

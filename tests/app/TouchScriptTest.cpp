@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sys/stat.h>
+#include <thread>
+
 namespace {
 
 using Kind = app::TouchScript::Touch::Kind;
@@ -38,6 +42,19 @@ TEST(TouchScriptTest, AFolderIsNoScript)
     std::string error;
     EXPECT_FALSE(app::TouchScript::Load(dir.Path(), error));
     EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+}
+
+TEST(TouchScriptTest, AScriptCanComeThroughAPipe)
+{
+    base::TemporaryFolder dir;
+    const auto pipe = dir.Path() / "script";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(pipe) << "1 press\n2 release\n"; });
+    std::string error;
+    auto script = app::TouchScript::Load(pipe, error);
+    writer.join();
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->Touches().size(), 2u);
 }
 
 } // namespace
