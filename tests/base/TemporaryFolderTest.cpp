@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -58,7 +59,8 @@ TEST(TemporaryFolderTest, MemoryIsChosenOnlyWhenNoTemporaryFolderIsNamed)
     }
     TmpdirScope scope(nullptr);
     const fs::path parent = base::TemporaryFolder::InMemoryParent();
-    EXPECT_TRUE(parent == "/dev/shm" || parent == fs::temp_directory_path()) << parent;
+    const bool memory = fs::is_directory("/dev/shm") && ::access("/dev/shm", W_OK | X_OK) == 0;
+    EXPECT_EQ(parent, memory ? fs::path("/dev/shm") : fs::temp_directory_path());
     base::TemporaryFolder folder(parent);
     EXPECT_TRUE(fs::is_directory(folder.Path()));
 }
