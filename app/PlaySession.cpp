@@ -44,7 +44,7 @@ constexpr int AdServerPort = 47291;
 
 // Lets every answer to a request made in a frame be handed on before the next one, so that the
 // frames answers land in do not depend on the machine's speed.
-void SettleHouseAds(SampleServers::AdServer& server)
+void SettleAnswers(SampleServers::AdServer& server)
 {
     using namespace std::chrono_literals;
     server.Settle([] { return net::HttpClient::InFlight() == 0; }, 2s);
@@ -178,7 +178,7 @@ int PlaySession::Run()
             autopilot.Decide(report.HousesSold() < wanted);
         }
         EndVideosEvery(engine, nextVideoEnd);
-        if (adServer) SettleHouseAds(*adServer);
+        if (adServer) SettleAnswers(*adServer);
         // What the Java side answered during a frame arrives from its thread before the next one.
         javaSide.DeliverPendingOnJavaThread();
         engine.RunFrame();
