@@ -3,6 +3,7 @@
 #include "framework/events/EventRunner.h"
 #include "framework/pools/PoolElement.h"
 #include "framework/pools/PoolingManager.h"
+#include "platform/engine/scenes/ContentJsonReader.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace frameworktest {
@@ -11,10 +12,12 @@ namespace {
 using KV::PoolID;
 using KV::Managers::Events::EventRunner;
 
-nlohmann::json Template(const std::string& name, bool goBackOnDisable = false)
+engine::ContentDocument Template(const std::string& name, bool goBackOnDisable = false)
 {
-    return { { "name", name },
-        { "components", { { { "type", "PoolElement" }, { "goBackOnDisable", goBackOnDisable } } } } };
+    return engine::ContentJsonReader::Parse(R"({"name": ")" + name +
+        R"(", "components": [{"type": "PoolElement", "goBackOnDisable": )" + (goBackOnDisable ? "true" : "false") +
+        "}]}")
+        .value();
 }
 
 // A manager-scene pool: entry k fills PoolID k.

@@ -1,7 +1,5 @@
 #include "platform/engine/objects/ComponentRegistry.h"
 
-#include "platform/engine/scenes/DataValueJson.h"
-
 #include <algorithm>
 
 namespace engine {
@@ -24,21 +22,21 @@ template<class InstanceAs>
 void ReadInto(const TypeInfo& type, InstanceAs instanceAs, const DataValue& data, LoadContext& context,
     std::initializer_list<std::string_view> ignored)
 {
-    const nlohmann::json& fields = JsonOf(data);
-    if (!fields.is_object()) throw FieldError("expected an object of fields for " + type.name);
-    for (const auto& [key, value] : fields.items()) {
+    if (!data.IsObject()) throw FieldError("expected an object of fields for " + type.name);
+    for (size_t i = 0; i < data.Size(); ++i) {
+        const std::string_view key = data.KeyAt(i);
         if (std::find(ignored.begin(), ignored.end(), key) != ignored.end()) continue;
         auto [field, declaring] = FindMember(type, key, &TypeInfo::fields);
         if (!field) {
-            context.Error("'" + type.name + "' has no field '" + key + "'");
+            context.Error("'" + type.name + "' has no field '" + std::string(key) + "'");
             continue;
         }
         try {
-            field->Read(instanceAs(*declaring), DataValueAccess::Element(data, value), context);
+            field->Read(instanceAs(*declaring), data[i], context);
         } catch (const FieldError& error) {
-            context.Error("field '" + key + "' of '" + type.name + "': " + error.what());
-        } catch (const nlohmann::json::exception& error) {
-            context.Error("field '" + key + "' of '" + type.name + "': " + error.what());
+            context.Error("field '" + std::string(key) + "' of '" + type.name + "': " + error.what());
+        } catch (const DataValue::KindError& error) {
+            context.Error("field '" + std::string(key) + "' of '" + type.name + "': " + error.what());
         }
     }
 }

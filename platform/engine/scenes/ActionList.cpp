@@ -4,7 +4,6 @@
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/ErrorBoundary.h"
-#include "platform/engine/scenes/DataValueJson.h"
 
 namespace engine {
 
@@ -53,40 +52,40 @@ void ActionList::Invoke() const
 
 void ReadActionList(ActionList& list, const DataValue& data, LoadContext& context)
 {
-    const nlohmann::json& value = JsonOf(data);
     list = ActionList();
-    if (value.is_null()) return;
-    if (!value.is_array()) throw FieldError("expected an array of {target, method, arg}");
+    if (data.IsNull()) return;
+    if (!data.IsArray()) throw FieldError("expected an array of {target, method, arg}");
     // Sized first: deferred references point into the entries.
-    list.Actions().resize(value.size());
-    for (size_t i = 0; i < value.size(); ++i) {
-        const nlohmann::json& entry = value[i];
-        if (!entry.is_object() || !entry.contains("target") || !entry["target"].is_string() ||
-            !entry.contains("method") || !entry["method"].is_string()) {
+    list.Actions().resize(data.Size());
+    for (size_t i = 0; i < data.Size(); ++i) {
+        const DataValue entry = data[i];
+        auto target = entry.Find("target");
+        auto methodName = entry.Find("method");
+        if (!target || !target->IsString() || !methodName || !methodName->IsString()) {
             context.Error("action " + std::to_string(i) + " needs a target and a method");
             continue;
         }
         ActionList::Action* action = &list.Actions()[i];
-        std::string method = entry["method"].get<std::string>();
-        nlohmann::json arg = entry.value("arg", nlohmann::json());
+        std::string method = methodName->AsString();
+        // Kept past the file it comes from: it is given to the method on every call.
+        DataValue arg = entry.Find("arg").value_or(DataValue()).Owned();
         LoadContext* loading = &context;
-        context.Reference(
-            entry["target"].get<std::string>(), [loading, action, method, arg](const ResolvedReference& resolved) {
-                action->target = Ref<RefTarget>(resolved.target);
-                action->method = FindMethod(loading->Registry(), *resolved.target, method);
-                if (!action->method) {
-                    loading->Error(NoSuchMethod(*resolved.target, method));
-                    return true;
-                }
-                if (action->method->takesReference && arg.is_string())
-                    loading->Reference(arg.get<std::string>(), [action](const ResolvedReference& argument) {
-                        action->arg.reference = Ref<RefTarget>(argument.target);
-                        return true;
-                    });
-                else
-                    action->arg.value = CopyOf(arg);
+        context.Reference(target->AsString(), [loading, action, method, arg](const ResolvedReference& resolved) {
+            action->target = Ref<RefTarget>(resolved.target);
+            action->method = FindMethod(loading->Registry(), *resolved.target, method);
+            if (!action->method) {
+                loading->Error(NoSuchMethod(*resolved.target, method));
                 return true;
-            });
+            }
+            if (action->method->takesReference && arg.IsString())
+                loading->Reference(arg.AsString(), [action](const ResolvedReference& argument) {
+                    action->arg.reference = Ref<RefTarget>(argument.target);
+                    return true;
+                });
+            else
+                action->arg.value = arg;
+            return true;
+        });
     }
 }
 

@@ -5,7 +5,6 @@
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/ErrorBoundary.h"
 #include "platform/engine/scenes/ContentFile.h"
-#include "platform/engine/scenes/DataValueJson.h"
 #include "platform/engine/scenes/SceneBuilder.h"
 
 namespace engine {
@@ -27,12 +26,13 @@ DataAsset* AssetLibrary::Load(const std::string& name)
     auto file = ContentFile(contentDir_ / "assets", name);
     std::string error = "'" + name + "' is not a valid asset name";
     auto description = file ? ReadJsonFile(*file, error) : std::nullopt;
-    if (!description || !description->is_object()) {
+    const DataValue root = description ? DataValue::View(*description) : DataValue();
+    if (!root.IsObject()) {
         Console::Error("Data asset '" + name + "' cannot be loaded: " + (description ? "it is not one object" : error));
         return nullptr;
     }
-    const auto& typeName = description->value("type", nlohmann::json());
-    const TypeInfo* type = typeName.is_string() ? engine_.GetRegistry().Find(typeName.get<std::string>()) : nullptr;
+    const DataValue typeName = root.Find("type").value_or(DataValue());
+    const TypeInfo* type = typeName.IsString() ? engine_.GetRegistry().Find(typeName.AsString()) : nullptr;
     if (!type || type->kind != TypeKind::Asset) {
         Console::Error("Data asset '" + name + "' has no registered asset \"type\"");
         return nullptr;
@@ -40,7 +40,7 @@ DataAsset* AssetLibrary::Load(const std::string& name)
     // Kept before its fields are read, so that assets naming each other find one another.
     DataAsset& asset = Add(name, type->makeAsset());
     SceneBuilder builder(engine_, "Data asset '" + name + "'", nullptr);
-    engine_.GetRegistry().ReadFields(*type, asset, ViewOf(*description), builder, { "type" });
+    engine_.GetRegistry().ReadFields(*type, asset, root, builder, { "type" });
     builder.Finish();
     Guarded(asset, "OnLoaded", [&] { asset.OnLoaded(); });
     return &asset;
@@ -53,7 +53,7 @@ Prefab AssetLibrary::GetPrefab(std::string_view name)
     auto file = ContentFile(contentDir_ / "prefabs", name);
     std::string error = "'" + key + "' is not a valid prefab name";
     auto description = file ? ReadJsonFile(*file, error) : std::nullopt;
-    if (!description || !description->is_object()) {
+    if (!description || !DataValue::View(*description).IsObject()) {
         Console::Error("Prefab '" + key + "' cannot be loaded: " + (description ? "it is not one object" : error));
         return Prefab();
     }
@@ -70,7 +70,7 @@ DataAsset& AssetLibrary::Add(std::string name, std::unique_ptr<DataAsset> asset)
     return added;
 }
 
-void AssetLibrary::AddPrefab(std::string name, nlohmann::json description)
+void AssetLibrary::AddPrefab(std::string name, ContentDocument description)
 {
     Prefab prefab(name, std::move(description));
     prefabs_[std::move(name)] = std::move(prefab);

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/engine/scenes/DataAsset.h"
 #include "platform/engine/scenes/Prefab.h"
 
@@ -29,7 +27,7 @@ public:
 
     // Assets and prefabs made in code, found by name like those from files.
     DataAsset& Add(std::string name, std::unique_ptr<DataAsset> asset);
-    void AddPrefab(std::string name, nlohmann::json description);
+    void AddPrefab(std::string name, ContentDocument description);
 
 private:
     DataAsset* Load(const std::string& name);

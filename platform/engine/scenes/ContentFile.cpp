@@ -16,7 +16,7 @@ std::optional<std::filesystem::path> ContentFile(const std::filesystem::path& fo
     return folder / (std::string(name) + ".json");
 }
 
-std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error)
+std::optional<ContentDocument> ReadJsonFile(const std::filesystem::path& file, std::string& error)
 {
     std::error_code ec;
     auto text = base::ReadWholeFile(file, ec);

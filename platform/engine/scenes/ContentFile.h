@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "platform/engine/scenes/ContentDocument.h"
 
 namespace engine {
 
@@ -14,6 +14,6 @@ namespace engine {
 std::optional<std::filesystem::path> ContentFile(const std::filesystem::path& folder, std::string_view name);
 
 // The parsed file, or nothing with `error` telling why.
-std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error);
+std::optional<ContentDocument> ReadJsonFile(const std::filesystem::path& file, std::string& error);
 
 } // namespace engine

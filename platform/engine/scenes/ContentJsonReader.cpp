@@ -1,5 +1,7 @@
 #include "platform/engine/scenes/ContentJsonReader.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -59,18 +61,31 @@ size_t Utf8Length(const char* at, const char* end)
     return 0;
 }
 
+// Bytes a string takes as they are: printable ASCII but the quote and the backslash.
+constexpr auto PlainInString = [] {
+    std::array<bool, 256> plain {};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
 } // namespace
 
-std::optional<nlohmann::json> ContentJsonReader::Parse(std::string_view text)
+std::optional<ContentDocument> ContentJsonReader::Parse(std::string_view text)
 {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    ContentJsonReader reader(text);
-    nlohmann::json value;
+    ContentDocument document { ContentDocument::Empty {} };
+    // About one value and one text in every 40 bytes of the content files, which are indented.
+    document.nodes_.reserve(text.size() / 32 + 1);
+    document.texts_.reserve(text.size() / 32 + 1);
+    ContentJsonReader reader(text, document);
     reader.SkipSpace();
-    if (!reader.Value(value, 0)) return std::nullopt;
+    if (!reader.Value(0)) return std::nullopt;
     reader.SkipSpace();
     if (reader.at_ != reader.end_) return std::nullopt;
-    return value;
+    document.root_ = static_cast<std::uint32_t>(document.nodes_.size());
+    document.nodes_.push_back(reader.pending_.back());
+    return document;
 }
 
 void ContentJsonReader::SkipSpace()
@@ -79,60 +94,101 @@ void ContentJsonReader::SkipSpace()
         ++at_;
 }
 
-bool ContentJsonReader::Value(nlohmann::json& into, int depth)
+bool ContentJsonReader::Value(int depth)
 {
     if (at_ == end_) return false;
+    if (*at_ == '{') return Object(depth + 1);
+    if (*at_ == '[') return Array(depth + 1);
+    // Containers are placed when they close; a plain value waits among its container's children.
+    Node& node = pending_.emplace_back();
     switch (*at_) {
-    case '{':
-        return Object(into, depth + 1);
-    case '[':
-        return Array(into, depth + 1);
     case '"':
-        into = nlohmann::json::string_t();
-        return String(into.get_ref<nlohmann::json::string_t&>());
+        node.kind = Kind::String;
+        node.text = NewText();
+        return String(document_.texts_.back());
     case 't':
-        into = true;
+        node.kind = Kind::Bool;
+        node.boolean = true;
         return Literal("true");
     case 'f':
-        into = false;
+        node.kind = Kind::Bool;
+        node.boolean = false;
         return Literal("false");
     case 'n':
-        into = nullptr;
         return Literal("null");
     default:
-        return Number(into);
+        return Number(node);
     }
 }
 
-bool ContentJsonReader::Object(nlohmann::json& into, int depth)
+bool ContentJsonReader::Object(int depth)
 {
     if (depth > MaxDepth) return false;
-    into = nlohmann::json::object();
-    auto& members = into.get_ref<nlohmann::json::object_t&>();
-    std::string key;
-    return Members('}', [&] {
-        key.clear();
-        if (at_ == end_ || *at_ != '"' || !String(key)) return false;
+    const size_t base = pending_.size();
+    bool read = Members('}', [&] {
+        if (at_ == end_ || *at_ != '"') return false;
+        const std::uint32_t key = NewText();
+        if (!String(document_.texts_.back())) return false;
         SkipSpace();
         if (at_ == end_ || *at_ != ':') return false;
         ++at_;
         SkipSpace();
-        // A later duplicate replaces the earlier value, as nlohmann-json's parser does.
-        auto [member, added] = members.try_emplace(key);
-        if (!added) member->second = nullptr;
-        return Value(member->second, depth);
+        if (!Value(depth)) return false;
+        pending_.back().key = key;
+        return true;
     });
+    if (!read) return false;
+    OrderMembers(base);
+    Close(Kind::Object, base);
+    return true;
 }
 
-bool ContentJsonReader::Array(nlohmann::json& into, int depth)
+bool ContentJsonReader::Array(int depth)
 {
     if (depth > MaxDepth) return false;
-    into = nlohmann::json::array();
-    auto& elements = into.get_ref<nlohmann::json::array_t&>();
-    return Members(']', [&] {
-        elements.emplace_back();
-        return Value(elements.back(), depth);
-    });
+    const size_t base = pending_.size();
+    if (!Members(']', [&] { return Value(depth); })) return false;
+    Close(Kind::Array, base);
+    return true;
+}
+
+std::uint32_t ContentJsonReader::NewText()
+{
+    document_.texts_.emplace_back();
+    return static_cast<std::uint32_t>(document_.texts_.size() - 1);
+}
+
+void ContentJsonReader::OrderMembers(size_t base)
+{
+    // By name, keeping the order of equal names, so that the last of them is the one kept.
+    const auto& texts = document_.texts_;
+    auto before = [&](const Node& a, const Node& b) { return texts[a.key] < texts[b.key]; };
+    const auto first = pending_.begin() + static_cast<std::ptrdiff_t>(base);
+    if (pending_.end() - first > 32) {
+        std::stable_sort(first, pending_.end(), before);
+    } else {
+        for (auto at = first + 1; at < pending_.end(); ++at)
+            for (auto place = at; place > first && before(*place, *(place - 1)); --place)
+                std::iter_swap(place, place - 1);
+    }
+    auto kept = first;
+    for (auto at = first; at < pending_.end(); ++at) {
+        if (at + 1 < pending_.end() && texts[at->key] == texts[(at + 1)->key]) continue;
+        *kept++ = *at;
+    }
+    pending_.erase(kept, pending_.end());
+}
+
+void ContentJsonReader::Close(Kind kind, size_t base)
+{
+    Node container;
+    container.kind = kind;
+    container.children.first = static_cast<std::uint32_t>(document_.nodes_.size());
+    container.children.count = static_cast<std::uint32_t>(pending_.size() - base);
+    document_.nodes_.insert(
+        document_.nodes_.end(), pending_.begin() + static_cast<std::ptrdiff_t>(base), pending_.end());
+    pending_.resize(base);
+    pending_.push_back(container);
 }
 
 template<class ReadMember> bool ContentJsonReader::Members(char close, ReadMember readMember)
@@ -162,8 +218,7 @@ bool ContentJsonReader::String(std::string& into)
     ++at_; // the opening quote
     for (;;) {
         const char* run = at_;
-        while (at_ < end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20 &&
-            static_cast<unsigned char>(*at_) < 0x80)
+        while (at_ < end_ && PlainInString[static_cast<unsigned char>(*at_)])
             ++at_;
         into.append(run, at_);
         if (at_ == end_) return false;
@@ -240,7 +295,7 @@ bool ContentJsonReader::Escape(std::string& into)
     return true;
 }
 
-bool ContentJsonReader::Number(nlohmann::json& into)
+bool ContentJsonReader::Number(Node& into)
 {
     const char* start = at_;
     if (at_ < end_ && *at_ == '-') ++at_;
@@ -271,13 +326,15 @@ bool ContentJsonReader::Number(nlohmann::json& into)
         if (*start == '-') {
             int64_t value = 0;
             if (std::from_chars(start, at_, value).ec == std::errc()) {
-                into = value;
+                into.kind = Kind::Signed;
+                into.signedNumber = value;
                 return true;
             }
         } else {
             uint64_t value = 0;
             if (std::from_chars(start, at_, value).ec == std::errc()) {
-                into = value;
+                into.kind = Kind::Unsigned;
+                into.unsignedNumber = value;
                 return true;
             }
         }
@@ -290,7 +347,8 @@ bool ContentJsonReader::Number(nlohmann::json& into)
     else if (read.ec != std::errc())
         return false;
     if (!std::isfinite(value)) return false;
-    into = value;
+    into.kind = Kind::Double;
+    into.number = value;
     return true;
 }
 

@@ -1,114 +1,92 @@
 #include "platform/engine/scenes/DataValue.h"
 
-#include "platform/engine/scenes/DataValueJson.h"
+#include <algorithm>
 
 namespace engine {
 
-const nlohmann::json& DataValueAccess::Json(const DataValue& value)
-{
-    static const nlohmann::json null;
-    return value.node_ ? *static_cast<const nlohmann::json*>(value.node_) : null;
-}
-
 DataValue::DataValue() = default;
 
-DataValue DataValue::OfBool(bool value)
-{
-    return DataValueAccess::Own(value);
-}
-
-DataValue DataValue::OfInt(std::int64_t value)
-{
-    return DataValueAccess::Own(value);
-}
-
-DataValue DataValue::OfUnsigned(std::uint64_t value)
-{
-    return DataValueAccess::Own(value);
-}
-
-DataValue DataValue::OfDouble(double value)
-{
-    return DataValueAccess::Own(value);
-}
-
-DataValue::DataValue(std::string value) : DataValue(DataValueAccess::Own(std::move(value)))
+DataValue::DataValue(std::string value) : DataValue(std::make_shared<const ContentDocument>(Text(), std::move(value)))
 {
 }
 
-bool DataValue::IsNull() const
+ContentDocument::Node DataValue::Text()
 {
-    return JsonOf(*this).is_null();
+    ContentDocument::Node node;
+    node.kind = ContentDocument::Kind::String;
+    return node;
 }
 
-bool DataValue::IsBool() const
+DataValue::DataValue(std::shared_ptr<const ContentDocument> owned)
+    : owner_(std::move(owned)), document_(owner_.get()), node_(document_->Root())
 {
-    return JsonOf(*this).is_boolean();
 }
 
-bool DataValue::IsNumber() const
+DataValue DataValue::View(const ContentDocument& document)
 {
-    return JsonOf(*this).is_number();
+    DataValue view;
+    view.document_ = &document;
+    view.node_ = document.Root();
+    return view;
 }
 
-bool DataValue::IsInteger() const
+DataValue DataValue::Owned() const
 {
-    return JsonOf(*this).is_number_integer();
+    if (owner_ || !document_) return *this;
+    return DataValue(std::make_shared<const ContentDocument>(document_->Subtree(node_)));
 }
 
-bool DataValue::IsUnsigned() const
+const ContentDocument::Node& DataValue::Node() const
 {
-    return JsonOf(*this).is_number_unsigned();
-}
-
-bool DataValue::IsString() const
-{
-    return JsonOf(*this).is_string();
-}
-
-bool DataValue::IsArray() const
-{
-    return JsonOf(*this).is_array();
-}
-
-bool DataValue::IsObject() const
-{
-    return JsonOf(*this).is_object();
+    static const ContentDocument::Node null;
+    return document_ ? document_->At(node_) : null;
 }
 
 bool DataValue::AsBool() const
 {
-    return JsonOf(*this).get<bool>();
-}
-
-std::int64_t DataValue::AsInt64() const
-{
-    return JsonOf(*this).get<std::int64_t>();
-}
-
-std::uint64_t DataValue::AsUint64() const
-{
-    return JsonOf(*this).get<std::uint64_t>();
-}
-
-double DataValue::AsDouble() const
-{
-    return JsonOf(*this).get<double>();
+    if (!IsBool()) throw KindError("not true or false");
+    return Node().boolean;
 }
 
 const std::string& DataValue::AsString() const
 {
-    return JsonOf(*this).get_ref<const std::string&>();
+    if (!IsString()) throw KindError("not a text");
+    return document_->Text(Node().text);
 }
 
 std::size_t DataValue::Size() const
 {
-    return JsonOf(*this).size();
+    return IsArray() || IsObject() ? Node().children.count : 0;
 }
 
 DataValue DataValue::operator[](std::size_t index) const
 {
-    return DataValueAccess::Element(*this, JsonOf(*this)[index]);
+    if (index >= Size()) return DataValue();
+    return DataValue(*this, Node().children.first + static_cast<std::uint32_t>(index));
+}
+
+std::string_view DataValue::KeyAt(std::size_t index) const
+{
+    if (!IsObject() || index >= Size()) return {};
+    return document_->Text(document_->At(Node().children.first + static_cast<std::uint32_t>(index)).key);
+}
+
+std::optional<DataValue> DataValue::Find(std::string_view key) const
+{
+    if (!IsObject()) return std::nullopt;
+    // Members are ordered by name.
+    const std::uint32_t first = Node().children.first;
+    const std::uint32_t count = Node().children.count;
+    std::uint32_t low = 0, high = count;
+    while (low < high) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        if (std::string_view(document_->Text(document_->At(first + middle).key)) < key)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low == count || document_->Text(document_->At(first + low).key) != key) return std::nullopt;
+    return DataValue(*this, first + low);
 }
 
 } // namespace engine

@@ -3,16 +3,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
+
+#include "platform/engine/scenes/ContentDocument.h"
 
 namespace engine {
 
 // One value of a content file (a scene, prefab or asset), as field readers and methods called
-// from data see it: null, true or false, a number, a text, an array or an object. A value read
-// from a file views that file's tree while it is read; one made from a plain value owns it.
+// from data see it: null, true or false, a number, a text, an array or an object. A view of a
+// document lasts as long as the document; an owned value keeps its own.
 class DataValue {
 public:
+    // Asking a value for a kind it is not, such as a text for a number.
+    class KindError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     DataValue(); // null
     // True or false, or a number kept as its type is: signed, unsigned or floating.
     template<class N>
@@ -20,56 +31,83 @@ public:
     DataValue(std::string value);
     DataValue(const char* value) : DataValue(std::string(value)) { }
 
-    bool IsNull() const;
-    bool IsBool() const;
-    bool IsNumber() const;
-    bool IsInteger() const;
-    bool IsUnsigned() const;
-    bool IsString() const;
-    bool IsArray() const;
-    bool IsObject() const;
+    // The root of `document`, which must outlive the view and every value taken from it.
+    static DataValue View(const ContentDocument& document);
+    // This value in a document of its own, for keeping after its document is gone.
+    DataValue Owned() const;
+
+    bool IsNull() const { return Kind() == ContentDocument::Kind::Null; }
+    bool IsBool() const { return Kind() == ContentDocument::Kind::Bool; }
+    bool IsNumber() const { return IsInteger() || Kind() == ContentDocument::Kind::Double; }
+    bool IsInteger() const { return Kind() == ContentDocument::Kind::Signed || IsUnsigned(); }
+    bool IsUnsigned() const { return Kind() == ContentDocument::Kind::Unsigned; }
+    bool IsString() const { return Kind() == ContentDocument::Kind::String; }
+    bool IsArray() const { return Kind() == ContentDocument::Kind::Array; }
+    bool IsObject() const { return Kind() == ContentDocument::Kind::Object; }
 
     bool AsBool() const;
-    std::int64_t AsInt64() const;
-    std::uint64_t AsUint64() const;
-    double AsDouble() const;
+    std::int64_t AsInt64() const { return As<std::int64_t>(); }
+    std::uint64_t AsUint64() const { return As<std::uint64_t>(); }
+    double AsDouble() const { return As<double>(); }
     const std::string& AsString() const;
 
     // A number as N, converted from the way it is stored.
     template<class N> N As() const
     {
-        if (IsUnsigned()) return static_cast<N>(AsUint64());
-        if (IsInteger()) return static_cast<N>(AsInt64());
-        return static_cast<N>(AsDouble());
+        const ContentDocument::Node& node = Node();
+        switch (node.kind) {
+        case ContentDocument::Kind::Signed:
+            return static_cast<N>(node.signedNumber);
+        case ContentDocument::Kind::Unsigned:
+            return static_cast<N>(node.unsignedNumber);
+        case ContentDocument::Kind::Double:
+            return static_cast<N>(node.number);
+        default:
+            throw KindError("not a number");
+        }
     }
 
-    // Arrays: the element count and the elements; objects: the member count.
+    // Arrays: the element count and the elements; objects: the member count, and the members'
+    // values and names in name order. Out of range, and for other kinds, a null value.
     std::size_t Size() const;
     DataValue operator[](std::size_t index) const;
+    std::string_view KeyAt(std::size_t index) const;
+    // An object's member, or nothing when it has none of that name.
+    std::optional<DataValue> Find(std::string_view key) const;
 
 private:
-    friend struct DataValueAccess;
-
     template<class N> static DataValue Of(N value)
     {
-        if constexpr (std::is_same_v<N, bool>)
-            return OfBool(value);
-        else if constexpr (std::is_floating_point_v<N>)
-            return OfDouble(value);
-        else if constexpr (std::is_signed_v<N>)
-            return OfInt(value);
-        else
-            return OfUnsigned(value);
+        ContentDocument::Node node;
+        if constexpr (std::is_same_v<N, bool>) {
+            node.kind = ContentDocument::Kind::Bool;
+            node.boolean = value;
+        } else if constexpr (std::is_floating_point_v<N>) {
+            node.kind = ContentDocument::Kind::Double;
+            node.number = value;
+        } else if constexpr (std::is_signed_v<N>) {
+            node.kind = ContentDocument::Kind::Signed;
+            node.signedNumber = value;
+        } else {
+            node.kind = ContentDocument::Kind::Unsigned;
+            node.unsignedNumber = value;
+        }
+        return DataValue(std::make_shared<const ContentDocument>(node));
     }
-    static DataValue OfBool(bool value);
-    static DataValue OfInt(std::int64_t value);
-    static DataValue OfUnsigned(std::uint64_t value);
-    static DataValue OfDouble(double value);
 
-    DataValue(std::shared_ptr<const void> owner, const void* node) : owner_(std::move(owner)), node_(node) { }
+    static ContentDocument::Node Text();
+    explicit DataValue(std::shared_ptr<const ContentDocument> owned);
+    DataValue(const DataValue& parent, std::uint32_t node)
+        : owner_(parent.owner_), document_(parent.document_), node_(node)
+    {
+    }
 
-    std::shared_ptr<const void> owner_; // keeps an owned tree alive; empty for views
-    const void* node_ = nullptr; // the reader's tree node; null reads as null
+    ContentDocument::Kind Kind() const { return document_ ? Node().kind : ContentDocument::Kind::Null; }
+    const ContentDocument::Node& Node() const;
+
+    std::shared_ptr<const ContentDocument> owner_; // empty for views
+    const ContentDocument* document_ = nullptr; // none reads as null
+    std::uint32_t node_ = 0;
 };
 
 } // namespace engine

@@ -2,7 +2,8 @@
 
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/Engine.h"
-#include "platform/engine/scenes/DataValueJson.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -12,153 +13,201 @@ constexpr std::string_view AssetScheme = "asset:";
 
 } // namespace
 
+// What an object is built from: its own description, or for a placed prefab the prefab's with
+// the placing object's over it (and so on when a prefab's root is itself a placed prefab). A
+// property is the topmost layer's; "components" and "children" run on from one layer's array
+// into the next's while each is an array. Only the bottom layer's "prefab" is still to place.
+struct SceneBuilder::Layers {
+    std::vector<DataValue> layers; // bottom first
+    bool placed = false; // the bottom layer's "prefab" is taken
+
+    std::optional<DataValue> Find(std::string_view key) const
+    {
+        for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+            if (auto value = layer->Find(key)) return value;
+        return std::nullopt;
+    }
+
+    // Calls `each` with every element of the list `key`; false when the list is there and is not
+    // an array.
+    template<class Each> bool ForEachElement(std::string_view key, Each each) const
+    {
+        size_t from = layers.size();
+        bool array = false;
+        for (size_t layer = 0; layer < layers.size(); ++layer) {
+            auto value = layers[layer].Find(key);
+            if (!value) continue;
+            if (!value->IsArray() || !array) from = layer;
+            array = value->IsArray();
+        }
+        if (from == layers.size()) return true;
+        if (!array) return false;
+        for (size_t layer = from; layer < layers.size(); ++layer)
+            if (auto part = layers[layer].Find(key))
+                for (size_t i = 0; i < part->Size(); ++i)
+                    each((*part)[i]);
+        return true;
+    }
+
+    // Calls `each` with every property's name and value, in name order.
+    template<class Each> void ForEachProperty(Each each) const
+    {
+        if (layers.size() == 1) {
+            for (size_t i = 0; i < layers.front().Size(); ++i)
+                each(layers.front().KeyAt(i), layers.front()[i]);
+            return;
+        }
+        std::vector<std::string_view> keys;
+        for (const DataValue& layer : layers)
+            for (size_t i = 0; i < layer.Size(); ++i)
+                keys.push_back(layer.KeyAt(i));
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        for (std::string_view key : keys)
+            each(key, *Find(key));
+    }
+};
+
 SceneBuilder::SceneBuilder(Engine& engine, std::string source, Scene* scope)
     : engine_(engine), source_(std::move(source)), scope_(scope)
 {
 }
 
-void SceneBuilder::BuildScene(const nlohmann::json& description, Scene& scene)
+void SceneBuilder::BuildScene(const DataValue& description, Scene& scene)
 {
-    if (!description.is_object() || !description.contains("objects") || !description["objects"].is_array()) {
+    auto objects = description.Find("objects");
+    if (!objects || !objects->IsArray()) {
         Error("a scene is an object with an \"objects\" array");
         return;
     }
-    for (const auto& object : description["objects"])
-        BuildObject(object, scene, nullptr);
+    for (size_t i = 0; i < objects->Size(); ++i)
+        BuildObject((*objects)[i], scene, nullptr);
 }
 
-Object* SceneBuilder::BuildObject(const nlohmann::json& description, Scene& scene, Transform* parent)
+Object* SceneBuilder::BuildObject(const DataValue& description, Scene& scene, Transform* parent)
 {
-    if (!description.is_object()) {
+    if (!description.IsObject()) {
         Error("an object must be a JSON object");
         return nullptr;
     }
-    if (description.contains("prefab")) return BuildPrefabInstance(description, scene, parent);
-    auto name = description.value("name", nlohmann::json("Object"));
-    Object& object = scene.CreateObject(name.is_string() ? name.get<std::string>() : "Object", parent);
+    return BuildObject(Layers { { description } }, scene, parent);
+}
+
+Object* SceneBuilder::BuildObject(const Layers& description, Scene& scene, Transform* parent)
+{
+    if (!description.placed && description.layers.front().Find("prefab"))
+        return BuildPrefabInstance(description, scene, parent);
+    auto name = description.Find("name");
+    bool named = !name || name->IsString();
+    Object& object = scene.CreateObject(name && named ? name->AsString() : "Object", parent);
     ReadingAt(object);
-    if (!name.is_string()) Error("an object's name must be a text");
+    if (!named) Error("an object's name must be a text");
     ReadObjectProperties(object, description);
-    if (description.contains("components")) AddComponents(object, description["components"]);
-    if (description.contains("children")) {
-        const auto& children = description["children"];
-        if (!children.is_array())
-            Error("\"children\" must be an array");
-        else
-            for (const auto& child : children)
-                BuildObject(child, scene, &object.GetTransform());
-    }
+    if (!description.ForEachElement("components", [&](const DataValue& component) { AddComponent(object, component); }))
+        Error("\"components\" must be an array");
+    bool children = description.ForEachElement(
+        "children", [&](const DataValue& child) { BuildObject(child, scene, &object.GetTransform()); });
+    if (!children) Error("\"children\" must be an array");
     return &object;
 }
 
-Object* SceneBuilder::BuildPrefabInstance(const nlohmann::json& description, Scene& scene, Transform* parent)
+Object* SceneBuilder::BuildPrefabInstance(const Layers& description, Scene& scene, Transform* parent)
 {
-    nlohmann::json merged = description;
-    merged.erase("prefab");
-    const auto& name = description["prefab"];
-    Prefab prefab = name.is_string() ? LoadPrefab(name.get<std::string>()) : Prefab();
-    if (!prefab || !prefab.Description().is_object()) {
-        if (!name.is_string()) Error("\"prefab\" must name a prefab");
-        return BuildObject(merged, scene, parent);
+    Layers placing = description;
+    placing.placed = true;
+    const DataValue name = *description.layers.front().Find("prefab");
+    Prefab prefab = name.IsString() ? LoadPrefab(name.AsString()) : Prefab();
+    if (!prefab || !prefab.Description().IsObject()) {
+        if (!name.IsString()) Error("\"prefab\" must name a prefab");
+        return BuildObject(placing, scene, parent);
     }
-    nlohmann::json tree = prefab.Description();
-    for (const auto& [key, value] : merged.items()) {
-        bool list = key == "components" || key == "children";
-        if (list && value.is_array() && tree.contains(key) && tree[key].is_array())
-            tree[key].insert(tree[key].end(), value.begin(), value.end());
-        else
-            tree[key] = value;
-    }
-    auto rootName = prefab.Description().value("name", nlohmann::json("Object"));
-    auto instanceName = tree.value("name", nlohmann::json("Object"));
-    if (!rootName.is_string() || !instanceName.is_string()) return BuildObject(tree, scene, parent);
-    std::string path = (parent ? parent->GetObject().Path() : std::string()) + "/" + instanceName.get<std::string>();
-    instances_.push_back({ "/" + rootName.get<std::string>(), std::move(path) });
+    Layers tree { { prefab.Description() } };
+    tree.layers.insert(tree.layers.end(), placing.layers.begin(), placing.layers.end());
+    const DataValue rootName = prefab.Description().Find("name").value_or("Object");
+    const DataValue instanceName = tree.Find("name").value_or("Object");
+    if (!rootName.IsString() || !instanceName.IsString()) return BuildObject(tree, scene, parent);
+    std::string path = (parent ? parent->GetObject().Path() : std::string()) + "/" + instanceName.AsString();
+    instances_.push_back({ "/" + rootName.AsString(), std::move(path) });
     Object* built = BuildObject(tree, scene, parent);
     instances_.pop_back();
     return built;
 }
 
-void SceneBuilder::ReadObjectProperties(Object& object, const nlohmann::json& description)
+void SceneBuilder::ReadObjectProperties(Object& object, const Layers& description)
 {
-    for (const auto& [key, value] : description.items()) {
+    description.ForEachProperty([&](std::string_view key, const DataValue& value) {
         ReadingAt(object);
-        if (key == "name" || key == "components" || key == "children") continue;
-        if (key == "tag" && value.is_string()) {
-            object.SetTag(value.get<std::string>());
-        } else if (key == "layer" && value.is_number_integer()) {
-            object.SetLayer(value.get<int>());
-        } else if (key == "layer" && value.is_string()) {
-            int layer = engine_.GetLayers().NameToLayer(value.get<std::string>());
+        if (key == "name" || key == "components" || key == "children" || key == "prefab") return;
+        if (key == "tag" && value.IsString()) {
+            object.SetTag(value.AsString());
+        } else if (key == "layer" && value.IsInteger()) {
+            object.SetLayer(value.As<int>());
+        } else if (key == "layer" && value.IsString()) {
+            int layer = engine_.GetLayers().NameToLayer(value.AsString());
             if (layer < 0)
-                Error("no layer is named '" + value.get<std::string>() + "'");
+                Error("no layer is named '" + value.AsString() + "'");
             else
                 object.SetLayer(layer);
-        } else if (key == "active" && value.is_boolean()) {
-            object.SetActive(value.get<bool>());
-        } else if (key == "transform" && value.is_object()) {
+        } else if (key == "active" && value.IsBool()) {
+            object.SetActive(value.AsBool());
+        } else if (key == "transform" && value.IsObject()) {
             ReadTransform(object.GetTransform(), value);
         } else {
-            Error("unexpected or ill-typed object property '" + key + "'");
+            Error("unexpected or ill-typed object property '" + std::string(key) + "'");
         }
-    }
+    });
 }
 
-void SceneBuilder::ReadTransform(Transform& transform, const nlohmann::json& description)
+void SceneBuilder::ReadTransform(Transform& transform, const DataValue& description)
 {
-    for (const auto& [key, value] : description.items()) {
+    for (size_t i = 0; i < description.Size(); ++i) {
+        const std::string_view key = description.KeyAt(i);
+        const DataValue value = description[i];
         try {
             if (key == "position") {
                 glm::vec3 position;
-                FieldCodec<glm::vec3>::Read(position, ViewOf(value), *this);
+                FieldCodec<glm::vec3>::Read(position, value, *this);
                 transform.SetLocalPosition(position);
             } else if (key == "rotation") {
                 glm::quat rotation;
-                FieldCodec<glm::quat>::Read(rotation, ViewOf(value), *this);
+                FieldCodec<glm::quat>::Read(rotation, value, *this);
                 transform.SetLocalRotation(rotation);
             } else if (key == "scale") {
                 glm::vec3 scale;
-                FieldCodec<glm::vec3>::Read(scale, ViewOf(value), *this);
+                FieldCodec<glm::vec3>::Read(scale, value, *this);
                 transform.SetLocalScale(scale);
             } else {
-                Error("a transform has no '" + key + "'");
+                Error("a transform has no '" + std::string(key) + "'");
             }
         } catch (const FieldError& error) {
-            Error("transform " + key + ": " + error.what());
+            Error("transform " + std::string(key) + ": " + error.what());
         }
     }
 }
 
-void SceneBuilder::AddComponents(Object& object, const nlohmann::json& components)
+void SceneBuilder::AddComponent(Object& object, const DataValue& description)
 {
-    if (!components.is_array()) {
-        Error("\"components\" must be an array");
+    ReadingAt(object);
+    auto typeName = description.Find("type");
+    if (!typeName || !typeName->IsString()) {
+        Error("a component needs a \"type\"");
         return;
     }
-    const ComponentRegistry& registry = Registry();
-    for (const auto& description : components) {
-        ReadingAt(object);
-        if (!description.is_object() || !description.contains("type") || !description["type"].is_string()) {
-            Error("a component needs a \"type\"");
-            continue;
-        }
-        std::string typeName = description["type"].get<std::string>();
-        const TypeInfo* type = registry.Find(typeName);
-        if (!type || type->kind != TypeKind::Component || !type->makeComponent) {
-            Error("unknown component type '" + typeName + "'");
-            continue;
-        }
-        ReadingAt(object, " " + typeName);
-        Component& component = object.AddComponent(type->makeComponent());
-        if (description.contains("enabled")) {
-            Behaviour* behaviour = component.AsBehaviour();
-            if (behaviour && description["enabled"].is_boolean())
-                behaviour->SetEnabled(description["enabled"].get<bool>());
-            else
-                Error("\"enabled\" must be true or false, on a behaviour");
-        }
-        registry.ReadFields(*type, component, ViewOf(description), *this, { "type", "enabled" });
+    const TypeInfo* type = Registry().Find(typeName->AsString());
+    if (!type || type->kind != TypeKind::Component || !type->makeComponent) {
+        Error("unknown component type '" + typeName->AsString() + "'");
+        return;
     }
+    ReadingAt(object, " " + typeName->AsString());
+    Component& component = object.AddComponent(type->makeComponent());
+    if (auto enabled = description.Find("enabled")) {
+        Behaviour* behaviour = component.AsBehaviour();
+        if (behaviour && enabled->IsBool())
+            behaviour->SetEnabled(enabled->AsBool());
+        else
+            Error("\"enabled\" must be true or false, on a behaviour");
+    }
+    Registry().ReadFields(*type, component, description, *this, { "type", "enabled" });
 }
 
 void SceneBuilder::Reference(const std::string& text, Assign assign)

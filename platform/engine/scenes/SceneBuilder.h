@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/scenes/FieldCodec.h"
 
 namespace engine {
@@ -34,10 +32,10 @@ public:
     SceneBuilder(Engine& engine, std::string source, Scene* scope);
 
     // {"objects": [...]} into the roots of `scene`.
-    void BuildScene(const nlohmann::json& description, Scene& scene);
+    void BuildScene(const DataValue& description, Scene& scene);
     // One object and its children, under `parent` or as a root of `scene`; nullptr when the
     // description is not an object.
-    Object* BuildObject(const nlohmann::json& description, Scene& scene, Transform* parent);
+    Object* BuildObject(const DataValue& description, Scene& scene, Transform* parent);
     void Finish();
 
     void Reference(const std::string& text, Assign assign) override;
@@ -52,13 +50,16 @@ private:
         std::string location;
     };
 
-    void ReadObjectProperties(Object& object, const nlohmann::json& description);
-    void ReadTransform(Transform& transform, const nlohmann::json& description);
-    void AddComponents(Object& object, const nlohmann::json& components);
+    struct Layers;
+
+    Object* BuildObject(const Layers& description, Scene& scene, Transform* parent);
+    Object* BuildPrefabInstance(const Layers& description, Scene& scene, Transform* parent);
+    void ReadObjectProperties(Object& object, const Layers& description);
+    void ReadTransform(Transform& transform, const DataValue& description);
+    void AddComponent(Object& object, const DataValue& description);
     ResolvedReference Resolve(const std::string& text);
     void ReadingAt(const Object& object, std::string detail = {});
     std::string Location() const;
-    Object* BuildPrefabInstance(const nlohmann::json& description, Scene& scene, Transform* parent);
 
     Engine& engine_;
     std::string source_;

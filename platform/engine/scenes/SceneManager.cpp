@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/loop/Console.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/Trace.h"
@@ -100,7 +102,7 @@ void SceneManager::Advance(SceneOperation::State& operation)
             operation.done = operation.failed = true;
             return;
         }
-        operation.description = std::make_shared<nlohmann::json>(std::move(*description));
+        operation.description = std::make_shared<const ContentDocument>(std::move(*description));
         return;
     }
     if (operation.unload)
@@ -115,7 +117,7 @@ void SceneManager::FinishLoad(SceneOperation::State& operation)
 {
     std::unique_ptr<Scene> scene(new Scene(operation.path, false));
     SceneBuilder builder(engine_, "Scene '" + operation.path + "'", scene.get());
-    builder.BuildScene(*operation.description, *scene);
+    builder.BuildScene(DataValue::View(*operation.description), *scene);
     builder.Finish();
     operation.description = nullptr;
 

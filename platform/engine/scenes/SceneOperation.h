@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/engine/scenes/ContentDocument.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ private:
         float progress = 0.0f;
         bool done = false;
         bool failed = false;
-        std::shared_ptr<nlohmann::json> description; // a load's file, read in its first step
+        std::shared_ptr<const ContentDocument> description; // a load's file, read in its first step
         Scene* scene = nullptr; // an unload's scene
     };
 

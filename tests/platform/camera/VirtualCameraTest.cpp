@@ -11,7 +11,7 @@
 #include "platform/engine/render/PresentationTypes.h"
 #include "tests/support/EngineFixture.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/engine/scenes/ContentJsonReader.h"
 
 namespace {
 
@@ -117,13 +117,14 @@ TEST_F(VirtualCameraTest, SceneDataNamesTheCameraTypes)
 {
     engine::RegisterPresentationTypes(Engine().GetRegistry());
     camera::RegisterTypes(Engine().GetRegistry());
-    Engine().GetAssets().AddPrefab("Rig", nlohmann::json::parse(R"({
+    auto rigPrefab = engine::ContentJsonReader::Parse(R"({
         "name": "Rig",
         "components": [
             {"type": "VirtualCamera", "priority": 30, "fieldOfView": 35},
             {"type": "CameraNoise", "amplitudeGain": 0.5},
             {"type": "FramingTransposer", "cameraDistance": 4}
-        ]})"));
+        ]})");
+    Engine().GetAssets().AddPrefab("Rig", std::move(rigPrefab.value()));
     Object* rig = engine::Instantiate(Engine().GetAssets().GetPrefab("Rig"));
     ASSERT_NE(rig, nullptr);
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);

@@ -1,9 +1,11 @@
 #include "platform/engine/scenes/ContentJsonReader.h"
+#include "platform/engine/scenes/DataValue.h"
 
 #include "base/WholeFile.h"
 #include "tests/support/ShippedContent.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -12,7 +14,31 @@ namespace {
 using engine::ContentJsonReader;
 using nlohmann::json;
 
-// Equal values of equal kinds all the way down: nlohmann-json's == takes 1 and 1u and 1.0 alike.
+// The document as nlohmann-json values, kind for kind.
+json AsJson(const engine::DataValue& value)
+{
+    if (value.IsBool()) return value.AsBool();
+    if (value.IsUnsigned()) return value.AsUint64();
+    if (value.IsInteger()) return value.AsInt64();
+    if (value.IsNumber()) return value.AsDouble();
+    if (value.IsString()) return value.AsString();
+    if (value.IsArray()) {
+        json array = json::array();
+        for (size_t i = 0; i < value.Size(); ++i)
+            array.push_back(AsJson(value[i]));
+        return array;
+    }
+    if (value.IsObject()) {
+        json object = json::object();
+        for (size_t i = 0; i < value.Size(); ++i)
+            object[std::string(value.KeyAt(i))] = AsJson(value[i]);
+        return object;
+    }
+    return nullptr;
+}
+
+// Equal values of equal kinds all the way down, members in the same order: nlohmann-json's ==
+// takes 1 and 1u and 1.0 alike.
 bool SameTree(const json& a, const json& b)
 {
     if (a.type() != b.type() || a.size() != b.size()) return false;
@@ -37,7 +63,8 @@ void ExpectAsNlohmann(const std::string& text)
     auto read = ContentJsonReader::Parse(text);
     ASSERT_EQ(read.has_value(), !expected.is_discarded());
     if (read) {
-        EXPECT_TRUE(SameTree(*read, expected)) << read->dump() << " against " << expected.dump();
+        const json got = AsJson(engine::DataValue::View(*read));
+        EXPECT_TRUE(SameTree(got, expected)) << got.dump() << " against " << expected.dump();
     }
 }
 
@@ -109,6 +136,8 @@ TEST(ContentJsonReaderTest, AgreesWithNlohmannJsonOnEdgeCases)
         " { \"a\" : [1, {\"b\": null}] } ",
         R"({"a":1,"a":2})",
         R"({"b":1,"a":2})",
+        R"({"a":[1,{"z":2}],"b":{"c":[3]},"a":{"x":[4,5]},"é":0,"A":1})",
+        R"([{"k":1,"k":[2],"j":3},[],{"k":{"k":{"k":4}}}])",
         "[1,]",
         "{\"a\":1,}",
         "[1 2]",
@@ -129,6 +158,34 @@ TEST(ContentJsonReaderTest, AgreesWithNlohmannJsonOnEdgeCases)
     };
     for (const auto& text : cases)
         ExpectAsNlohmann(text);
+    // An object large enough to be ordered otherwise than a small one, with names repeated.
+    std::string many = "{";
+    for (int i = 0; i < 200; ++i)
+        many += (i ? ",\"" : "\"") + std::to_string((i * 37) % 150) + "\":[" + std::to_string(i) + "]";
+    ExpectAsNlohmann(many + "}");
+}
+
+TEST(ContentJsonReaderTest, ValuesAreFoundByNameAndKeptPastTheirDocument)
+{
+    engine::DataValue kept;
+    {
+        auto document = ContentJsonReader::Parse(R"({"b": {"list": [1, "two", -3.5]}, "a": true, "c": null})");
+        ASSERT_TRUE(document);
+        const engine::DataValue root = engine::DataValue::View(*document);
+        EXPECT_TRUE(root.Find("a")->AsBool());
+        EXPECT_TRUE(root.Find("c")->IsNull());
+        EXPECT_FALSE(root.Find("d"));
+        EXPECT_FALSE(root.Find("b")->Find("list")->Find("x")); // not an object
+        EXPECT_TRUE(root[7].IsNull());
+        kept = root.Find("b")->Owned();
+    }
+    const engine::DataValue list = *kept.Find("list");
+    ASSERT_EQ(list.Size(), 3u);
+    EXPECT_EQ(list[0].As<int>(), 1);
+    EXPECT_EQ(list[1].AsString(), "two");
+    EXPECT_DOUBLE_EQ(list[2].AsDouble(), -3.5);
+    EXPECT_THROW(list[1].AsDouble(), engine::DataValue::KindError);
+    EXPECT_EQ(kept.KeyAt(0), "list");
 }
 
 TEST(ContentJsonReaderTest, RefusesNestingBeyondItsDepthInsteadOfOverflowing)

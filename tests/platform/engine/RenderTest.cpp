@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/physics/Collider.h"
@@ -15,7 +14,7 @@
 #include "platform/engine/render/RenderTexture.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/Shader.h"
-#include "platform/engine/scenes/DataValueJson.h"
+#include "platform/engine/scenes/ContentJsonReader.h"
 #include "platform/engine/scenes/SceneBuilder.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Screen.h"
@@ -154,7 +153,7 @@ TEST_F(RenderTest, SceneDataNamesThePresentationTypes)
     auto material = std::make_unique<Material>("Lit");
     Material& bricks = *material;
     Engine().GetAssets().Add("Bricks", std::move(material));
-    Engine().GetAssets().AddPrefab("Wall", nlohmann::json::parse(R"({
+    auto wallPrefab = engine::ContentJsonReader::Parse(R"({
         "name": "Wall",
         "components": [
             {"type": "Renderer", "sharedMaterials": ["asset:Bricks"]},
@@ -163,7 +162,8 @@ TEST_F(RenderTest, SceneDataNamesThePresentationTypes)
             {"type": "CurveHolder",
              "curve": {"keys": [{"time": 1, "value": 10, "inTangent": 10}, {"time": 0, "value": 0, "outTangent": 10, "inTangent": 10}]},
              "gradient": {"colorKeys": [{"color": [0, 0, 0], "time": 0}, {"color": [1, 1, 1], "time": 1}]}}
-        ]})"));
+        ]})");
+    Engine().GetAssets().AddPrefab("Wall", std::move(wallPrefab.value()));
     Object* wall = engine::Instantiate(Engine().GetAssets().GetPrefab("Wall"));
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
@@ -186,13 +186,13 @@ TEST_F(RenderTest, MaterialAssetTakesItsListedValues)
     Material material;
     // As the asset library reads a file: fields, then references, then OnLoaded.
     engine::SceneBuilder builder(Engine(), "Material 'Floor'", nullptr);
-    registry.ReadFields(*registry.Find("Material"), material, engine::ViewOf(nlohmann::json::parse(R"({
+    const auto fields = engine::ContentJsonReader::Parse(R"({
         "shader": "Lit",
         "floats": [{"name": "_Grow", "value": 0.5}],
         "colors": [{"name": "_BaseColor", "value": [1, 0.5, 0, 1]}],
         "vectors": [{"name": "_Wind", "value": [1, 2, 3, 4]}],
-        "textures": [{"name": "_BaseMap", "texture": "asset:Stone"}]})")),
-        builder);
+        "textures": [{"name": "_BaseMap", "texture": "asset:Stone"}]})");
+    registry.ReadFields(*registry.Find("Material"), material, engine::DataValue::View(fields.value()), builder);
     builder.Finish();
     material.OnLoaded();
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "platform/engine/scenes/ContentJsonReader.h"
 #include "tests/platform/engine/TestComponents.h"
 
 #include <nlohmann/json.hpp>
@@ -247,6 +248,48 @@ TEST_F(SceneTest, APrefabPlacedInASceneTakesTheObjectsNameAndAdditionsAndPointsI
     EXPECT_EQ(trailer->GetComponent<Counter>()->other.Get(), counters[0]);
     EXPECT_EQ(van->GetComponent<Counter>()->other.Get(), scene.FindByPath("/Yard/Van/Seat")->GetComponent<Counter>());
     EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(SceneTest, APrefabWhoseRootPlacesAnotherLaysItsPropertiesOverThatOnesAndAddsToItsLists)
+{
+    auto add = [](std::string name, std::string_view text) {
+        engine::Assets().AddPrefab(std::move(name), engine::ContentJsonReader::Parse(text).value());
+    };
+    add("Base", R"({"name": "Base", "tag": "Base", "layer": 1,
+        "components": [{"type": "Counter", "count": 1}], "children": [{"name": "Wheel"}]})");
+    add("Middle", R"({"name": "Middle", "prefab": "Base", "layer": 3,
+        "components": [{"type": "Counter", "count": 2}], "children": [{"name": "Seat"}]})");
+    add("Bare", R"({"name": "Bare", "prefab": "Middle", "components": {"type": "Counter"}, "children": 5})");
+    add("Unnamed", R"({"prefab": 7, "tag": "Player"})");
+
+    engine::Object* middle = engine::Instantiate(engine::Assets().GetPrefab("Middle"));
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->Name(), "Middle");
+    EXPECT_EQ(middle->Tag(), "Base");
+    EXPECT_EQ(middle->Layer(), 3);
+    std::vector<int> counts;
+    for (Counter* counter : middle->GetComponents<Counter>())
+        counts.push_back(counter->count);
+    EXPECT_THAT(counts, ElementsAre(1, 2));
+    ASSERT_EQ(middle->ChildCount(), 2u);
+    EXPECT_EQ(middle->ChildAt(0).Name(), "Wheel");
+    EXPECT_EQ(middle->ChildAt(1).Name(), "Seat");
+    EXPECT_EQ(Log().Count(engine::LogLevel::Error), 0u);
+
+    // A list that is not an array replaces those below it, and is refused.
+    engine::Object* bare = engine::Instantiate(engine::Assets().GetPrefab("Bare"));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->Name(), "Bare");
+    EXPECT_TRUE(bare->GetComponents<Counter>().empty());
+    EXPECT_EQ(bare->ChildCount(), 0u);
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "\"components\" must be an array"));
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "\"children\" must be an array"));
+
+    engine::Object* unnamed = engine::Instantiate(engine::Assets().GetPrefab("Unnamed"));
+    ASSERT_NE(unnamed, nullptr);
+    EXPECT_EQ(unnamed->Name(), "Object");
+    EXPECT_EQ(unnamed->Tag(), "Player");
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "\"prefab\" must name a prefab"));
 }
 
 TEST_F(SceneTest, InstantiatedObjectCopiesRegisteredFieldsAndRepointsInnerReferences)
