@@ -117,7 +117,7 @@ void engine::FieldCodec<tween::Ease>::Read(tween::Ease& out, const DataValue& va
 {
     if (value.IsString()) {
         std::optional<tween::Ease> ease = tween::ParseEase(value.AsString());
-        if (!ease) throw FieldError("unknown ease \"" + value.AsString() + "\"");
+        if (!ease) throw FieldError("unknown ease \"" + std::string(value.AsString()) + "\"");
         out = *ease;
         return;
     }

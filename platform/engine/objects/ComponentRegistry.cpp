@@ -143,7 +143,7 @@ void FieldCodec<Prefab>::Read(Prefab& out, const DataValue& value, LoadContext& 
     out = Prefab();
     if (value.IsNull()) return;
     if (!value.IsString() || !value.AsString().starts_with(Scheme)) throw FieldError("expected \"prefab:Name\"");
-    out = context.LoadPrefab(std::string_view(value.AsString()).substr(Scheme.size()));
+    out = context.LoadPrefab(value.AsString().substr(Scheme.size()));
 }
 
 } // namespace engine

@@ -167,7 +167,7 @@ private:
             return arg.value;
         } else if constexpr (std::is_same_v<A, std::string>) {
             if (!arg.value.IsString()) throw FieldError("the method expects a text");
-            return arg.value.AsString();
+            return std::string(arg.value.AsString());
         } else if constexpr (std::is_same_v<A, bool>) {
             if (!arg.value.IsBool()) throw FieldError("the method expects true or false");
             return arg.value.AsBool();

@@ -66,26 +66,27 @@ void ReadActionList(ActionList& list, const DataValue& data, LoadContext& contex
             continue;
         }
         ActionList::Action* action = &list.Actions()[i];
-        std::string method = methodName->AsString();
+        std::string method(methodName->AsString());
         // Kept past the file it comes from: it is given to the method on every call.
         DataValue arg = entry.Find("arg").value_or(DataValue()).Owned();
         LoadContext* loading = &context;
-        context.Reference(target->AsString(), [loading, action, method, arg](const ResolvedReference& resolved) {
-            action->target = Ref<RefTarget>(resolved.target);
-            action->method = FindMethod(loading->Registry(), *resolved.target, method);
-            if (!action->method) {
-                loading->Error(NoSuchMethod(*resolved.target, method));
-                return true;
-            }
-            if (action->method->takesReference && arg.IsString())
-                loading->Reference(arg.AsString(), [action](const ResolvedReference& argument) {
-                    action->arg.reference = Ref<RefTarget>(argument.target);
+        context.Reference(
+            std::string(target->AsString()), [loading, action, method, arg](const ResolvedReference& resolved) {
+                action->target = Ref<RefTarget>(resolved.target);
+                action->method = FindMethod(loading->Registry(), *resolved.target, method);
+                if (!action->method) {
+                    loading->Error(NoSuchMethod(*resolved.target, method));
                     return true;
-                });
-            else
-                action->arg.value = arg;
-            return true;
-        });
+                }
+                if (action->method->takesReference && arg.IsString())
+                    loading->Reference(std::string(arg.AsString()), [action](const ResolvedReference& argument) {
+                        action->arg.reference = Ref<RefTarget>(argument.target);
+                        return true;
+                    });
+                else
+                    action->arg.value = arg;
+                return true;
+            });
     }
 }
 

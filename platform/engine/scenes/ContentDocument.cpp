@@ -6,13 +6,17 @@ ContentDocument::ContentDocument() : nodes_(1)
 {
 }
 
-ContentDocument::ContentDocument(Node value, std::string text)
+ContentDocument::ContentDocument(Node value, std::string_view text)
 {
-    if (value.kind == Kind::String) {
-        value.text = 0;
-        texts_.push_back(std::move(text));
-    }
+    if (value.kind == Kind::String) value.text = AddText(text);
     nodes_.push_back(value);
+}
+
+std::uint32_t ContentDocument::AddText(std::string_view text)
+{
+    texts_.push_back({ static_cast<std::uint32_t>(characters_.size()), static_cast<std::uint32_t>(text.size()) });
+    characters_.append(text);
+    return static_cast<std::uint32_t>(texts_.size() - 1);
 }
 
 ContentDocument ContentDocument::Subtree(std::uint32_t node) const
@@ -29,8 +33,7 @@ ContentDocument::Node ContentDocument::CopyInto(ContentDocument& into, const Nod
     copied.key = 0;
     switch (node.kind) {
     case Kind::String:
-        copied.text = static_cast<std::uint32_t>(into.texts_.size());
-        into.texts_.push_back(Text(node.text));
+        copied.text = into.AddText(Text(node.text));
         break;
     case Kind::Array:
     case Kind::Object: {
@@ -41,10 +44,7 @@ ContentDocument::Node ContentDocument::CopyInto(ContentDocument& into, const Nod
         for (std::uint32_t i = 0; i < node.children.count; ++i) {
             const Node& child = At(node.children.first + i);
             Node childCopy = CopyInto(into, child);
-            if (node.kind == Kind::Object) {
-                childCopy.key = static_cast<std::uint32_t>(into.texts_.size());
-                into.texts_.push_back(Text(child.key));
-            }
+            if (node.kind == Kind::Object) childCopy.key = into.AddText(Text(child.key));
             into.nodes_[first + i] = childCopy;
         }
         break;

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
-// The values of one content file in two flat arrays: the nodes, with the children of each array
-// or object side by side, and the texts. Content is read at every start: a tree of maps and
+// The values of one content file in flat arrays: the nodes, with the children of each array or
+// object side by side, and the texts, all in one buffer. Content is read at every start: a tree of maps and
 // vectors costs an allocation for each value and each member, and freeing them as many again.
 // An object's members are kept ordered by name, a later duplicate replacing the earlier one.
 class ContentDocument {
@@ -32,11 +33,14 @@ public:
     };
 
     ContentDocument(); // null
-    explicit ContentDocument(Node value, std::string text = {}); // one plain value; `text` for a text
+    explicit ContentDocument(Node value, std::string_view text = {}); // one plain value; `text` for a text
 
     std::uint32_t Root() const { return root_; }
     const Node& At(std::uint32_t node) const { return nodes_[node]; }
-    const std::string& Text(std::uint32_t text) const { return texts_[text]; }
+    std::string_view Text(std::uint32_t text) const
+    {
+        return std::string_view(characters_).substr(texts_[text].offset, texts_[text].length);
+    }
 
     // The value at `node` with all it holds, as a document of its own.
     ContentDocument Subtree(std::uint32_t node) const;
@@ -44,12 +48,18 @@ public:
 private:
     friend class ContentJsonReader;
 
+    struct Span {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
     struct Empty { };
     explicit ContentDocument(Empty) { }
     Node CopyInto(ContentDocument& into, const Node& node) const;
+    std::uint32_t AddText(std::string_view text);
 
     std::vector<Node> nodes_;
-    std::vector<std::string> texts_;
+    std::vector<Span> texts_;
+    std::string characters_;
     std::uint32_t root_ = 0;
 };
 

@@ -78,6 +78,7 @@ std::optional<ContentDocument> ContentJsonReader::Parse(std::string_view text)
     // About one value and one text in every 40 bytes of the content files, which are indented.
     document.nodes_.reserve(text.size() / 32 + 1);
     document.texts_.reserve(text.size() / 32 + 1);
+    document.characters_.reserve(text.size() / 4);
     ContentJsonReader reader(text, document);
     reader.SkipSpace();
     if (!reader.Value(0)) return std::nullopt;
@@ -104,8 +105,7 @@ bool ContentJsonReader::Value(int depth)
     switch (*at_) {
     case '"':
         node.kind = Kind::String;
-        node.text = NewText();
-        return String(document_.texts_.back());
+        return String(node.text);
     case 't':
         node.kind = Kind::Bool;
         node.boolean = true;
@@ -127,8 +127,8 @@ bool ContentJsonReader::Object(int depth)
     const size_t base = pending_.size();
     bool read = Members('}', [&] {
         if (at_ == end_ || *at_ != '"') return false;
-        const std::uint32_t key = NewText();
-        if (!String(document_.texts_.back())) return false;
+        std::uint32_t key = 0;
+        if (!String(key)) return false;
         SkipSpace();
         if (at_ == end_ || *at_ != ':') return false;
         ++at_;
@@ -152,17 +152,11 @@ bool ContentJsonReader::Array(int depth)
     return true;
 }
 
-std::uint32_t ContentJsonReader::NewText()
-{
-    document_.texts_.emplace_back();
-    return static_cast<std::uint32_t>(document_.texts_.size() - 1);
-}
-
 void ContentJsonReader::OrderMembers(size_t base)
 {
     // By name, keeping the order of equal names, so that the last of them is the one kept.
-    const auto& texts = document_.texts_;
-    auto before = [&](const Node& a, const Node& b) { return texts[a.key] < texts[b.key]; };
+    auto name = [&](const Node& member) { return document_.Text(member.key); };
+    auto before = [&](const Node& a, const Node& b) { return name(a) < name(b); };
     const auto first = pending_.begin() + static_cast<std::ptrdiff_t>(base);
     if (pending_.end() - first > 32) {
         std::stable_sort(first, pending_.end(), before);
@@ -173,7 +167,7 @@ void ContentJsonReader::OrderMembers(size_t base)
     }
     auto kept = first;
     for (auto at = first; at < pending_.end(); ++at) {
-        if (at + 1 < pending_.end() && texts[at->key] == texts[(at + 1)->key]) continue;
+        if (at + 1 < pending_.end() && name(*at) == name(*(at + 1))) continue;
         *kept++ = *at;
     }
     pending_.erase(kept, pending_.end());
@@ -213,8 +207,10 @@ template<class ReadMember> bool ContentJsonReader::Members(char close, ReadMembe
     }
 }
 
-bool ContentJsonReader::String(std::string& into)
+bool ContentJsonReader::String(std::uint32_t& text)
 {
+    std::string& into = document_.characters_;
+    const size_t start = into.size();
     ++at_; // the opening quote
     for (;;) {
         const char* run = at_;
@@ -225,6 +221,9 @@ bool ContentJsonReader::String(std::string& into)
         const unsigned char c = static_cast<unsigned char>(*at_);
         if (c == '"') {
             ++at_;
+            document_.texts_.push_back(
+                { static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(into.size() - start) });
+            text = static_cast<std::uint32_t>(document_.texts_.size() - 1);
             return true;
         }
         if (c == '\\') {

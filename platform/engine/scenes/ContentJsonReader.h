@@ -39,8 +39,8 @@ private:
     void OrderMembers(std::size_t base);
     // Moves the values waiting from `base` on into the document as one container's children.
     void Close(Kind kind, std::size_t base);
-    std::uint32_t NewText();
-    bool String(std::string& into);
+    // A text into the document's buffer; `text` its index.
+    bool String(std::uint32_t& text);
     bool Escape(std::string& into);
     bool Number(Node& into);
     bool Literal(std::string_view word);

@@ -6,7 +6,7 @@ namespace engine {
 
 DataValue::DataValue() = default;
 
-DataValue::DataValue(std::string value) : DataValue(std::make_shared<const ContentDocument>(Text(), std::move(value)))
+DataValue::DataValue(std::string_view value) : DataValue(std::make_shared<const ContentDocument>(Text(), value))
 {
 }
 
@@ -48,7 +48,7 @@ bool DataValue::AsBool() const
     return Node().boolean;
 }
 
-const std::string& DataValue::AsString() const
+std::string_view DataValue::AsString() const
 {
     if (!IsString()) throw KindError("not a text");
     return document_->Text(Node().text);

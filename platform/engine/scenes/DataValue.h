@@ -28,8 +28,9 @@ public:
     // True or false, or a number kept as its type is: signed, unsigned or floating.
     template<class N>
     requires std::is_arithmetic_v<N> DataValue(N value) : DataValue(Of(value)) { }
-    DataValue(std::string value);
-    DataValue(const char* value) : DataValue(std::string(value)) { }
+    DataValue(std::string_view value);
+    DataValue(const std::string& value) : DataValue(std::string_view(value)) { }
+    DataValue(const char* value) : DataValue(std::string_view(value)) { }
 
     // The root of `document`, which must outlive the view and every value taken from it.
     static DataValue View(const ContentDocument& document);
@@ -49,7 +50,7 @@ public:
     std::int64_t AsInt64() const { return As<std::int64_t>(); }
     std::uint64_t AsUint64() const { return As<std::uint64_t>(); }
     double AsDouble() const { return As<double>(); }
-    const std::string& AsString() const;
+    std::string_view AsString() const;
 
     // A number as N, converted from the way it is stored.
     template<class N> N As() const

@@ -46,7 +46,7 @@ public:
     using Assign = std::function<bool(const ResolvedReference&)>;
 
     virtual ~LoadContext() = default;
-    virtual void Reference(const std::string& text, Assign assign) = 0;
+    virtual void Reference(std::string text, Assign assign) = 0;
     virtual Prefab LoadPrefab(std::string_view name) = 0;
     virtual const ComponentRegistry& Registry() const = 0;
     virtual void Error(std::string_view message) = 0;
@@ -143,7 +143,7 @@ template<class T> struct FieldCodec<Ref<T>> {
         if (value.IsNull() || (value.IsString() && value.AsString().empty())) return;
         if (!value.IsString()) throw FieldError("expected a reference text");
         Ref<T>* field = &out;
-        context.Reference(value.AsString(), [field](const ResolvedReference& resolved) {
+        context.Reference(std::string(value.AsString()), [field](const ResolvedReference& resolved) {
             if (T* found = dynamic_cast<T*>(resolved.target)) {
                 *field = Ref<T>(found);
                 return true;

@@ -99,7 +99,7 @@ Object* SceneBuilder::BuildObject(const Layers& description, Scene& scene, Trans
         return BuildPrefabInstance(description, scene, parent);
     auto name = description.Find("name");
     bool named = !name || name->IsString();
-    Object& object = scene.CreateObject(name && named ? name->AsString() : "Object", parent);
+    Object& object = scene.CreateObject(std::string(name && named ? name->AsString() : "Object"), parent);
     ReadingAt(object);
     if (!named) Error("an object's name must be a text");
     ReadObjectProperties(object, description);
@@ -126,8 +126,9 @@ Object* SceneBuilder::BuildPrefabInstance(const Layers& description, Scene& scen
     const DataValue rootName = prefab.Description().Find("name").value_or("Object");
     const DataValue instanceName = tree.Find("name").value_or("Object");
     if (!rootName.IsString() || !instanceName.IsString()) return BuildObject(tree, scene, parent);
-    std::string path = (parent ? parent->GetObject().Path() : std::string()) + "/" + instanceName.AsString();
-    instances_.push_back({ "/" + rootName.AsString(), std::move(path) });
+    std::string path =
+        (parent ? parent->GetObject().Path() : std::string()) + "/" + std::string(instanceName.AsString());
+    instances_.push_back({ "/" + std::string(rootName.AsString()), std::move(path) });
     Object* built = BuildObject(tree, scene, parent);
     instances_.pop_back();
     return built;
@@ -139,13 +140,13 @@ void SceneBuilder::ReadObjectProperties(Object& object, const Layers& descriptio
         ReadingAt(object);
         if (key == "name" || key == "components" || key == "children" || key == "prefab") return;
         if (key == "tag" && value.IsString()) {
-            object.SetTag(value.AsString());
+            object.SetTag(std::string(value.AsString()));
         } else if (key == "layer" && value.IsInteger()) {
             object.SetLayer(value.As<int>());
         } else if (key == "layer" && value.IsString()) {
             int layer = engine_.GetLayers().NameToLayer(value.AsString());
             if (layer < 0)
-                Error("no layer is named '" + value.AsString() + "'");
+                Error("no layer is named '" + std::string(value.AsString()) + "'");
             else
                 object.SetLayer(layer);
         } else if (key == "active" && value.IsBool()) {
@@ -193,12 +194,13 @@ void SceneBuilder::AddComponent(Object& object, const DataValue& description)
         Error("a component needs a \"type\"");
         return;
     }
-    const TypeInfo* type = Registry().Find(typeName->AsString());
+    const std::string_view typeText = typeName->AsString();
+    const TypeInfo* type = Registry().Find(typeText);
     if (!type || type->kind != TypeKind::Component || !type->makeComponent) {
-        Error("unknown component type '" + typeName->AsString() + "'");
+        Error("unknown component type '" + std::string(typeText) + "'");
         return;
     }
-    ReadingAt(object, " " + typeName->AsString());
+    ReadingAt(object, " " + std::string(typeText));
     Component& component = object.AddComponent(type->makeComponent());
     if (auto enabled = description.Find("enabled")) {
         Behaviour* behaviour = component.AsBehaviour();
@@ -210,9 +212,8 @@ void SceneBuilder::AddComponent(Object& object, const DataValue& description)
     Registry().ReadFields(*type, component, description, *this, { "type", "enabled" });
 }
 
-void SceneBuilder::Reference(const std::string& text, Assign assign)
+void SceneBuilder::Reference(std::string target, Assign assign)
 {
-    std::string target = text;
     // Inside a prefab placed in the tree, the prefab's own root names the placed object.
     if (!instances_.empty()) {
         const Instance& instance = instances_.back();

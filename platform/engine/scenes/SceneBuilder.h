@@ -38,7 +38,7 @@ public:
     Object* BuildObject(const DataValue& description, Scene& scene, Transform* parent);
     void Finish();
 
-    void Reference(const std::string& text, Assign assign) override;
+    void Reference(std::string target, Assign assign) override;
     Prefab LoadPrefab(std::string_view name) override;
     const ComponentRegistry& Registry() const override;
     void Error(std::string_view message) override;
