@@ -8,9 +8,9 @@
 namespace engine {
 
 // The values of one content file in flat arrays: the nodes, with the children of each array or
-// object side by side, and the texts, all in one buffer. Content is read at every start: a tree of maps and
-// vectors costs an allocation for each value and each member, and freeing them as many again.
-// An object's members are kept ordered by name, a later duplicate replacing the earlier one.
+// object side by side, and the texts in one buffer. Content is read at every start: a tree of
+// maps and vectors costs an allocation for each value and each member, and freeing them as many
+// again. An object's members are kept ordered by name, a later duplicate replacing the earlier.
 class ContentDocument {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Signed, Unsigned, Double, String, Array, Object };

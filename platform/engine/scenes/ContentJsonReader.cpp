@@ -158,6 +158,7 @@ void ContentJsonReader::OrderMembers(size_t base)
     auto name = [&](const Node& member) { return document_.Text(member.key); };
     auto before = [&](const Node& a, const Node& b) { return name(a) < name(b); };
     const auto first = pending_.begin() + static_cast<std::ptrdiff_t>(base);
+    if (pending_.end() - first < 2) return;
     if (pending_.end() - first > 32) {
         std::stable_sort(first, pending_.end(), before);
     } else {

@@ -1,16 +1,14 @@
 #include "platform/engine/scenes/DataValue.h"
 
-#include <algorithm>
-
 namespace engine {
 
 DataValue::DataValue() = default;
 
-DataValue::DataValue(std::string_view value) : DataValue(std::make_shared<const ContentDocument>(Text(), value))
+DataValue::DataValue(std::string_view value) : DataValue(std::make_shared<const ContentDocument>(TextNode(), value))
 {
 }
 
-ContentDocument::Node DataValue::Text()
+ContentDocument::Node DataValue::TextNode()
 {
     ContentDocument::Node node;
     node.kind = ContentDocument::Kind::String;
@@ -80,7 +78,7 @@ std::optional<DataValue> DataValue::Find(std::string_view key) const
     std::uint32_t low = 0, high = count;
     while (low < high) {
         const std::uint32_t middle = low + (high - low) / 2;
-        if (std::string_view(document_->Text(document_->At(first + middle).key)) < key)
+        if (document_->Text(document_->At(first + middle).key) < key)
             low = middle + 1;
         else
             high = middle;

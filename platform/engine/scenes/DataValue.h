@@ -96,7 +96,7 @@ private:
         return DataValue(std::make_shared<const ContentDocument>(node));
     }
 
-    static ContentDocument::Node Text();
+    static ContentDocument::Node TextNode();
     explicit DataValue(std::shared_ptr<const ContentDocument> owned);
     DataValue(const DataValue& parent, std::uint32_t node)
         : owner_(parent.owner_), document_(parent.document_), node_(node)

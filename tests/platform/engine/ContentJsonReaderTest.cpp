@@ -169,7 +169,8 @@ TEST(ContentJsonReaderTest, ValuesAreFoundByNameAndKeptPastTheirDocument)
 {
     engine::DataValue kept;
     {
-        auto document = ContentJsonReader::Parse(R"({"b": {"list": [1, "two", -3.5]}, "a": true, "c": null})");
+        auto document = ContentJsonReader::Parse(
+            R"({"b": {"list": [1, "two", -3.5, {"z": [true], "y": {}}]}, "a": true, "c": null})");
         ASSERT_TRUE(document);
         const engine::DataValue root = engine::DataValue::View(*document);
         EXPECT_TRUE(root.Find("a")->AsBool());
@@ -180,11 +181,14 @@ TEST(ContentJsonReaderTest, ValuesAreFoundByNameAndKeptPastTheirDocument)
         kept = root.Find("b")->Owned();
     }
     const engine::DataValue list = *kept.Find("list");
-    ASSERT_EQ(list.Size(), 3u);
+    ASSERT_EQ(list.Size(), 4u);
     EXPECT_EQ(list[0].As<int>(), 1);
     EXPECT_EQ(list[1].AsString(), "two");
     EXPECT_DOUBLE_EQ(list[2].AsDouble(), -3.5);
     EXPECT_THROW(list[1].AsDouble(), engine::DataValue::KindError);
+    EXPECT_EQ(list[3].KeyAt(0), "y");
+    EXPECT_TRUE((*list[3].Find("z"))[0].AsBool());
+    EXPECT_EQ(list[3].Find("y")->Size(), 0u);
     EXPECT_EQ(kept.KeyAt(0), "list");
 }
 
