@@ -66,15 +66,18 @@ public:
         d.object_ = storage.get();
         d.identity_ = storage.get();
         d.invoke_ = &CallableThunk<Callable>;
-        // A callable lives as long as its delegates: they read the flag that is always true
-        // through a pointer that owns the callable.
-        d.alive_ = std::shared_ptr<const bool>(std::move(storage), &AlwaysAlive);
+        // A callable lives as long as its delegates: they share a pointer that owns it and
+        // points at no flag, as nothing can end it.
+        d.alive_ = std::shared_ptr<const bool>(std::move(storage), nullptr);
         return d;
     }
 
     R operator()(A... args) const
     {
-        if (*alive_) [[likely]]
+        // Most targets cannot die: testing the pointer spares them a load that the call would
+        // wait on.
+        const bool* alive = alive_.get();
+        if (!alive || *alive) [[likely]]
             return invoke_(object_, std::forward<A>(args)...);
         if constexpr (!std::is_void_v<R>) return R {};
     }
@@ -148,18 +151,14 @@ private:
         } else if constexpr (std::is_polymorphic_v<T>) {
             if (auto* owner = dynamic_cast<const Liveness*>(object)) return owner->AliveFlag();
         }
-        return Immortal();
+        return {};
     }
-
-    // Read by delegates that nothing can outlive.
-    static constexpr bool AlwaysAlive = true;
-    static std::shared_ptr<const bool> Immortal() { return { std::shared_ptr<const bool>(), &AlwaysAlive }; }
 
     void* object_ = nullptr;
     Invoke invoke_ = &EmptyThunk;
-    // Never null, so a call reads the flag without testing the pointer first. It owns the
-    // object's liveness flag or a From() callable, or nothing.
-    std::shared_ptr<const bool> alive_ = Immortal();
+    // The target's liveness flag, null when the target cannot die. It owns that flag or a
+    // From() callable, or nothing.
+    std::shared_ptr<const bool> alive_;
     const void* identity_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -52,14 +53,25 @@ struct BusSink {
     void On(KV::Managers::Events::EventArgs*) { ++total; }
 };
 
+// Median of the batch times: a batch that an interrupt or another guest hit does not move it.
+double MedianNs(std::vector<double>& batches)
+{
+    if (batches.empty()) return 0.0;
+    auto middle = batches.begin() + static_cast<std::ptrdiff_t>(batches.size() / 2);
+    std::nth_element(batches.begin(), middle, batches.end());
+    return *middle;
+}
+
 // The framework bus against the plain loop over the same number of listeners, timed in
-// alternating batches so that both see the same machine. Tracing is off.
+// batches that alternate which of the two runs first, so that both see the same machine and
+// neither always follows the clock read. Tracing is off.
 void BusAgainstLoop(benchmark::State& state)
 {
     using namespace KV::Managers::Events;
     constexpr double Goal = 1.2;
-    constexpr int Batch = 256;
     const int64_t listeners = state.range(0);
+    // Some thousand calls a batch, so that the clock's step is small beside it.
+    const int64_t batchSize = std::max<int64_t>(64, 4096 / listeners);
     base::TemporaryFolder scratch;
     std::unique_ptr<engine::Engine> world;
     if (state.range(1)) {
@@ -67,32 +79,49 @@ void BusAgainstLoop(benchmark::State& state)
         options.paths.persistentDataPath = scratch.Path();
         world = std::make_unique<engine::Engine>(options);
     }
-    BusSink sink;
-    EventManager bus;
+    // One object a listener, as on a real bus: a single counter shared by every call would
+    // time how fast the processor chains increments of one memory word instead.
+    std::vector<BusSink> sinks(static_cast<size_t>(listeners));
+    // On the heap too, where the product keeps it.
+    auto owned = std::make_unique<EventManager>();
+    EventManager& bus = *owned;
     bus.Initialize();
     std::vector<std::function<void(EventArgs*)>> handlers;
-    for (int64_t i = 0; i < listeners; ++i) {
+    for (BusSink& sink : sinks) {
         bus.Register(EventTypes::ProgressChange, BusCallback::Bind<&BusSink::On>(&sink), false);
         handlers.emplace_back([&sink](EventArgs* args) { sink.On(args); });
     }
     using Clock = std::chrono::steady_clock;
-    Clock::duration busSpent {};
-    Clock::duration loopSpent {};
-    for (auto _ : state) {
-        auto started = Clock::now();
-        for (int i = 0; i < Batch; ++i)
+    auto raiseBatch = [&] {
+        for (int64_t i = 0; i < batchSize; ++i)
             bus.InvokeEvent(EventTypes::ProgressChange, nullptr);
-        auto middle = Clock::now();
-        for (int i = 0; i < Batch; ++i)
+    };
+    auto loopBatch = [&] {
+        for (int64_t i = 0; i < batchSize; ++i)
             for (const auto& handler : handlers)
                 handler(nullptr);
-        busSpent += middle - started;
-        loopSpent += Clock::now() - middle;
+    };
+    auto timed = [&](auto&& batch) {
+        auto started = Clock::now();
+        batch();
+        return std::chrono::duration<double, std::nano>(Clock::now() - started).count() / double(batchSize);
+    };
+    std::vector<double> busBatches;
+    std::vector<double> loopBatches;
+    bool busFirst = true;
+    for (auto _ : state) {
+        if (busFirst) {
+            busBatches.push_back(timed(raiseBatch));
+            loopBatches.push_back(timed(loopBatch));
+        } else {
+            loopBatches.push_back(timed(loopBatch));
+            busBatches.push_back(timed(raiseBatch));
+        }
+        busFirst = !busFirst;
     }
-    benchmark::DoNotOptimize(sink.total);
-    double raises = static_cast<double>(state.iterations()) * Batch;
-    double busNs = raises ? std::chrono::duration<double, std::nano>(busSpent).count() / raises : 0.0;
-    double loopNs = raises ? std::chrono::duration<double, std::nano>(loopSpent).count() / raises : 0.0;
+    benchmark::DoNotOptimize(sinks.data());
+    double busNs = MedianNs(busBatches);
+    double loopNs = MedianNs(loopBatches);
     state.counters["bus_ns"] = busNs;
     state.counters["loop_ns"] = loopNs;
     state.counters["bus_per_loop"] = loopNs > 0.0 ? busNs / loopNs : 0.0;
