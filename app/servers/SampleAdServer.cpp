@@ -1,6 +1,7 @@
 #include "app/servers/SampleAdServer.h"
 
 #include "app/servers/GrowingTaskQueue.h"
+#include "app/servers/ListeningThread.h"
 #include "platform/android/IdentifierMask.h"
 
 #include <httplib.h>
@@ -57,9 +58,7 @@ SampleAdServer::SampleAdServer(int preferredPort) : server_(std::make_unique<htt
     else
         port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("Sample ad server: cannot bind a port");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    thread_ = ListenOnThread(*server_);
 }
 
 SampleAdServer::~SampleAdServer()

@@ -1,6 +1,7 @@
 #include "app/servers/SampleImpressionCollector.h"
 
 #include "app/servers/GrowingTaskQueue.h"
+#include "app/servers/ListeningThread.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -33,9 +34,7 @@ SampleImpressionCollector::SampleImpressionCollector() : server_(std::make_uniqu
     server_->Get("/generate_204", [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the sample impression collector could not bind a loopback port");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running())
-        std::this_thread::yield();
+    thread_ = ListenOnThread(*server_);
 }
 
 SampleImpressionCollector::~SampleImpressionCollector()
