@@ -49,6 +49,8 @@ constexpr int AdServerPort = 47291;
 void SettleAnswers(SampleServers::AdServer& server)
 {
     using namespace std::chrono_literals;
+    // The client says when its last answer lands; the server is then nearly always done too.
+    net::HttpClient::AwaitNoneInFlight(2s);
     server.Settle([] { return net::HttpClient::InFlight() == 0; }, 2s);
     for (const auto& received : server.TakeApiRequests())
         engine::Trace::Emit("adserver.received", received);

@@ -16,6 +16,9 @@ namespace net {
 namespace {
 
 std::atomic<size_t> inFlight { 0 };
+// Told when the count reaches zero, so that a waiting host wakes as the last answer is handed on.
+std::mutex noneInFlightMutex;
+std::condition_variable noneInFlight;
 
 HttpResponse FailedResponse(const HttpRequest& request, TransportError error, std::string message)
 {
@@ -119,12 +122,24 @@ size_t HttpClient::InFlight()
     return inFlight.load();
 }
 
+bool HttpClient::AwaitNoneInFlight(std::chrono::milliseconds limit)
+{
+    std::unique_lock lock(noneInFlightMutex);
+    return noneInFlight.wait_for(lock, limit, [] { return inFlight.load() == 0; });
+}
+
 // Every job sent ends here exactly once.
 void HttpClient::Complete(Job& job, HttpResponse response)
 {
     // Counted down once the answer is handed on, also when the handler throws.
     struct Landed {
-        ~Landed() { --inFlight; }
+        ~Landed()
+        {
+            if (--inFlight != 0) return;
+            // Taken so that a waiter between its test and its wait cannot miss this.
+            std::lock_guard lock(noneInFlightMutex);
+            noneInFlight.notify_all();
+        }
     } landed;
     if (!job.onCompleted) return;
     // A throwing handler must not take the worker thread down with it.

@@ -6,6 +6,7 @@
 #include "platform/net/HttpResponse.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -37,6 +38,8 @@ public:
     // Requests sent through any client of this process whose completion has not yet returned,
     // so that a host stepping frames itself can wait for every answer to be handed on.
     static size_t InFlight();
+    // Waits until InFlight() is zero, for `limit` at most; true when it is.
+    static bool AwaitNoneInFlight(std::chrono::milliseconds limit);
 
 private:
     struct Job {

@@ -403,6 +403,7 @@ TEST_F(HttpClientTest, ARequestIsInFlightUntilItsHandlerHasReturned)
     });
     entered.get_future().wait();
     EXPECT_EQ(HttpClient::InFlight(), 1u) << "answered, but not yet handed on";
+    EXPECT_FALSE(HttpClient::AwaitNoneInFlight(20ms)) << "a wait ends at its limit";
     // A handler that throws is counted off too.
     client.Send(Request(server.Url("/ok")), [&](HttpResponse) {
         returned.set_value();
@@ -410,8 +411,10 @@ TEST_F(HttpClientTest, ARequestIsInFlightUntilItsHandlerHasReturned)
     });
     release.set_value();
     returned.get_future().wait();
-    for (int wait = 0; wait < 500 && HttpClient::InFlight() > 0; ++wait)
-        std::this_thread::sleep_for(2ms);
+    // Woken by the last answer handed on, long before the limit.
+    const auto waited = std::chrono::steady_clock::now();
+    EXPECT_TRUE(HttpClient::AwaitNoneInFlight(10s));
+    EXPECT_LT(std::chrono::steady_clock::now() - waited, 5s);
     EXPECT_EQ(HttpClient::InFlight(), 0u);
 }
 
