@@ -16,9 +16,19 @@ namespace net {
 namespace {
 
 std::atomic<size_t> inFlight { 0 };
+
 // Told when the count reaches zero, so that a waiting host wakes as the last answer is handed on.
-std::mutex noneInFlightMutex;
-std::condition_variable noneInFlight;
+struct NoneInFlight {
+    std::mutex mutex;
+    std::condition_variable landed;
+};
+
+// Never destroyed: a worker of a client that outlives the program's statics may still tell it.
+NoneInFlight& Idle()
+{
+    static auto* idle = new NoneInFlight;
+    return *idle;
+}
 
 HttpResponse FailedResponse(const HttpRequest& request, TransportError error, std::string message)
 {
@@ -124,8 +134,9 @@ size_t HttpClient::InFlight()
 
 bool HttpClient::AwaitNoneInFlight(std::chrono::milliseconds limit)
 {
-    std::unique_lock lock(noneInFlightMutex);
-    return noneInFlight.wait_for(lock, limit, [] { return inFlight.load() == 0; });
+    NoneInFlight& idle = Idle();
+    std::unique_lock lock(idle.mutex);
+    return idle.landed.wait_for(lock, limit, [] { return inFlight.load() == 0; });
 }
 
 // Every job sent ends here exactly once.
@@ -137,8 +148,9 @@ void HttpClient::Complete(Job& job, HttpResponse response)
         {
             if (--inFlight != 0) return;
             // Taken so that a waiter between its test and its wait cannot miss this.
-            std::lock_guard lock(noneInFlightMutex);
-            noneInFlight.notify_all();
+            NoneInFlight& idle = Idle();
+            std::lock_guard lock(idle.mutex);
+            idle.landed.notify_all();
         }
     } landed;
     if (!job.onCompleted) return;
