@@ -25,8 +25,9 @@ std::optional<std::string> VexoEndpoint::Address(const std::string& serviceUrl, 
     std::string address = match[0].str() + "/" + std::string(path);
     const auto verdict = net::CheckUrl(address, false);
     if (verdict.error != net::TransportError::None) {
-        Log::ErrorFormat(
-            "[vexo] Refusing to send requests to `{0}`: {1}. Use an https address.", match[0].str(), verdict.message);
+        // The advice only where https is the cure: not for a missing HTTP library or a bad scheme.
+        const char* advice = verdict.error == net::TransportError::InsecureUrl ? " Use an https address." : "";
+        Log::ErrorFormat("[vexo] Refusing to send requests to `{0}`: {1}.{2}", match[0].str(), verdict.message, advice);
         return std::nullopt;
     }
     return address;

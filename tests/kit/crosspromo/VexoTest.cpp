@@ -59,6 +59,20 @@ protected:
         fakes.advertisingId->responder.DeliverPending();
     }
 
+    // Starts with `serviceUrl` as the service's address and waits for the refusal that names
+    // `refused`; nothing may have been asked.
+    void ExpectRefused(const std::string& serviceUrl, const std::string& refused)
+    {
+        StartUndecided();
+        auto node = Core::Config()->GetDeserializedPropertyTree<CrossPromo::Vexo::VexoConfigNode>(
+            CrossPromo::Vexo::VexoConfigNode::ConfigKey);
+        node->serviceUrl = serviceUrl;
+        DecideIdentifier();
+        EXPECT_TRUE(
+            Drive([&] { return Logged(engine::LogLevel::Error, "[vexo] Refusing to send requests to " + refused); }));
+        EXPECT_EQ(QueueRequests(), 0u);
+    }
+
     size_t QueueRequests() const { return server.Requests("/api/queue").size(); }
     nlohmann::json QueueBody(size_t index = 0) const
     {
@@ -158,15 +172,14 @@ TEST_F(VexoTest, AUnitNotAskedForIsLeftOutAndIgnoredInTheAnswer)
 
 TEST_F(VexoTest, APlainHttpServerAwayFromLoopbackIsNeverSentTheIdentifier)
 {
-    StartUndecided();
-    auto node = Core::Config()->GetDeserializedPropertyTree<CrossPromo::Vexo::VexoConfigNode>(
-        CrossPromo::Vexo::VexoConfigNode::ConfigKey);
-    node->serviceUrl = "http://ads.example.com/";
-    DecideIdentifier();
-    ASSERT_TRUE(Drive([&] {
-        return Logged(engine::LogLevel::Error, "[vexo] Refusing to send requests to `http://ads.example.com`");
-    }));
-    EXPECT_EQ(QueueRequests(), 0u);
+    ExpectRefused("http://ads.example.com/", "`http://ads.example.com`: Plain http is refused");
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "Use an https address."));
+}
+
+TEST_F(VexoTest, AnUnsupportedSchemeIsRefusedWithoutAdviceThatDoesNotApply)
+{
+    ExpectRefused("ftp://ads.example.com/", "`ftp://ads.example.com`: Unsupported URL scheme 'ftp'");
+    EXPECT_FALSE(Logged(engine::LogLevel::Error, "Use an https address."));
 }
 
 TEST_F(VexoTest, AQueryStillWaitingAtShutdownEndsWithTheKit)
