@@ -48,17 +48,18 @@ void LoopOverFunctions(benchmark::State& state)
 }
 BENCHMARK(LoopOverFunctions)->Arg(1)->Arg(8)->Arg(64);
 
-struct BusSink {
+// A cache line each, as listeners are objects of their own.
+struct alignas(64) BusSink {
     int64_t total = 0;
     void On(KV::Managers::Events::EventArgs*) { ++total; }
 };
 
-// Median of the batch times: a batch that an interrupt or another guest hit does not move it.
-double MedianNs(std::vector<double>& batches)
+// The median: a batch that an interrupt or another guest hit does not move it.
+double Median(std::vector<double> values)
 {
-    if (batches.empty()) return 0.0;
-    auto middle = batches.begin() + static_cast<std::ptrdiff_t>(batches.size() / 2);
-    std::nth_element(batches.begin(), middle, batches.end());
+    if (values.empty()) return 0.0;
+    auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
     return *middle;
 }
 
@@ -70,8 +71,8 @@ void BusAgainstLoop(benchmark::State& state)
     using namespace KV::Managers::Events;
     constexpr double Goal = 1.2;
     const int64_t listeners = state.range(0);
-    // Some thousand calls a batch, so that the clock's step is small beside it.
-    const int64_t batchSize = std::max<int64_t>(64, 4096 / listeners);
+    // Some sixty thousand calls a batch: long beside the clock's step and an interrupt.
+    const int64_t batchSize = std::max<int64_t>(64, 65536 / listeners);
     base::TemporaryFolder scratch;
     std::unique_ptr<engine::Engine> world;
     if (state.range(1)) {
@@ -120,11 +121,14 @@ void BusAgainstLoop(benchmark::State& state)
         busFirst = !busFirst;
     }
     benchmark::DoNotOptimize(sinks.data());
-    double busNs = MedianNs(busBatches);
-    double loopNs = MedianNs(loopBatches);
-    state.counters["bus_ns"] = busNs;
-    state.counters["loop_ns"] = loopNs;
-    state.counters["bus_per_loop"] = loopNs > 0.0 ? busNs / loopNs : 0.0;
+    // Each pair of batches ran back to back, at one clock speed of a host that changes it often:
+    // the ratio is taken per pair.
+    std::vector<double> ratios;
+    for (size_t i = 0; i < busBatches.size(); ++i)
+        if (loopBatches[i] > 0.0) ratios.push_back(busBatches[i] / loopBatches[i]);
+    state.counters["bus_ns"] = Median(busBatches);
+    state.counters["loop_ns"] = Median(loopBatches);
+    state.counters["bus_per_loop"] = Median(ratios);
     state.counters["goal"] = Goal;
 }
 BENCHMARK(BusAgainstLoop)->ArgNames({ "listeners", "engine" })->ArgsProduct({ { 1, 10, 100 }, { 0, 1 } });
