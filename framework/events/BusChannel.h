@@ -12,6 +12,14 @@ namespace KV::Managers::Events {
 // outermost raise ends and goes on in a copy; other edits change the list in place.
 class BusChannel {
 public:
+    // A closed channel takes no callbacks and no raises: the bus keeps one for every number that
+    // names no event type, so that testing the state byte also tests membership.
+    void Close() { state_ = Closed; }
+    void Open() { state_ = Idle; }
+    bool IsClosed() const { return state_ & Closed; }
+    // Open and not raising: RaiseIdle may run.
+    bool IsIdle() const { return state_ == Idle; }
+
     void Add(const BusCallback& callback);
     // The last-added registration equal to `callback`; nothing if there is none.
     void Remove(const BusCallback& callback);
@@ -22,11 +30,17 @@ public:
         Add(callback);
     }
 
-    // Inline: an outermost raise is one test and two stores around the loop over the callbacks.
+    // An open channel, raising or not.
     void Raise(EventArgs* args)
     {
         if (state_ != Idle) [[unlikely]]
             return RaiseNested(args);
+        RaiseIdle(args);
+    }
+
+    // Inline: an outermost raise is two stores around the loop over the callbacks.
+    void RaiseIdle(EventArgs* args)
+    {
         state_ = Raising | ListInUse;
         Outermost outermost(*this);
         RunOver(list_, args);
@@ -44,6 +58,7 @@ private:
         ListInUse = 2,
         // Lists set aside by edits wait in retired_.
         AnyRetired = 4,
+        Closed = 8,
     };
 
     // Exceptions pass through untouched; the guard still releases the kept lists.

@@ -6,16 +6,29 @@
 
 namespace KV::Managers::Events {
 
+EventManager::EventManager()
+{
+    for (BusChannel& channel : events)
+        channel.Close();
+}
+
 void EventManager::Initialize()
 {
     for (EventTypes type : AllEventTypes()) {
         auto index = static_cast<size_t>(type);
         if (index >= events.size()) throw std::logic_error("EventManager: event numbers outgrew the table");
-        events[index].member = true;
+        events[index].Open();
     }
     auto autoUnregister = BusCallback::Bind<&EventManager::AutoUnregister>(this);
     Register(EventTypes::LevelFinish, autoUnregister, false);
     Register(EventTypes::LevelRestart, autoUnregister, false);
+}
+
+void EventManager::InvokeWatched(EventTypes eventType, EventArgs* eventArgs)
+{
+    BusChannel& channel = EntryOf(eventType);
+    TraceBusEvent(eventType, eventArgs);
+    channel.Raise(eventArgs);
 }
 
 void EventManager::NoEntry(EventTypes eventType)

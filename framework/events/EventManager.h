@@ -14,7 +14,7 @@ namespace KV::Managers::Events {
 // list as it was when the raise began; nothing is caught.
 class EventManager {
 public:
-    EventManager() = default;
+    EventManager();
     EventManager(const EventManager&) = delete;
     EventManager& operator=(const EventManager&) = delete;
 
@@ -25,11 +25,13 @@ public:
     void Unregister(EventTypes eventType, const BusCallback& callback);
     // Register after removing an equal callback: one entry however often it is called.
     void RegisterOnce(EventTypes eventType, const BusCallback& callback, bool autoUnregister);
+    // Inline: with tracing off, an outermost raise of a member tests one byte of its channel.
     void InvokeEvent(EventTypes eventType, EventArgs* eventArgs)
     {
-        BusChannel& channel = EntryOf(eventType);
-        TraceBusEvent(eventType, eventArgs);
-        channel.Raise(eventArgs);
+        BusChannel& channel = SlotOf(eventType);
+        if (!channel.IsIdle() || engine::Trace::AnyEnabled()) [[unlikely]]
+            return InvokeWatched(eventType, eventArgs);
+        channel.RaiseIdle(eventArgs);
     }
 
     // Drops every per-level registration; first callback of LevelFinish and LevelRestart.
@@ -41,17 +43,21 @@ public:
     void RunOnStationary(Vector3Args* args) { onStationary.Raise(args); }
 
 private:
-    struct Entry {
-        BusChannel channel;
-        bool member = false;
-    };
-
-    BusChannel& EntryOf(EventTypes eventType)
+    BusChannel& SlotOf(EventTypes eventType)
     {
         auto index = static_cast<size_t>(eventType);
-        if (index >= events.size() || !events[index].member) NoEntry(eventType);
-        return events[index].channel;
+        if (index >= events.size()) NoEntry(eventType);
+        return events[index];
     }
+    // The channel of a member; anything else throws.
+    BusChannel& EntryOf(EventTypes eventType)
+    {
+        BusChannel& channel = SlotOf(eventType);
+        if (channel.IsClosed()) NoEntry(eventType);
+        return channel;
+    }
+    // A raise that is nested, traced or of no member.
+    void InvokeWatched(EventTypes eventType, EventArgs* eventArgs);
     [[noreturn]] static void NoEntry(EventTypes eventType);
 
     std::vector<EventCallback> autoUnregisterEvents;
@@ -59,8 +65,8 @@ private:
     // Room for every number in use. A fixed table inside the bus: a raise reaches its list
     // without loading the table's bounds.
     static constexpr size_t EventTypeSlots = 64;
-    // By the type's number.
-    std::array<Entry, EventTypeSlots> events {};
+    // By the type's number; open for members once initialised.
+    std::array<BusChannel, EventTypeSlots> events {};
     BusChannel onStationary;
 };
 
