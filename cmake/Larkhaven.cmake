@@ -40,7 +40,7 @@ target_link_libraries(lark_md INTERFACE "$<IF:${lark_carried},${LARK_MD_ARCHIVE}
 # map and bind, so the program carries ICU, libmd and the C++ runtime itself. Sanitizer builds
 # keep the shared runtime, which their own runtime needs to intercept.
 # Its 18,000 relative relocations are packed (DT_RELR, which this C library reads): a bitmap of
-# 3 KB instead of a 430 KB table read at every start. GNU ld links it, since lld 14 packs them
+# 3 KB instead of a 435 KB table read at every start. GNU ld links it, since lld 14 packs them
 # without the version mark the loader asks for.
 find_program(LARK_BFD ld.bfd)
 function(lark_program target)
