@@ -29,7 +29,6 @@
 #include "platform/engine/audio/VideoPlayer.h"
 #include "platform/engine/loop/Engine.h"
 #include "platform/engine/loop/Trace.h"
-#include "platform/net/CurlLibrary.h"
 #include "platform/net/HttpClient.h"
 
 namespace app {
@@ -133,10 +132,6 @@ int PlaySession::Run()
             return 1;
         }
     }
-    // House ads are asked for in the first frames: the HTTP library and the thirty libraries it
-    // links load on a thread of their own while the engine starts, instead of after it.
-    std::jthread httpLibrary;
-    if (options_.adServer != NoAdServer) httpLibrary = std::jthread([] { net::CurlLibrary::Shared(); });
     fs::path dataDir = PrepareDataDir();
     engine::EngineOptions engineOptions;
     engineOptions.contentDir = options_.contentDir;

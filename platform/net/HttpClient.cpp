@@ -1,10 +1,12 @@
 #include "platform/net/HttpClient.h"
 
 #include "base/TaskCompletionSource.h"
-#include "platform/net/CurlLibrary.h"
 #include "platform/net/HttpTransfer.h"
+#include "platform/net/TlsContext.h"
 
+#include <event2/event.h>
 #include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <exception>
@@ -42,6 +44,16 @@ HttpResponse FailedResponse(const HttpRequest& request, TransportError error, st
 HttpResponse CancelledResponse(const HttpRequest& request)
 {
     return FailedResponse(request, TransportError::Cancelled, "HTTP client shut down before the request ran");
+}
+
+// A peer that closes while a request is being written must fail that request, not end the
+// process: the signal stays blocked on the thread that writes.
+void BlockBrokenPipeSignal()
+{
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
 }
 
 } // namespace
@@ -100,13 +112,10 @@ void HttpClient::RunWorker()
 {
     // Named so that a look at the process shows whose thread it is.
     pthread_setname_np(pthread_self(), "lark-http");
-    // Opened by the first worker, so a program that never sends never loads it.
-    const CurlLibrary& curl = CurlLibrary::Shared();
-    // Each worker keeps its handles, so connections to a host are reused between its requests.
-    std::unique_ptr<CURLM, decltype(CurlLibrary::multiCleanup)> multi(
-        curl.Loaded() ? curl.multiInit() : nullptr, curl.multiCleanup);
-    std::unique_ptr<CURL, decltype(CurlLibrary::easyCleanup)> easy(
-        curl.Loaded() ? curl.easyInit() : nullptr, curl.easyCleanup);
+    BlockBrokenPipeSignal();
+    // Each worker runs its transfers on a loop of its own.
+    const std::unique_ptr<event_base, decltype(&event_base_free)> loop(event_base_new(), &event_base_free);
+    const HttpTransfer::TlsSource tls = [this]() -> const TlsContext& { return Tls(); };
     for (;;) {
         Job job;
         {
@@ -118,13 +127,20 @@ void HttpClient::RunWorker()
             job = std::move(queue_.front());
             queue_.pop_front();
         }
-        if (!curl.Loaded()) {
-            Complete(job, FailedResponse(job.request, TransportError::Other, curl.Error()));
+        if (!loop) {
+            Complete(job, FailedResponse(job.request, TransportError::Other, "Cannot start an event loop"));
             continue;
         }
-        HttpTransfer transfer(curl, multi.get(), easy.get(), settings_, std::move(job.request), stopping_);
+        HttpTransfer transfer(loop.get(), tls, settings_, std::move(job.request), stopping_);
         Complete(job, transfer.Run());
     }
+}
+
+const TlsContext& HttpClient::Tls()
+{
+    // Made by the first https request: a client that only speaks plain http never reads the trust store.
+    std::call_once(tlsMade_, [this] { tls_ = std::make_unique<TlsContext>(settings_.caFile); });
+    return *tls_;
 }
 
 size_t HttpClient::InFlight()

@@ -10,11 +10,14 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace net {
+
+class TlsContext;
 
 // Runs requests on a small pool of worker threads, one request per worker at a time; a worker
 // starts when a request finds none free.
@@ -48,6 +51,7 @@ private:
     };
 
     void RunWorker();
+    const TlsContext& Tls();
     static void Complete(Job& job, HttpResponse response);
 
     const HttpClientSettings settings_;
@@ -58,6 +62,8 @@ private:
     size_t idle_ = 0;
     std::atomic<bool> stopping_ { false };
     std::vector<std::thread> workers_;
+    std::once_flag tlsMade_;
+    std::unique_ptr<TlsContext> tls_;
 };
 
 } // namespace net

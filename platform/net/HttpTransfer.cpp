@@ -1,10 +1,25 @@
 #include "platform/net/HttpTransfer.h"
 
+#include "platform/net/TlsContext.h"
+#include "platform/net/Url.h"
 #include "platform/net/UrlPolicy.h"
 
+#include <event2/buffer.h>
+#include <event2/bufferevent.h>
+#include <event2/bufferevent_ssl.h>
+#include <event2/event.h>
+#include <event2/http.h>
+#include <event2/keyvalq_struct.h>
+
+#include <arpa/inet.h>
+#include <netdb.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 namespace net {
 
@@ -12,63 +27,68 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// Upper bound of a wait in the transfer loop, so a cancel or a stall is seen this soon.
-constexpr int kPollMilliseconds = 20;
+// How often a running exchange looks at its cancel flags and its time limits.
+constexpr timeval kWatchInterval { 0, 20000 };
+// libevent's own time-outs stay out of the way: the transfer keeps its limits itself.
+constexpr timeval kPatient { 24 * 60 * 60, 0 };
 constexpr size_t kFileBufferSize = 1 << 16;
-// Proxies never see loopback traffic.
-constexpr const char* kNoProxyHosts = "localhost,127.0.0.0/8,::1";
 
-bool IsFollowedStatus(long status)
+bool IsFollowedStatus(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-std::string_view Trim(std::string_view text)
+std::optional<evhttp_cmd_type> CommandOf(const std::string& method)
 {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
+    static constexpr std::pair<const char*, evhttp_cmd_type> kCommands[] = { { "GET", EVHTTP_REQ_GET },
+        { "POST", EVHTTP_REQ_POST }, { "HEAD", EVHTTP_REQ_HEAD }, { "PUT", EVHTTP_REQ_PUT },
+        { "DELETE", EVHTTP_REQ_DELETE }, { "OPTIONS", EVHTTP_REQ_OPTIONS }, { "TRACE", EVHTTP_REQ_TRACE },
+        { "CONNECT", EVHTTP_REQ_CONNECT }, { "PATCH", EVHTTP_REQ_PATCH } };
+    for (const auto& [name, command] : kCommands) {
+        if (method == name) return command;
+    }
+    return std::nullopt;
 }
 
-TransportError MapCurlCode(CURLcode code)
+std::optional<uint64_t> ParseLength(const std::optional<std::string>& text)
 {
-    switch (code) {
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return TransportError::Refused;
-    case CURLE_OPERATION_TIMEDOUT:
-        return TransportError::Timeout;
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_INVALIDCERTSTATUS:
-    case CURLE_SSL_CRL_BADFILE:
-    case CURLE_SSL_SHUTDOWN_FAILED:
-    case CURLE_USE_SSL_FAILED:
-        return TransportError::TlsFailure;
-    case CURLE_URL_MALFORMAT:
-    case CURLE_UNSUPPORTED_PROTOCOL:
-        return TransportError::InvalidUrl;
-    case CURLE_WRITE_ERROR:
-        return TransportError::WriteFailed;
-    default:
-        return TransportError::Other;
-    }
+    uint64_t length = 0;
+    if (!text || std::from_chars(text->data(), text->data() + text->size(), length).ec != std::errc()) return {};
+    return length;
+}
+
+// The host's first address, as text to connect to. Resolved before anything else, so that a
+// host that does not exist fails without a TLS session ever being set up.
+std::optional<std::string> ResolveAddress(const std::string& host)
+{
+    addrinfo hints {};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = IPPROTO_TCP;
+    hints.ai_flags = AI_ADDRCONFIG;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return std::nullopt;
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* address = found->ai_family == AF_INET6
+        ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(found->ai_addr)->sin6_addr)
+        : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr);
+    const bool written = inet_ntop(found->ai_family, address, text, sizeof text) != nullptr;
+    freeaddrinfo(found);
+    if (!written) return std::nullopt;
+    return std::string(text);
+}
+
+std::string Milliseconds(milliseconds duration)
+{
+    return std::to_string(duration.count()) + " ms";
 }
 
 } // namespace
 
-HttpTransfer::HttpTransfer(const CurlLibrary& curl, CURLM* multi, CURL* easy, const HttpClientSettings& settings,
+HttpTransfer::HttpTransfer(event_base* base, const TlsSource& tls, const HttpClientSettings& settings,
     HttpRequest request, const std::atomic<bool>& clientStopping)
-    : curl_(curl),
-      multi_(multi),
-      easy_(easy),
+    : base_(base),
+      tls_(tls),
       settings_(settings),
       request_(std::move(request)),
       clientStopping_(clientStopping),
@@ -80,6 +100,7 @@ HttpTransfer::HttpTransfer(const CurlLibrary& curl, CURLM* multi, CURL* easy, co
 
 HttpTransfer::~HttpTransfer()
 {
+    Disconnect();
     if (file_) std::fclose(file_);
 }
 
@@ -112,6 +133,10 @@ bool HttpTransfer::PerformHop(const std::string& url)
         Fail(verdict.error, verdict.message);
         return false;
     }
+    if (!CommandOf(request_.method)) {
+        Fail(TransportError::Other, "Unsupported HTTP method " + request_.method);
+        return false;
+    }
     if (Stopped()) {
         Fail(TransportError::Cancelled, "Request cancelled");
         return false;
@@ -125,121 +150,161 @@ bool HttpTransfer::PerformHop(const std::string& url)
     response_.headers.Clear();
     response_.redirectLocation.clear();
     response_.finalUrl = url;
-    sink_ = BodySink::Undecided;
+    connected_ = false;
+    done_ = false;
+    failure_.reset();
+    tlsFailure_.clear();
+    announcedLength_.reset();
+    contentEncoding_.clear();
+    decoder_.reset();
     received_ = 0;
-    uploaded_ = 0;
-    lastActivity_ = Clock::now();
-    errorBuffer_[0] = '\0';
+    sink_ = BodySink::Memory;
 
-    const HeaderList headers = Configure(url);
-    const CURLcode result = Drive();
-    ReadAnswer();
-    if (abortError_ != TransportError::None) {
-        Fail(abortError_, abortMessage_);
+    // CheckUrl read it, so it parses.
+    const Url target = *Url::Parse(url);
+    Exchange(target);
+    return response_.error == TransportError::None;
+}
+
+void HttpTransfer::Exchange(const Url& target)
+{
+    target_ = &target;
+    if (!Connect(target)) return;
+    if (evhttp_make_request(connection_, BuildRequest(target), *CommandOf(request_.method), target.Target().c_str()) !=
+        0) {
+        Disconnect();
+        Fail(TransportError::Other, "Cannot send the request to " + target.HostField());
+        return;
+    }
+    event* watch = event_new(
+        base_, -1, EV_PERSIST, [](evutil_socket_t, short, void* self) { static_cast<HttpTransfer*>(self)->Watch(); },
+        this);
+    event_add(watch, &kWatchInterval);
+    while (!done_)
+        event_base_loop(base_, EVLOOP_ONCE);
+    event_free(watch);
+    Disconnect();
+    ReportOutcome(target);
+}
+
+bool HttpTransfer::Connect(const Url& target)
+{
+    const std::string host = target.ConnectHost();
+    const std::optional<std::string> address = ResolveAddress(host);
+    if (!address) {
+        Fail(TransportError::Refused, "Cannot resolve host " + host);
         return false;
     }
-    if (result != CURLE_OK) {
-        FailFromCurl(result);
+    if (target.Scheme() == "https") {
+        const TlsContext& tls = tls_();
+        if (!tls.Error().empty()) {
+            Fail(TransportError::TlsFailure, tls.Error());
+            return false;
+        }
+        session_ = tls.NewSession(host);
+        if (!session_) {
+            Fail(TransportError::TlsFailure, "Cannot start a TLS session for " + host);
+            return false;
+        }
+        stream_ =
+            bufferevent_openssl_socket_new(base_, -1, session_, BUFFEREVENT_SSL_CONNECTING, BEV_OPT_CLOSE_ON_FREE);
+        // Many servers close without TLS's goodbye once the answer is out; the HTTP framing
+        // still tells a whole answer from a cut one.
+        if (stream_) bufferevent_openssl_set_allow_dirty_shutdown(stream_, 1);
+    } else {
+        stream_ = bufferevent_socket_new(base_, -1, BEV_OPT_CLOSE_ON_FREE);
+    }
+    if (stream_)
+        connection_ = evhttp_connection_base_bufferevent_new(
+            base_, nullptr, stream_, address->c_str(), static_cast<unsigned short>(target.Port()));
+    if (!connection_) {
+        if (stream_) bufferevent_free(stream_);
+        stream_ = nullptr;
+        session_ = nullptr;
+        Fail(TransportError::Other, "Cannot open a connection to " + target.HostField());
         return false;
     }
+    evhttp_connection_set_retries(connection_, 0);
+    evhttp_connection_set_timeout_tv(connection_, &kPatient);
+    evbuffer_add_cb(
+        bufferevent_get_output(stream_),
+        [](evbuffer*, const evbuffer_cb_info* info, void* self) {
+            if (info->n_deleted > 0) static_cast<HttpTransfer*>(self)->NoteSent();
+        },
+        this);
+    const milliseconds connect = request_.connectTimeout.value_or(settings_.connectTimeout);
+    connectDeadline_ = connect.count() > 0 ? Clock::now() + connect : Clock::time_point::max();
+    lastActivity_ = Clock::now();
     return true;
 }
 
-HttpTransfer::HeaderList HttpTransfer::Configure(const std::string& url)
+evhttp_request* HttpTransfer::BuildRequest(const Url& target)
 {
-    curl_.easyReset(easy_);
-    curl_.easySetopt(easy_, CURLOPT_URL, url.c_str());
-    curl_.easySetopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_.easySetopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    curl_.easySetopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
-    curl_.easySetopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_.easySetopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings_.caFile.empty()) curl_.easySetopt(easy_, CURLOPT_CAINFO, settings_.caFile.c_str());
-    curl_.easySetopt(easy_, CURLOPT_NOPROXY, kNoProxyHosts);
+    evhttp_request* request = evhttp_request_new(
+        [](evhttp_request* answer, void* self) { static_cast<HttpTransfer*>(self)->Complete(answer); }, this);
+    evhttp_request_set_header_cb(request, [](evhttp_request* answer, void* self) {
+        static_cast<HttpTransfer*>(self)->ReceiveHeaders(answer);
+        return 0;
+    });
+    evhttp_request_set_chunked_cb(
+        request, [](evhttp_request* answer, void* self) { static_cast<HttpTransfer*>(self)->ReceiveBody(answer); });
+    evhttp_request_set_error_cb(
+        request, [](evhttp_request_error error, void* self) { static_cast<HttpTransfer*>(self)->NoteFailure(error); });
 
-    const milliseconds connect = request_.connectTimeout.value_or(settings_.connectTimeout);
-    curl_.easySetopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect.count()));
-    if (const auto remaining = RemainingTime())
-        curl_.easySetopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(remaining->count()));
-
-    curl_.easySetopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::HeaderCallback);
-    curl_.easySetopt(easy_, CURLOPT_HEADERDATA, this);
-    curl_.easySetopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::BodyCallback);
-    curl_.easySetopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_.easySetopt(easy_, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::TransferInfoCallback);
-    curl_.easySetopt(easy_, CURLOPT_XFERINFODATA, this);
-    curl_.easySetopt(easy_, CURLOPT_NOPROGRESS, 0L);
-    if (request_.acceptCompressed) curl_.easySetopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
-
-    ConfigureMethod();
-    HeaderList headers = BuildHeaderList();
-    curl_.easySetopt(easy_, CURLOPT_HTTPHEADER, headers.get());
-    return headers;
+    evkeyvalq* fields = evhttp_request_get_output_headers(request);
+    if (!request_.headers.Get("Host")) evhttp_add_header(fields, "Host", target.HostField().c_str());
+    for (const auto& [name, value] : request_.headers.Fields())
+        evhttp_add_header(fields, name.c_str(), value.c_str());
+    if (request_.acceptCompressed && !request_.headers.Get("Accept-Encoding"))
+        evhttp_add_header(fields, "Accept-Encoding", "gzip, deflate");
+    const std::string& method = request_.method;
+    if (method == "POST" || method == "PUT" || !request_.body.empty()) {
+        if (!request_.headers.Get("Content-Length"))
+            evhttp_add_header(fields, "Content-Length", std::to_string(request_.body.size()).c_str());
+        evbuffer_add(evhttp_request_get_output_buffer(request), request_.body.data(), request_.body.size());
+    }
+    return request;
 }
 
-void HttpTransfer::ConfigureMethod()
+void HttpTransfer::Disconnect()
 {
-    const std::string& method = request_.method;
-    if (method == "GET") return;
-    if (method == "HEAD") {
-        curl_.easySetopt(easy_, CURLOPT_NOBODY, 1L);
+    if (!connection_) return;
+    // Takes its stream, the TLS session and a request still running with it.
+    evhttp_connection_free(connection_);
+    connection_ = nullptr;
+    stream_ = nullptr;
+    session_ = nullptr;
+}
+
+void HttpTransfer::ReportOutcome(const Url& target)
+{
+    if (abortError_ != TransportError::None) {
+        Fail(abortError_, abortMessage_);
         return;
     }
-    if (method != "POST") curl_.easySetopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
-    if (method == "POST" || !request_.body.empty()) {
-        curl_.easySetopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
-        curl_.easySetopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+    if (!failure_) {
+        if (decoder_ && !decoder_->Finished()) Fail(TransportError::Other, "The compressed body was cut short");
+        return;
     }
-}
-
-HttpTransfer::HeaderList HttpTransfer::BuildHeaderList() const
-{
-    curl_slist* list = nullptr;
-    for (const auto& [name, value] : request_.headers.Fields()) {
-        // curl drops "Name:" but sends "Name;" as a header with an empty value.
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        if (curl_slist* grown = curl_.slistAppend(list, line.c_str())) list = grown;
+    if (!connected_) {
+        if (!tlsFailure_.empty())
+            Fail(TransportError::TlsFailure, tlsFailure_);
+        else
+            Fail(TransportError::Refused,
+                "Cannot connect to " + target.ConnectHost() + " port " + std::to_string(target.Port()));
+        return;
     }
-    return HeaderList(list, curl_.slistFreeAll);
-}
-
-CURLcode HttpTransfer::Drive()
-{
-    curl_.multiAddHandle(multi_, easy_);
-    CURLcode result = CURLE_OK;
-    for (bool done = false; !done;) {
-        int running = 0;
-        if (curl_.multiPerform(multi_, &running) != CURLM_OK) {
-            Abort(TransportError::Other, "curl multi interface failed");
-            break;
-        }
-        int queued = 0;
-        while (CURLMsg* message = curl_.multiInfoRead(multi_, &queued)) {
-            if (message->msg == CURLMSG_DONE && message->easy_handle == easy_) {
-                result = message->data.result;
-                done = true;
-            }
-        }
-        if (done) break;
-        if (Stopped()) {
-            Abort(TransportError::Cancelled, "Request cancelled");
-            break;
-        }
-        if (IdleTooLong()) {
-            Abort(
-                TransportError::Inactivity, "No data received for " + std::to_string(inactivityLimit_.count()) + " ms");
-            break;
-        }
-        curl_.multiPoll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+    switch (*failure_) {
+    case EVREQ_HTTP_TIMEOUT:
+        Fail(TransportError::Timeout, "The server did not answer in time");
+        return;
+    case EVREQ_HTTP_INVALID_HEADER:
+        Fail(TransportError::Other, "Malformed answer from " + target.HostField());
+        return;
+    default:
+        Fail(TransportError::Other, "The connection to " + target.HostField() + " ended before the answer did");
+        return;
     }
-    curl_.multiRemoveHandle(multi_, easy_);
-    return result;
-}
-
-void HttpTransfer::ReadAnswer()
-{
-    response_.status = static_cast<int>(ResponseCode());
-    if (response_.status / 100 == 3) response_.redirectLocation = RedirectUrl();
 }
 
 void HttpTransfer::PrepareNextHop(const std::string& from, const std::string& to)
@@ -260,6 +325,21 @@ void HttpTransfer::PrepareNextHop(const std::string& from, const std::string& to
     }
 }
 
+void HttpTransfer::Watch()
+{
+    const auto remaining = RemainingTime();
+    if (Stopped())
+        Abort(TransportError::Cancelled, "Request cancelled");
+    else if (!connected_ && Clock::now() >= connectDeadline_)
+        Abort(TransportError::Timeout,
+            "No connection within " + Milliseconds(request_.connectTimeout.value_or(settings_.connectTimeout)));
+    else if (remaining && remaining->count() <= 0)
+        Abort(TransportError::Timeout,
+            "Request timed out after " + Milliseconds(request_.totalTimeout.value_or(settings_.totalTimeout)));
+    else if (IdleTooLong())
+        Abort(TransportError::Inactivity, "No data received for " + Milliseconds(inactivityLimit_));
+}
+
 bool HttpTransfer::Stopped() const
 {
     return request_.cancel.IsCancelled() || clientStopping_.load();
@@ -276,56 +356,87 @@ std::optional<milliseconds> HttpTransfer::RemainingTime() const
     return std::chrono::ceil<milliseconds>(*deadline_ - Clock::now());
 }
 
-long HttpTransfer::ResponseCode() const
-{
-    long status = 0;
-    curl_.easyGetinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-    return status;
-}
-
-std::string HttpTransfer::RedirectUrl() const
-{
-    char* location = nullptr;
-    curl_.easyGetinfo(easy_, CURLINFO_REDIRECT_URL, &location);
-    return location ? location : "";
-}
-
-bool HttpTransfer::WillFollow(long status, const std::string& location) const
+bool HttpTransfer::WillFollow(int status, const std::string& location) const
 {
     return follow_ && IsFollowedStatus(status) && !location.empty();
 }
 
-size_t HttpTransfer::ReceiveHeader(std::string_view line)
+void HttpTransfer::ReceiveHeaders(evhttp_request* answer)
 {
     lastActivity_ = Clock::now();
-    // Each status line (interim 1xx answers included) starts a fresh header block.
-    if (line.starts_with("HTTP/")) {
-        response_.headers.Clear();
-        return line.size();
-    }
-    if (const auto colon = line.find(':'); colon != std::string_view::npos)
-        response_.headers.Add(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
-    return line.size();
+    response_.status = evhttp_request_get_response_code(answer);
+    response_.headers.Clear();
+    const evkeyvalq* fields = evhttp_request_get_input_headers(answer);
+    for (const evkeyval* field = fields->tqh_first; field; field = field->next.tqe_next)
+        response_.headers.Add(field->key, field->value);
+    if (const auto location = response_.headers.Get("Location"); location && response_.status / 100 == 3)
+        response_.redirectLocation = target_->Resolve(*location);
+    announcedLength_ = ParseLength(response_.headers.Get("Content-Length"));
+    if (request_.acceptCompressed) contentEncoding_ = response_.headers.Get("Content-Encoding").value_or("");
+    sink_ = WillFollow(response_.status, response_.redirectLocation) ? BodySink::Discard
+        : request_.bodyFile.empty()                                  ? BodySink::Memory
+                                                                     : BodySink::File;
 }
 
-size_t HttpTransfer::ReceiveBody(const char* data, size_t size)
+void HttpTransfer::ReceiveBody(evhttp_request* answer)
 {
     lastActivity_ = Clock::now();
-    if (sink_ == BodySink::Undecided) {
-        sink_ = WillFollow(ResponseCode(), RedirectUrl()) ? BodySink::Discard
-            : request_.bodyFile.empty()                   ? BodySink::Memory
-                                                          : BodySink::File;
+    if (abortError_ != TransportError::None || sink_ == BodySink::Discard) return;
+    evbuffer* input = evhttp_request_get_input_buffer(answer);
+    while (evbuffer_get_length(input) > 0 && abortError_ == TransportError::None) {
+        evbuffer_iovec pieces[8];
+        const int count = std::min(evbuffer_peek(input, -1, nullptr, pieces, 8), 8);
+        size_t taken = 0;
+        for (int i = 0; i < count && abortError_ == TransportError::None; ++i) {
+            Deliver(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len);
+            taken += pieces[i].iov_len;
+        }
+        evbuffer_drain(input, taken);
     }
-    if (sink_ == BodySink::Discard) return size;
-    if (!WriteToSink(data, size)) return 0;
-    received_ += size;
+    if (abortError_ != TransportError::None) return;
     try {
         ReportProgress();
     } catch (const std::exception& error) {
         Abort(TransportError::Other, std::string("Progress handler failed: ") + error.what());
-        return 0;
     }
-    return size;
+}
+
+void HttpTransfer::Deliver(const char* data, size_t size)
+{
+    if (!contentEncoding_.empty() && !decoder_) decoder_ = BodyDecoder::For(contentEncoding_);
+    if (!decoder_) {
+        if (WriteToSink(data, size)) received_ += size;
+        return;
+    }
+    std::string decoded;
+    if (!decoder_->Decode(std::string_view(data, size), decoded)) {
+        Abort(TransportError::Other, "The compressed body cannot be decoded");
+        return;
+    }
+    if (WriteToSink(decoded.data(), decoded.size())) received_ += decoded.size();
+}
+
+void HttpTransfer::Complete(evhttp_request* answer)
+{
+    done_ = true;
+    // A connection that never came up ends its request with no answer and no error of its own.
+    if (!answer || evhttp_request_get_response_code(answer) == 0) NoteFailure(failure_.value_or(EVREQ_HTTP_EOF));
+}
+
+void HttpTransfer::NoteFailure(int error)
+{
+    failure_ = error;
+    if (session_ && tlsFailure_.empty())
+        tlsFailure_ = HandshakeFailure(session_, bufferevent_get_openssl_error(stream_));
+}
+
+void HttpTransfer::NoteSent()
+{
+    // A stream being reset after a failure drains too, with its socket already gone.
+    if (bufferevent_getfd(stream_) < 0) return;
+    connected_ = true;
+    // A long upload is activity too, though nothing comes back yet.
+    lastActivity_ = Clock::now();
 }
 
 bool HttpTransfer::WriteToSink(const char* data, size_t size)
@@ -347,38 +458,20 @@ bool HttpTransfer::WriteToSink(const char* data, size_t size)
 
 void HttpTransfer::ReportProgress()
 {
-    if (!request_.onProgress) return;
-    curl_off_t length = -1;
-    curl_.easyGetinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    std::optional<uint64_t> total;
-    if (length >= 0) total = static_cast<uint64_t>(length);
-    request_.onProgress(received_, total);
-}
-
-void HttpTransfer::NoteUpload(curl_off_t uploaded)
-{
-    // A long upload is activity too, though nothing comes back yet.
-    if (uploaded > uploaded_) {
-        uploaded_ = uploaded;
-        lastActivity_ = Clock::now();
-    }
+    if (request_.onProgress) request_.onProgress(received_, announcedLength_);
 }
 
 void HttpTransfer::Abort(TransportError error, std::string message)
 {
     abortError_ = error;
     abortMessage_ = std::move(message);
+    done_ = true;
 }
 
 void HttpTransfer::Fail(TransportError error, std::string message)
 {
     response_.error = error;
     response_.errorMessage = std::move(message);
-}
-
-void HttpTransfer::FailFromCurl(CURLcode code)
-{
-    Fail(MapCurlCode(code), errorBuffer_[0] != '\0' ? errorBuffer_ : curl_.easyStrerror(code));
 }
 
 bool HttpTransfer::OpenBodyFile()
@@ -410,22 +503,6 @@ void HttpTransfer::DiscardBodyFile()
         file_ = nullptr;
     }
     if (fileOpened_) std::remove(request_.bodyFile.c_str());
-}
-
-size_t HttpTransfer::HeaderCallback(char* data, size_t size, size_t count, void* self)
-{
-    return static_cast<HttpTransfer*>(self)->ReceiveHeader(std::string_view(data, size * count));
-}
-
-size_t HttpTransfer::BodyCallback(char* data, size_t size, size_t count, void* self)
-{
-    return static_cast<HttpTransfer*>(self)->ReceiveBody(data, size * count);
-}
-
-int HttpTransfer::TransferInfoCallback(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
-{
-    static_cast<HttpTransfer*>(self)->NoteUpload(uploaded);
-    return 0;
 }
 
 } // namespace net

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/net/CurlLibrary.h"
+#include "platform/net/BodyDecoder.h"
 #include "platform/net/HttpClientSettings.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
@@ -8,20 +8,31 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
+
+struct bufferevent;
+struct event_base;
+struct evhttp_connection;
+struct evhttp_request;
+struct ssl_st;
 
 namespace net {
 
-// One request carried through its redirects on a worker's curl handles. Redirects are
-// followed here rather than by curl so that every hop passes CheckUrl before it connects:
-// curl's own protocol filter can only tell schemes apart, not loopback hosts from others.
+class TlsContext;
+class Url;
+
+// One request carried through its redirects on a worker's event loop, a fresh connection for each
+// hop. Every hop passes CheckUrl before it connects, so a redirect cannot lead anywhere a request
+// could not go directly.
 class HttpTransfer {
 public:
-    HttpTransfer(const CurlLibrary& curl, CURLM* multi, CURL* easy, const HttpClientSettings& settings,
-        HttpRequest request, const std::atomic<bool>& clientStopping);
+    using TlsSource = std::function<const TlsContext&()>;
+
+    HttpTransfer(event_base* base, const TlsSource& tls, const HttpClientSettings& settings, HttpRequest request,
+        const std::atomic<bool>& clientStopping);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -30,45 +41,39 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class BodySink { Undecided, Discard, Memory, File };
-
-    using HeaderList = std::unique_ptr<curl_slist, decltype(CurlLibrary::slistFreeAll)>;
+    enum class BodySink { Discard, Memory, File };
 
     bool PerformHop(const std::string& url);
-    HeaderList Configure(const std::string& url);
-    void ConfigureMethod();
-    HeaderList BuildHeaderList() const;
-    CURLcode Drive();
-    void ReadAnswer();
+    void Exchange(const Url& target);
+    bool Connect(const Url& target);
+    evhttp_request* BuildRequest(const Url& target);
+    void Disconnect();
+    void ReportOutcome(const Url& target);
     void PrepareNextHop(const std::string& from, const std::string& to);
 
+    void Watch();
     bool Stopped() const;
     bool IdleTooLong() const;
     std::optional<std::chrono::milliseconds> RemainingTime() const;
-    long ResponseCode() const;
-    std::string RedirectUrl() const;
-    bool WillFollow(long status, const std::string& location) const;
+    bool WillFollow(int status, const std::string& location) const;
 
-    size_t ReceiveHeader(std::string_view line);
-    size_t ReceiveBody(const char* data, size_t size);
+    void ReceiveHeaders(evhttp_request* request);
+    void ReceiveBody(evhttp_request* request);
+    void Deliver(const char* data, size_t size);
+    void Complete(evhttp_request* request);
+    void NoteFailure(int error);
+    void NoteSent();
     bool WriteToSink(const char* data, size_t size);
     void ReportProgress();
-    void NoteUpload(curl_off_t uploaded);
     void Abort(TransportError error, std::string message);
     void Fail(TransportError error, std::string message);
-    void FailFromCurl(CURLcode code);
 
     bool OpenBodyFile();
     void FinishBodyFile();
     void DiscardBodyFile();
 
-    static size_t HeaderCallback(char* data, size_t size, size_t count, void* self);
-    static size_t BodyCallback(char* data, size_t size, size_t count, void* self);
-    static int TransferInfoCallback(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded);
-
-    const CurlLibrary& curl_;
-    CURLM* multi_;
-    CURL* easy_;
+    event_base* base_;
+    const TlsSource& tls_;
     const HttpClientSettings& settings_;
     HttpRequest request_;
     const std::atomic<bool>& clientStopping_;
@@ -76,17 +81,31 @@ private:
     const int maxRedirects_;
     const std::chrono::milliseconds inactivityLimit_;
     HttpResponse response_;
-
     std::optional<Clock::time_point> deadline_;
+
+    // One hop's exchange, reset by PerformHop.
+    const Url* target_ = nullptr;
+    evhttp_connection* connection_ = nullptr;
+    bufferevent* stream_ = nullptr;
+    ssl_st* session_ = nullptr;
+    Clock::time_point connectDeadline_;
     Clock::time_point lastActivity_;
-    curl_off_t uploaded_ = 0;
+    // The request went out: a failure before it is a failure to connect.
+    bool connected_ = false;
+    bool done_ = false;
+    // libevent's reason, when the exchange failed.
+    std::optional<int> failure_;
+    std::string tlsFailure_;
+    std::optional<uint64_t> announcedLength_;
+    std::string contentEncoding_;
+    std::unique_ptr<BodyDecoder> decoder_;
     uint64_t received_ = 0;
-    BodySink sink_ = BodySink::Undecided;
-    std::FILE* file_ = nullptr;
-    bool fileOpened_ = false;
+    BodySink sink_ = BodySink::Memory;
     TransportError abortError_ = TransportError::None;
     std::string abortMessage_;
-    char errorBuffer_[CURL_ERROR_SIZE] = {};
+
+    std::FILE* file_ = nullptr;
+    bool fileOpened_ = false;
 };
 
 } // namespace net

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,21 @@ std::string PatternBody(size_t size)
     for (size_t i = 0; i < size; ++i)
         body[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
     return body;
+}
+
+std::string Gzip(const std::string& text)
+{
+    z_stream stream {};
+    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
 }
 
 std::string ReadFile(const std::filesystem::path& path)
@@ -160,6 +176,34 @@ TEST_F(HttpClientTest, ErrorStatusIsAnAnswerNotATransportError)
     }
     EXPECT_EQ(Send(Request(server.Url("/missing"))).status, 404);
     EXPECT_EQ(Send(Request(server.Url("/busy"))).status, 503);
+}
+
+TEST_F(HttpClientTest, CompressedAnswerIsDecodedOnlyForARequestThatAskedForIt)
+{
+    const std::string body = PatternBody(100 * 1000);
+    const std::string compressed = Gzip(body);
+    // A type the loopback server would not compress again by itself.
+    const char* type = "application/octet-stream";
+    server.Route("/packed", LoopbackRoute().Header("Content-Encoding", "gzip").Body(compressed, type));
+    server.Route("/broken", LoopbackRoute().Header("Content-Encoding", "gzip").Body("not gzip at all", type));
+    server.Route("/cut", LoopbackRoute().Header("Content-Encoding", "gzip").Body(compressed.substr(0, 500), type));
+
+    HttpRequest asked = Request(server.Url("/packed"));
+    asked.acceptCompressed = true;
+    const HttpResponse decoded = Send(std::move(asked));
+    EXPECT_EQ(decoded.error, TransportError::None) << decoded.errorMessage;
+    EXPECT_TRUE(decoded.body == body);
+    EXPECT_THAT(server.Requests().back().headers.Get("Accept-Encoding").value_or(""), testing::HasSubstr("gzip"));
+
+    const HttpResponse raw = Send(Request(server.Url("/packed")));
+    EXPECT_TRUE(raw.body == compressed);
+    EXPECT_EQ(server.Requests().back().headers.Get("Accept-Encoding"), std::nullopt);
+
+    for (const char* path : { "/broken", "/cut" }) {
+        HttpRequest request = Request(server.Url(path));
+        request.acceptCompressed = true;
+        EXPECT_EQ(Send(std::move(request)).error, TransportError::Other) << path;
+    }
 }
 
 TEST_F(HttpClientTest, RedirectFollowedOrReturnedWithItsLocation)
@@ -301,14 +345,16 @@ TEST_F(HttpClientTest, SlowSteadyStreamOutlivesTheInactivityLimitAndReportsProgr
     }
 }
 
-TEST_F(HttpClientTest, RefusedConnectionIsReportedAsRefused)
+TEST_F(HttpClientTest, RefusedOrUnresolvedConnectionIsReportedAsRefused)
 {
     support::RefusedPort port;
+    // ".invalid" never resolves.
+    for (const std::string& url : { port.Url("/x"), std::string("https://no-such-host.invalid/x") }) {
+        const HttpResponse response = Send(Request(url));
 
-    const HttpResponse response = Send(Request(port.Url("/x")));
-
-    EXPECT_EQ(response.error, TransportError::Refused) << response.errorMessage;
-    EXPECT_EQ(response.status, 0);
+        EXPECT_EQ(response.error, TransportError::Refused) << url << ": " << response.errorMessage;
+        EXPECT_EQ(response.status, 0) << url;
+    }
 }
 
 TEST_F(HttpClientTest, PlainHttpBeyondLoopbackIsRefusedBeforeConnecting)
