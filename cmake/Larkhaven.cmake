@@ -25,8 +25,8 @@ function(lark_unity_apart sources)
   endforeach()
 endfunction()
 
-# ICU, libmd and libevent as a program links them: shared for tests and benchmarks, from their
-# archives for the programs marked by lark_program.
+# ICU, libmd and libevent with OpenSSL and zlib as a program links them: shared for tests and
+# benchmarks, from their archives for the programs marked by lark_program.
 set(lark_carried "$<BOOL:$<TARGET_PROPERTY:LARK_CARRIES_LIBRARIES>>")
 add_library(lark_icu INTERFACE)
 target_link_libraries(lark_icu INTERFACE
@@ -35,17 +35,19 @@ target_link_libraries(lark_icu INTERFACE
 target_include_directories(lark_icu INTERFACE ${ICU_INCLUDE_DIRS})
 add_library(lark_md INTERFACE)
 target_link_libraries(lark_md INTERFACE "$<IF:${lark_carried},${LARK_MD_ARCHIVE},PkgConfig::MD>")
-# libevent, the HTTP client's and the sample servers' transport, the same way; TLS through OpenSSL.
+# libevent, the HTTP client's and the sample servers' transport, the same way, with OpenSSL for its
+# TLS and zlib for compressed answers.
 add_library(lark_event INTERFACE)
 target_link_libraries(lark_event INTERFACE
-  "$<${lark_carried}:${LARK_EVENT_OPENSSL_ARCHIVE};${LARK_EVENT_EXTRA_ARCHIVE};${LARK_EVENT_PTHREADS_ARCHIVE};${LARK_EVENT_CORE_ARCHIVE}>"
-  "$<$<NOT:${lark_carried}>:PkgConfig::EVENT>"
-  OpenSSL::SSL OpenSSL::Crypto ZLIB::ZLIB Threads::Threads)
+  "$<${lark_carried}:${LARK_EVENT_OPENSSL_ARCHIVE};${LARK_EVENT_EXTRA_ARCHIVE};${LARK_EVENT_PTHREADS_ARCHIVE};${LARK_EVENT_CORE_ARCHIVE};${LARK_SSL_ARCHIVE};${LARK_CRYPTO_ARCHIVE};${LARK_Z_ARCHIVE};${CMAKE_DL_LIBS}>"
+  "$<$<NOT:${lark_carried}>:PkgConfig::EVENT;OpenSSL::SSL;OpenSSL::Crypto;ZLIB::ZLIB>"
+  Threads::Threads)
 target_include_directories(lark_event INTERFACE ${EVENT_INCLUDE_DIRS})
 
 # A program users start: each shared library costs a start here a few hundred microseconds to
-# map and bind, so the program carries ICU, libmd and the C++ runtime itself. Sanitizer builds
-# keep the shared runtime, which their own runtime needs to intercept.
+# map and bind, so the program carries ICU, libmd, libevent, OpenSSL, zlib and the C++ runtime
+# itself (the shared OpenSSL alone was 3.5 MB of the demo's resident memory, carried it is about
+# 1 MB). Sanitizer builds keep the shared runtime, which their own runtime needs to intercept.
 # Its 18,000 relative relocations are packed (DT_RELR, which this C library reads): a bitmap of
 # 3 KB instead of a 435 KB table read at every start. GNU ld links it, since lld 14 packs them
 # without the version mark the loader asks for.
