@@ -23,6 +23,9 @@ namespace {
 
 constexpr const char* LoopbackAddress = "127.0.0.1";
 
+constexpr ev_uint16_t AllMethods = EVHTTP_REQ_GET | EVHTTP_REQ_POST | EVHTTP_REQ_HEAD | EVHTTP_REQ_PUT |
+    EVHTTP_REQ_DELETE | EVHTTP_REQ_OPTIONS | EVHTTP_REQ_TRACE | EVHTTP_REQ_CONNECT | EVHTTP_REQ_PATCH;
+
 // Once a process, before its first base: only a base made with locks can be stopped from
 // another thread.
 void UseThreads()
@@ -127,6 +130,8 @@ LoopbackHttpServer::LoopbackHttpServer(const std::string& name, int preferredPor
     if (http_) stop_.reset(event_new(base_.get(), -1, 0, stop, base_.get()));
     if (!stop_) throw std::runtime_error(name + " cannot start its event loop");
     evhttp_set_default_content_type(http_.get(), nullptr);
+    // The handler answers every method, those it does not serve too.
+    evhttp_set_allowed_methods(http_.get(), AllMethods);
     evhttp_set_gencb(http_.get(), Serve, this);
     Listen(name, preferredPort);
     thread_ = std::thread([this] {

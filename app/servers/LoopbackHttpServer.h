@@ -15,7 +15,7 @@ struct evhttp_request;
 namespace app {
 
 // A plain HTTP server on 127.0.0.1 whose event loop runs on a thread of its own. Each complete
-// request goes to the handler on that thread, which answers it at once.
+// request, whatever its method, goes to the handler on that thread, which answers it at once.
 class LoopbackHttpServer {
 public:
     using Headers = std::vector<std::pair<std::string, std::string>>;
