@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <pthread.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/socket.h>
 
@@ -134,10 +135,7 @@ LoopbackHttpServer::LoopbackHttpServer(const std::string& name, int preferredPor
     evhttp_set_allowed_methods(http_.get(), AllMethods);
     evhttp_set_gencb(http_.get(), Serve, this);
     Listen(name, preferredPort);
-    thread_ = std::thread([this] {
-        pthread_setname_np(pthread_self(), "lark-server");
-        event_base_loop(base_.get(), EVLOOP_NO_EXIT_ON_EMPTY);
-    });
+    thread_ = std::thread([this] { Run(); });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer()
@@ -164,6 +162,18 @@ void LoopbackHttpServer::Listen(const std::string& name, int preferredPort)
     if (getsockname(evhttp_bound_socket_get_fd(bound), reinterpret_cast<sockaddr*>(&address), &length) != 0)
         throw std::runtime_error(name + " cannot tell its port: " + std::generic_category().message(errno));
     port_ = ntohs(address.sin_port);
+}
+
+void LoopbackHttpServer::Run()
+{
+    pthread_setname_np(pthread_self(), "lark-server");
+    // libevent writes without MSG_NOSIGNAL: a client gone mid-answer fails the write instead of
+    // ending the process.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    event_base_loop(base_.get(), EVLOOP_NO_EXIT_ON_EMPTY);
 }
 
 void LoopbackHttpServer::Serve(evhttp_request* request, void* server)

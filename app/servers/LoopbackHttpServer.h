@@ -70,6 +70,8 @@ private:
     };
 
     void Listen(const std::string& name, int preferredPort);
+    // The loop's thread, until the stop event.
+    void Run();
     static void Serve(evhttp_request* request, void* server);
     Answer AnswerTo(evhttp_request* request) const;
 
