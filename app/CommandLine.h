@@ -23,7 +23,6 @@ struct PlayOptions {
     std::string adServer; // empty: the sample ad server, started in-process; "none": no house ads
     std::string language; // the device language by its engine name ("Arabic"); empty: the default
     std::string impressionServer; // empty: the sample collector, started in-process
-    std::filesystem::path serversModule; // the sample servers' module; empty: the one beside the program
 };
 
 struct CommandLine {

@@ -1,12 +1,12 @@
 #include "app/PlaySession.h"
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -14,9 +14,9 @@
 #include "app/KitStart.h"
 #include "app/PlayReport.h"
 #include "app/RunProgress.h"
-#include "app/SampleServersLoader.h"
 #include "app/TouchScript.h"
-#include "app/servers/SampleServers.h"
+#include "app/servers/SampleAdServer.h"
+#include "app/servers/SampleImpressionCollector.h"
 #include "base/NumberText.h"
 #include "base/Random.h"
 #include "framework/ads/LMSDKAdsProvider.h"
@@ -45,7 +45,7 @@ constexpr int AdServerPort = 47291;
 
 // Lets every answer to a request made in a frame be handed on before the next one, so that the
 // frames answers land in do not depend on the machine's speed.
-void SettleAnswers(SampleServers::AdServer& server)
+void SettleAnswers(SampleAdServer& server)
 {
     using namespace std::chrono_literals;
     // The client says when its last answer lands; the server is then nearly always done too.
@@ -113,24 +113,16 @@ int PlaySession::Run()
             return 2;
         }
     }
-    // Only a run that starts a sample server opens their module and what it links.
-    std::unique_ptr<SampleServers::ImpressionCollector> collector;
-    std::unique_ptr<SampleServers::AdServer> adServer;
-    if (options_.adServer.empty() || options_.impressionServer.empty()) {
-        std::string error;
-        SampleServers* servers = OpenSampleServers(options_.serversModule, error);
-        if (!servers) {
-            out_.flush();
-            std::cerr << "larkhaven: cannot open the sample servers: " << error << "\n";
-            return 1;
-        }
-        if (options_.impressionServer.empty()) collector = servers->StartImpressionCollector(error);
-        if (error.empty() && options_.adServer.empty()) adServer = servers->StartAdServer(AdServerPort, error);
-        if (!error.empty()) {
-            out_.flush();
-            std::cerr << "larkhaven: " << error << "\n";
-            return 1;
-        }
+    // The demo's own servers, unless the run names others.
+    std::optional<SampleImpressionCollector> collector;
+    std::optional<SampleAdServer> adServer;
+    try {
+        if (options_.impressionServer.empty()) collector.emplace();
+        if (options_.adServer.empty()) adServer.emplace(AdServerPort);
+    } catch (const std::exception& failure) {
+        out_.flush();
+        std::cerr << "larkhaven: " << failure.what() << "\n";
+        return 1;
     }
     fs::path dataDir = PrepareDataDir();
     engine::EngineOptions engineOptions;

@@ -1,14 +1,9 @@
 #include "app/servers/SampleAdServer.h"
 
-#include "app/servers/GrowingTaskQueue.h"
-#include "app/servers/ListeningThread.h"
 #include "platform/android/IdentifierMask.h"
 
-#include <httplib.h>
-
-#include <algorithm>
 #include <chrono>
-#include <stdexcept>
+#include <thread>
 
 namespace app {
 
@@ -46,30 +41,15 @@ nlohmann::json ForTrace(const std::string& body)
 
 } // namespace
 
-SampleAdServer::SampleAdServer(int preferredPort) : server_(std::make_unique<httplib::Server>())
+SampleAdServer::SampleAdServer(int preferredPort)
+    : server_("the sample ad server", preferredPort,
+          [this](const LoopbackHttpServer::Request& request) { return Handle(request); })
 {
-    auto handler = [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); };
-    server_->new_task_queue = [] { return new GrowingTaskQueue(); };
-    server_->Get(".*", handler).Post(".*", handler);
-    // One request a connection: stopping then never waits for idle keep-alive connections.
-    server_->set_keep_alive_max_count(1);
-    if (preferredPort > 0 && server_->bind_to_port("127.0.0.1", preferredPort))
-        port_ = preferredPort;
-    else
-        port_ = server_->bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) throw std::runtime_error("Sample ad server: cannot bind a port");
-    thread_ = ListenOnThread(*server_);
-}
-
-SampleAdServer::~SampleAdServer()
-{
-    server_->stop();
-    thread_.join();
 }
 
 std::string SampleAdServer::Url(const std::string& path) const
 {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return server_.Origin() + path;
 }
 
 void SampleAdServer::Script(const std::string& path, std::vector<Answer> answers)
@@ -125,7 +105,7 @@ nlohmann::json SampleAdServer::Queue(const nlohmann::json& request) const
     return { { "app", request.value("app_id", "") }, { "ad_units", units } };
 }
 
-SampleAdServer::Answer SampleAdServer::Usual(const httplib::Request& request) const
+SampleAdServer::Answer SampleAdServer::Usual(const LoopbackHttpServer::Request& request) const
 {
     if (request.method == "POST" && request.path == "/api/queue") {
         auto body = nlohmann::json::parse(request.body, nullptr, false);
@@ -157,55 +137,29 @@ std::vector<nlohmann::json> SampleAdServer::TakeApiRequests()
 void SampleAdServer::Settle(const std::function<bool()>& settled, std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        const bool ready = settled();
-        std::unique_lock lock(mutex_);
-        if ((ready && open_ == 0) || std::chrono::steady_clock::now() >= deadline) return;
-        // The client's side of an answer lands without a word to the server: look again soon.
-        changed_.wait_for(lock, std::chrono::microseconds(200));
-    }
+    // The client's side of an answer lands without a word to the server: look again soon.
+    while (!settled() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
-void SampleAdServer::Handle(const httplib::Request& request, httplib::Response& response)
+SampleAdServer::Answer SampleAdServer::Handle(const LoopbackHttpServer::Request& request)
 {
-    struct Open {
-        SampleAdServer& server;
-        ~Open()
-        {
-            {
-                std::lock_guard lock(server.mutex_);
-                --server.open_;
-            }
-            server.changed_.notify_all();
-        }
-    };
-    Answer answer;
-    {
-        std::lock_guard lock(mutex_);
-        ++open_;
-        requests_.push_back({ request.method, request.path, request.body, 0 });
-        auto scripted = scripts_.find(request.path);
-        if (scripted != scripts_.end() && !scripted->second.empty()) {
-            answer = scripted->second.front();
-            scripted->second.erase(scripted->second.begin());
-        } else {
-            answer = Usual(request);
-        }
-    }
-    Open open { *this };
-    {
-        std::lock_guard lock(mutex_);
-        for (auto received = requests_.rbegin(); received != requests_.rend(); ++received) {
-            if (received->path == request.path && received->status == 0) {
-                received->status = answer.status;
-                break;
-            }
-        }
-    }
-    response.status = answer.status;
-    for (const auto& [name, value] : answer.headers)
-        response.set_header(name, value);
-    response.set_content(answer.body, answer.contentType);
+    // Only these methods are served; HEAD as GET.
+    if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") return { 404, "", "" };
+    std::lock_guard lock(mutex_);
+    requests_.push_back({ request.method, request.path, request.body, 0 });
+    Answer answer = Next(request);
+    requests_.back().status = answer.status;
+    return answer;
+}
+
+SampleAdServer::Answer SampleAdServer::Next(const LoopbackHttpServer::Request& request)
+{
+    auto scripted = scripts_.find(request.path);
+    if (scripted == scripts_.end() || scripted->second.empty()) return Usual(request);
+    Answer answer = std::move(scripted->second.front());
+    scripted->second.erase(scripted->second.begin());
+    return answer;
 }
 
 } // namespace app

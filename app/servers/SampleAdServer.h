@@ -1,25 +1,15 @@
 #pragma once
 
-#include "app/servers/SampleServers.h"
+#include "app/servers/LoopbackHttpServer.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
-#include <utility>
 #include <vector>
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-} // namespace httplib
 
 namespace app {
 
@@ -27,26 +17,15 @@ namespace app {
 // interstitial and rewarded promotions for the units asked for, their creative files are served
 // under "/creatives/", click links redirect to store pages, and POST "/api/event" records the
 // display events it receives. Tests script the answers of a path request by request.
-class SampleAdServer : public SampleServers::AdServer {
+class SampleAdServer {
 public:
-    struct Answer {
-        Answer(int status = 200, std::string body = {}, std::string contentType = "application/json",
-            std::vector<std::pair<std::string, std::string>> headers = {})
-            : status(status), body(std::move(body)), contentType(std::move(contentType)), headers(std::move(headers))
-        {
-        }
-
-        int status;
-        std::string body;
-        std::string contentType;
-        std::vector<std::pair<std::string, std::string>> headers;
-    };
+    using Answer = LoopbackHttpServer::Answer;
 
     struct Received {
         std::string method;
         std::string path;
         std::string body;
-        // 0 until answered.
+        // 0 when no answer could be made (the client got a 500).
         int status;
     };
 
@@ -54,13 +33,12 @@ public:
 
     // On `preferredPort` when it is free (a stable address for repeatable traces), else any port.
     explicit SampleAdServer(int preferredPort = 0);
-    ~SampleAdServer() override;
     SampleAdServer(const SampleAdServer&) = delete;
     SampleAdServer& operator=(const SampleAdServer&) = delete;
 
-    int Port() const { return port_; }
+    int Port() const { return server_.Port(); }
     // "http://127.0.0.1:<port><path>".
-    std::string Url(const std::string& path = "/") const override;
+    std::string Url(const std::string& path = "/") const;
 
     // The next requests at `path` get these answers in order; later ones the usual answer.
     void Script(const std::string& path, std::vector<Answer> answers);
@@ -69,27 +47,27 @@ public:
     std::vector<nlohmann::json> DisplayEvents() const;
 
     // The requests at "/api/" paths received since the last call, identifiers masked, for traces.
-    std::vector<nlohmann::json> TakeApiRequests() override;
-    // Waits (at most `limit`) until `settled` holds and no request is open.
-    void Settle(const std::function<bool()>& settled, std::chrono::milliseconds limit) override;
+    std::vector<nlohmann::json> TakeApiRequests();
+    // Waits (at most `limit`) until `settled` holds. No request is left open meanwhile: each is
+    // answered as it is recorded.
+    void Settle(const std::function<bool()>& settled, std::chrono::milliseconds limit);
 
     // The queue answered for a queue request.
     nlohmann::json Queue(const nlohmann::json& request) const;
 
 private:
-    void Handle(const httplib::Request& request, httplib::Response& response);
-    Answer Usual(const httplib::Request& request) const;
+    Answer Handle(const LoopbackHttpServer::Request& request);
+    // The scripted answer at the request's path, else the usual one; with `mutex_` held.
+    Answer Next(const LoopbackHttpServer::Request& request);
+    Answer Usual(const LoopbackHttpServer::Request& request) const;
     nlohmann::json Promotion(const std::string& unit, const std::string& appId, const std::string& name) const;
 
-    std::unique_ptr<httplib::Server> server_;
-    int port_ = 0;
-    std::thread thread_;
     mutable std::mutex mutex_;
     std::map<std::string, std::vector<Answer>> scripts_;
     std::vector<Received> requests_;
     size_t reported_ = 0;
-    std::condition_variable changed_;
-    int open_ = 0;
+    // Last: it stops, and no handler runs any more, before the state above goes.
+    LoopbackHttpServer server_;
 };
 
 } // namespace app

@@ -1,51 +1,18 @@
 #include "app/servers/SampleImpressionCollector.h"
 
-#include "app/servers/GrowingTaskQueue.h"
-#include "app/servers/ListeningThread.h"
-
-#include <httplib.h>
 #include <nlohmann/json.hpp>
-
-#include <stdexcept>
 
 namespace app {
 
-SampleImpressionCollector::SampleImpressionCollector() : server_(std::make_unique<httplib::Server>())
+SampleImpressionCollector::SampleImpressionCollector()
+    : server_("the sample impression collector", 0,
+          [this](const LoopbackHttpServer::Request& request) { return Handle(request); })
 {
-    auto record = [this](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard lock(mutex_);
-        deliveries_.push_back({ request.path, request.body, request.get_header_value("Content-Type") });
-        int status = status_;
-        if (!queued_.empty()) {
-            status = queued_.front();
-            queued_.erase(queued_.begin());
-        }
-        auto parsed = nlohmann::json::parse(request.body, nullptr, false);
-        if (status >= 200 && status < 300 && parsed.is_object()) {
-            std::string key = parsed.value("auctionId", "") + "@" + parsed.value("event_timestamp", "");
-            if (known_.insert(key).second) keys_.push_back(key);
-        }
-        response.status = status;
-        response.set_content(status == 200 ? body_ : R"({"status":"error","message":"scripted"})", "application/json");
-    };
-    server_->new_task_queue = [] { return new GrowingTaskQueue(); };
-    server_->Post("/send-data/ironsource/v1", record);
-    server_->Post("/send-data/v1", record);
-    server_->Get("/generate_204", [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) throw std::runtime_error("the sample impression collector could not bind a loopback port");
-    thread_ = ListenOnThread(*server_);
-}
-
-SampleImpressionCollector::~SampleImpressionCollector()
-{
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
 }
 
 std::string SampleImpressionCollector::BaseAddress() const
 {
-    return "http://127.0.0.1:" + std::to_string(port_);
+    return server_.Origin();
 }
 
 std::string SampleImpressionCollector::ProbeAddress() const
@@ -82,6 +49,32 @@ size_t SampleImpressionCollector::DistinctCount() const
 {
     std::lock_guard lock(mutex_);
     return keys_.size();
+}
+
+LoopbackHttpServer::Answer SampleImpressionCollector::Handle(const LoopbackHttpServer::Request& request)
+{
+    if (request.method == "POST" && (request.path == "/send-data/ironsource/v1" || request.path == "/send-data/v1"))
+        return Record(request);
+    if ((request.method == "GET" || request.method == "HEAD") && request.path == "/generate_204")
+        return { 204, "", "" };
+    return { 404, "", "" };
+}
+
+LoopbackHttpServer::Answer SampleImpressionCollector::Record(const LoopbackHttpServer::Request& request)
+{
+    std::lock_guard lock(mutex_);
+    deliveries_.push_back({ request.path, request.body, request.Header("Content-Type") });
+    int status = status_;
+    if (!queued_.empty()) {
+        status = queued_.front();
+        queued_.erase(queued_.begin());
+    }
+    auto parsed = nlohmann::json::parse(request.body, nullptr, false);
+    if (status >= 200 && status < 300 && parsed.is_object()) {
+        std::string key = parsed.value("auctionId", "") + "@" + parsed.value("event_timestamp", "");
+        if (known_.insert(key).second) keys_.push_back(key);
+    }
+    return { status, status == 200 ? body_ : R"({"status":"error","message":"scripted"})" };
 }
 
 } // namespace app

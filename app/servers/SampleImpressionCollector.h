@@ -1,35 +1,28 @@
 #pragma once
 
-#include "app/servers/SampleServers.h"
+#include "app/servers/LoopbackHttpServer.h"
 
-#include <map>
-#include <memory>
+#include <cstddef>
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
-
-namespace httplib {
-class Server;
-}
 
 namespace app {
 
 // The impression collection server on 127.0.0.1 at an ephemeral port: takes POSTs of one JSON
 // impression record to "/send-data/ironsource/v1" or "/send-data/v1", records them and answers
-// {"status":"ok"}; "/generate_204" answers the connectivity probe. A record is known by its
+// {"status":"ok"}; GET "/generate_204" answers the connectivity probe. A record is known by its
 // "auctionId" and "event_timestamp", so a redelivery counts once.
-class SampleImpressionCollector : public SampleServers::ImpressionCollector {
+class SampleImpressionCollector {
 public:
     SampleImpressionCollector();
-    ~SampleImpressionCollector() override;
     SampleImpressionCollector(const SampleImpressionCollector&) = delete;
     SampleImpressionCollector& operator=(const SampleImpressionCollector&) = delete;
 
     // "http://127.0.0.1:<port>": the base address the records are posted under.
-    std::string BaseAddress() const override;
-    std::string ProbeAddress() const override;
+    std::string BaseAddress() const;
+    std::string ProbeAddress() const;
 
     // The next answers' status and body; 200 with {"status":"ok"} by default.
     void SetAnswer(int status, std::string body);
@@ -45,12 +38,12 @@ public:
     std::vector<Delivery> Deliveries() const;
     // Distinct records by auctionId and event timestamp, in order of first arrival.
     std::vector<std::string> RecordKeys() const;
-    size_t DistinctCount() const override;
+    size_t DistinctCount() const;
 
 private:
-    std::unique_ptr<httplib::Server> server_;
-    int port_ = 0;
-    std::thread thread_;
+    LoopbackHttpServer::Answer Handle(const LoopbackHttpServer::Request& request);
+    LoopbackHttpServer::Answer Record(const LoopbackHttpServer::Request& request);
+
     mutable std::mutex mutex_;
     int status_ = 200;
     std::string body_ = R"({"status":"ok"})";
@@ -58,6 +51,8 @@ private:
     std::vector<Delivery> deliveries_;
     std::vector<std::string> keys_;
     std::set<std::string> known_;
+    // Last: it stops, and no handler runs any more, before the state above goes.
+    LoopbackHttpServer server_;
 };
 
 } // namespace app

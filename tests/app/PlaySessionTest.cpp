@@ -15,14 +15,13 @@ namespace {
 
 using support::ShippedContent;
 
-// A run of the shipped game over `dataDir` for `frames`, with the built sample servers.
+// A run of the shipped game over `dataDir` for `frames`.
 app::PlayOptions ShippedRun(const std::filesystem::path& dataDir, int frames)
 {
     app::PlayOptions options;
     options.contentDir = ShippedContent();
     options.dataDir = dataDir;
     options.frames = frames;
-    options.serversModule = LARK_SAMPLE_SERVERS_MODULE;
     return options;
 }
 
@@ -182,45 +181,6 @@ TEST(PlaySessionTest, AttributionStartsAfterConsentAndMediationAfterIt)
     EXPECT_LT(mediation, filled);
     // The game's ads glue asks the SDK for ads, and the autopilot serves them.
     EXPECT_LT(filled, trace.find(R"("kind":"lmsdk.show")"));
-}
-
-// Only a run that starts a sample server needs their module; without it such a run stops with a
-// clear error before it plays.
-TEST(PlaySessionTest, OnlyARunStartingASampleServerNeedsTheirModule)
-{
-    struct Case {
-        std::string adServer;
-        std::string impressionServer;
-        bool opensModule;
-    };
-    const std::vector<Case> cases = {
-        { "", "none", true },
-        { "none", "", true },
-        { "none", "none", false },
-    };
-    base::TemporaryFolder missing;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.adServer + "/" + c.impressionServer);
-        Tavelund::Core::ResetFacade();
-        base::TemporaryFolder data;
-        app::PlayOptions options = ShippedRun(data.Path(), 1);
-        options.adServer = c.adServer;
-        options.impressionServer = c.impressionServer;
-        options.serversModule = missing.Path() / "larkhaven-sample-servers.so";
-        std::ostringstream out;
-        app::PlaySession session(options, out);
-        testing::internal::CaptureStderr();
-        int status = session.Run();
-        std::string errors = testing::internal::GetCapturedStderr();
-        if (c.opensModule) {
-            EXPECT_NE(status, 0);
-            EXPECT_NE(errors.find("larkhaven: cannot open the sample servers: "), std::string::npos) << errors;
-            EXPECT_EQ(out.str().find("summary:"), std::string::npos) << out.str();
-        } else {
-            EXPECT_EQ(status, 0) << errors;
-            EXPECT_EQ(errors.find("sample servers"), std::string::npos) << errors;
-        }
-    }
 }
 
 } // namespace

@@ -116,7 +116,6 @@ TEST(StepKindsTest, PlayingTheShippedCityMapBuildsAStepOfEveryKind)
     options.contentDir = ShippedContent();
     options.dataDir = data.Path();
     options.levels = static_cast<int>(order.size());
-    options.serversModule = LARK_SAMPLE_SERVERS_MODULE;
     std::ostringstream out;
     app::PlaySession session(options, out);
     ASSERT_EQ(session.Run(), 0);
