@@ -1,5 +1,7 @@
 #include "app/servers/LoopbackHttpServer.h"
 
+#include "base/SocketThread.h"
+
 #include <event2/buffer.h>
 #include <event2/event.h>
 #include <event2/http.h>
@@ -8,8 +10,6 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <pthread.h>
-#include <signal.h>
 #include <strings.h>
 #include <sys/socket.h>
 
@@ -166,13 +166,7 @@ void LoopbackHttpServer::Listen(const std::string& name, int preferredPort)
 
 void LoopbackHttpServer::Run()
 {
-    pthread_setname_np(pthread_self(), "lark-server");
-    // libevent writes without MSG_NOSIGNAL: a client gone mid-answer fails the write instead of
-    // ending the process.
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    base::BecomeSocketThread("lark-server");
     event_base_loop(base_.get(), EVLOOP_NO_EXIT_ON_EMPTY);
 }
 

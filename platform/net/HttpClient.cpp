@@ -1,12 +1,11 @@
 #include "platform/net/HttpClient.h"
 
+#include "base/SocketThread.h"
 #include "base/TaskCompletionSource.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/net/TlsContext.h"
 
 #include <event2/event.h>
-#include <pthread.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <exception>
@@ -44,16 +43,6 @@ HttpResponse FailedResponse(const HttpRequest& request, TransportError error, st
 HttpResponse CancelledResponse(const HttpRequest& request)
 {
     return FailedResponse(request, TransportError::Cancelled, "HTTP client shut down before the request ran");
-}
-
-// A peer that closes while a request is being written must fail that request, not end the
-// process: the signal stays blocked on the thread that writes.
-void BlockBrokenPipeSignal()
-{
-    sigset_t brokenPipe;
-    sigemptyset(&brokenPipe);
-    sigaddset(&brokenPipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
 }
 
 } // namespace
@@ -110,9 +99,7 @@ void HttpClient::Send(HttpRequest request, CompletionHandler onCompleted)
 
 void HttpClient::RunWorker()
 {
-    // Named so that a look at the process shows whose thread it is.
-    pthread_setname_np(pthread_self(), "lark-http");
-    BlockBrokenPipeSignal();
+    base::BecomeSocketThread("lark-http");
     // Each worker runs its transfers on a loop of its own.
     const std::unique_ptr<event_base, decltype(&event_base_free)> loop(event_base_new(), &event_base_free);
     const HttpTransfer::TlsSource tls = [this]() -> const TlsContext& { return Tls(); };

@@ -26,6 +26,20 @@ httplib::Result Ask(httplib::Client& client, const Route& route)
     return client.Options(route.path);
 }
 
+// Asks each route in turn: its status, and whether the server recorded it, by `recordedSoFar`.
+template<class Count> void AskInTurn(httplib::Client& client, const std::vector<Route>& routes, Count recordedSoFar)
+{
+    size_t recorded = 0;
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.method + " " + route.path);
+        auto answer = Ask(client, route);
+        ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+        EXPECT_EQ(answer->status, route.status);
+        recorded += route.recorded;
+        EXPECT_EQ(recordedSoFar(), recorded);
+    }
+}
+
 TEST(SampleServersRoutingTest, TheAdServerRecordsGetHeadAndPostOnAnyPathAndNoOtherMethod)
 {
     const std::vector<Route> routes = {
@@ -38,15 +52,8 @@ TEST(SampleServersRoutingTest, TheAdServerRecordsGetHeadAndPostOnAnyPathAndNoOth
     };
     app::SampleAdServer server;
     httplib::Client client("127.0.0.1", server.Port());
-    size_t recorded = 0;
-    for (const auto& route : routes) {
-        SCOPED_TRACE(route.method + " " + route.path);
-        auto answer = Ask(client, route);
-        ASSERT_TRUE(answer) << httplib::to_string(answer.error());
-        EXPECT_EQ(answer->status, route.status);
-        recorded += route.recorded;
-        EXPECT_EQ(server.Requests("/creatives/a.png").size() + server.Requests("/api/event").size(), recorded);
-    }
+    AskInTurn(client, routes,
+        [&server] { return server.Requests("/creatives/a.png").size() + server.Requests("/api/event").size(); });
     EXPECT_EQ(server.Requests("/api/event").back().status, 404);
 }
 
@@ -64,15 +71,7 @@ TEST(SampleServersRoutingTest, TheCollectorTakesPostsOnItsTwoPathsAndAnswersTheP
     };
     app::SampleImpressionCollector collector;
     httplib::Client client(collector.BaseAddress());
-    size_t recorded = 0;
-    for (const auto& route : routes) {
-        SCOPED_TRACE(route.method + " " + route.path);
-        auto answer = Ask(client, route);
-        ASSERT_TRUE(answer) << httplib::to_string(answer.error());
-        EXPECT_EQ(answer->status, route.status);
-        recorded += route.recorded;
-        EXPECT_EQ(collector.Deliveries().size(), recorded);
-    }
+    AskInTurn(client, routes, [&collector] { return collector.Deliveries().size(); });
     EXPECT_EQ(collector.Deliveries().back().contentType, "application/json");
     EXPECT_EQ(collector.DistinctCount(), 1u) << "the same record twice counts once";
 }
