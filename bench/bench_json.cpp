@@ -191,10 +191,11 @@ void ParseAgainstReferences(benchmark::State& state)
     state.counters["nlohmann_us"] = us(nlohmannSpent);
     state.counters["rapidjson_us"] = us(rapidSpent);
     state.counters["vs_nlohmann"] = kitUs > 0.0 ? us(nlohmannSpent) / kitUs : 0.0;
-    state.counters["vs_nlohmann_goal"] = NlohmannGoal;
     state.counters["vs_rapidjson"] = kitUs > 0.0 ? us(rapidSpent) / kitUs : 0.0;
-    state.counters["vs_rapidjson_goal"] = RapidJsonGoal;
-    state.SetLabel(DocumentName(state.range(0)));
+    // The read rows show what building every member costs; the goals are for the parse alone.
+    state.counters["vs_nlohmann_goal"] = read ? 0.0 : NlohmannGoal;
+    state.counters["vs_rapidjson_goal"] = read ? 0.0 : RapidJsonGoal;
+    state.SetLabel(std::string(DocumentName(state.range(0))) + (read ? ", parse and read (no goal)" : ""));
 }
 BENCHMARK(ParseAgainstReferences)->ArgNames({ "document", "read" })->ArgsProduct({ { 0, 1, 2 }, { 0, 1 } });
 
