@@ -48,9 +48,9 @@ constexpr int AdServerPort = 47291;
 void SettleAnswers(SampleAdServer& server)
 {
     using namespace std::chrono_literals;
-    // The client says when its last answer lands; the server is then nearly always done too.
+    // The client says when its last answer lands; the server recorded each request before it
+    // answered it.
     net::HttpClient::AwaitNoneInFlight(2s);
-    server.Settle([] { return net::HttpClient::InFlight() == 0; }, 2s);
     for (const auto& received : server.TakeApiRequests())
         engine::Trace::Emit("adserver.received", received);
 }

@@ -2,9 +2,6 @@
 
 #include "platform/android/IdentifierMask.h"
 
-#include <chrono>
-#include <thread>
-
 namespace app {
 
 namespace {
@@ -132,14 +129,6 @@ std::vector<nlohmann::json> SampleAdServer::TakeApiRequests()
                 { "body", ForTrace(request.body) } });
     }
     return taken;
-}
-
-void SampleAdServer::Settle(const std::function<bool()>& settled, std::chrono::milliseconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    // The client's side of an answer lands without a word to the server: look again soon.
-    while (!settled() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 SampleAdServer::Answer SampleAdServer::Handle(const LoopbackHttpServer::Request& request)

@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -48,9 +46,6 @@ public:
 
     // The requests at "/api/" paths received since the last call, identifiers masked, for traces.
     std::vector<nlohmann::json> TakeApiRequests();
-    // Waits (at most `limit`) until `settled` holds. No request is left open meanwhile: each is
-    // answered as it is recorded.
-    void Settle(const std::function<bool()>& settled, std::chrono::milliseconds limit);
 
     // The queue answered for a queue request.
     nlohmann::json Queue(const nlohmann::json& request) const;
