@@ -31,7 +31,7 @@ using std::chrono::milliseconds;
 constexpr timeval kWatchInterval { 0, 20000 };
 // libevent's own time-outs stay out of the way: the transfer keeps its limits itself.
 constexpr timeval kPatient { 24 * 60 * 60, 0 };
-constexpr size_t kFileBufferSize = 1 << 16;
+constexpr size_t kFileBufferSize = 1 << 18;
 // libevent reads 4 KB at a time by default: a large body would cost a system call and a body
 // callback for each.
 constexpr ssize_t kReadSize = 1 << 18;
@@ -483,7 +483,9 @@ bool HttpTransfer::OpenBodyFile()
     file_ = std::fopen(request_.bodyFile.c_str(), "wb");
     if (!file_) return false;
     fileOpened_ = true;
-    std::setvbuf(file_, nullptr, _IOFBF, kFileBufferSize);
+    // glibc ignores the size of a buffer it is not given, and writes 4 KB at a time.
+    fileBuffer_ = std::make_unique<char[]>(kFileBufferSize);
+    std::setvbuf(file_, fileBuffer_.get(), _IOFBF, kFileBufferSize);
     return true;
 }
 

@@ -105,6 +105,8 @@ private:
     std::string abortMessage_;
 
     std::FILE* file_ = nullptr;
+    // The body file's stdio buffer: the file is always closed before it goes.
+    std::unique_ptr<char[]> fileBuffer_;
     bool fileOpened_ = false;
 };
 
