@@ -32,9 +32,6 @@ constexpr timeval kWatchInterval { 0, 20000 };
 // libevent's own time-outs stay out of the way: the transfer keeps its limits itself.
 constexpr timeval kPatient { 24 * 60 * 60, 0 };
 constexpr size_t kFileBufferSize = 1 << 18;
-// libevent reads 4 KB at a time by default: a large body would cost a system call and a body
-// callback for each.
-constexpr ssize_t kReadSize = 1 << 18;
 
 bool IsFollowedStatus(int status)
 {
@@ -227,7 +224,6 @@ bool HttpTransfer::Connect(const Url& target)
         Fail(TransportError::Other, "Cannot open a connection to " + target.HostField());
         return false;
     }
-    bufferevent_set_max_single_read(stream_, kReadSize);
     evhttp_connection_set_retries(connection_, 0);
     evhttp_connection_set_timeout_tv(connection_, &kPatient);
     evbuffer_add_cb(
