@@ -563,4 +563,19 @@ TEST_F(HttpClientTlsTest, OnlyACertificateChainedToATrustedAuthorityForTheHostIs
     }
 }
 
+TEST_F(HttpClientTlsTest, AnUnreadableAuthorityFileFailsEveryHttpsRequestAndSaysWhich)
+{
+    LoopbackServer server(certificates->Server());
+    server.Route("/secure", LoopbackRoute().Body("secret"));
+    HttpClientSettings settings = TestSettings();
+    settings.caFile = (folder->Path() / "missing.pem").string();
+    HttpClient client(settings);
+
+    const HttpResponse response = Await(client.Send(Request(server.Url("/secure"))));
+
+    EXPECT_EQ(response.error, TransportError::TlsFailure);
+    EXPECT_THAT(response.errorMessage, testing::HasSubstr("missing.pem"));
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 } // namespace
