@@ -24,6 +24,19 @@ net::HttpHeaders ToHeaders(const httplib::Headers& headers)
     return result;
 }
 
+// Binds `socket` to an ephemeral loopback port and returns the port.
+int BindLoopback(int socket, const std::string& who)
+{
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    if (socket < 0 || ::bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw std::runtime_error(who + ": cannot bind a loopback port");
+    return ntohs(address.sin_port);
+}
+
 } // namespace
 
 LoopbackRoute& LoopbackRoute::Status(int value)
@@ -170,16 +183,8 @@ void LoopbackServer::WaitUntilStopping()
     stopped_.wait(lock, [this] { return stopping_; });
 }
 
-RefusedPort::RefusedPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0))
+RefusedPort::RefusedPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)), port_(BindLoopback(socket_, "Refused port"))
 {
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        throw std::runtime_error("Refused port: cannot bind a loopback port");
-    port_ = ntohs(address.sin_port);
 }
 
 RefusedPort::~RefusedPort()
@@ -190,6 +195,22 @@ RefusedPort::~RefusedPort()
 std::string RefusedPort::Url(const std::string& path) const
 {
     return std::string("http://") + kLoopbackAddress + ":" + std::to_string(port_) + path;
+}
+
+SilentPort::SilentPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)), port_(BindLoopback(socket_, "Silent port"))
+{
+    // The kernel completes the connections it queues; nobody ever accepts them.
+    if (::listen(socket_, 16) != 0) throw std::runtime_error("Silent port: cannot listen");
+}
+
+SilentPort::~SilentPort()
+{
+    ::close(socket_);
+}
+
+std::string SilentPort::Url(const std::string& scheme, const std::string& path) const
+{
+    return scheme + "://" + kLoopbackAddress + ":" + std::to_string(port_) + path;
 }
 
 } // namespace support

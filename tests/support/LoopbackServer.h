@@ -108,4 +108,21 @@ private:
     int port_ = 0;
 };
 
+// A loopback port that takes connections and never says a word: a TLS handshake with it never
+// completes.
+class SilentPort {
+public:
+    SilentPort();
+    ~SilentPort();
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+
+    // "<scheme>://127.0.0.1:<port><path>".
+    std::string Url(const std::string& scheme, const std::string& path) const;
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
+};
+
 } // namespace support

@@ -357,6 +357,18 @@ TEST_F(HttpClientTest, RefusedOrUnresolvedConnectionIsReportedAsRefused)
     }
 }
 
+TEST_F(HttpClientTest, AHandshakeThatNeverEndsRunsOutTheConnectTime)
+{
+    support::SilentPort port;
+    HttpRequest request = Request(port.Url("https", "/x"));
+    request.connectTimeout = 300ms;
+
+    const HttpResponse response = Send(std::move(request));
+
+    EXPECT_EQ(response.error, TransportError::Timeout) << response.errorMessage;
+    EXPECT_EQ(response.status, 0);
+}
+
 TEST_F(HttpClientTest, PlainHttpBeyondLoopbackIsRefusedBeforeConnecting)
 {
     // A documentation address: any connection attempt would end in Timeout or Refused instead.
