@@ -1,5 +1,6 @@
 #include "platform/net/HttpTransfer.h"
 
+#include "platform/net/HostLookup.h"
 #include "platform/net/TlsContext.h"
 #include "platform/net/Url.h"
 #include "platform/net/UrlPolicy.h"
@@ -11,14 +12,12 @@
 #include <event2/http.h>
 #include <event2/keyvalq_struct.h>
 
-#include <arpa/inet.h>
-#include <netdb.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace net {
@@ -28,7 +27,8 @@ namespace {
 using std::chrono::milliseconds;
 
 // How often a running exchange looks at its cancel flags and its time limits.
-constexpr timeval kWatchInterval { 0, 20000 };
+constexpr milliseconds kWatchPeriod { 20 };
+constexpr timeval kWatchInterval { 0, kWatchPeriod.count() * 1000 };
 // libevent's own time-outs stay out of the way: the transfer keeps its limits itself.
 constexpr timeval kPatient { 24 * 60 * 60, 0 };
 constexpr size_t kFileBufferSize = 1 << 18;
@@ -55,27 +55,6 @@ std::optional<uint64_t> ParseLength(const std::optional<std::string>& text)
     uint64_t length = 0;
     if (!text || std::from_chars(text->data(), text->data() + text->size(), length).ec != std::errc()) return {};
     return length;
-}
-
-// The host's first address, as text to connect to. Resolved before anything else, so that a
-// host that does not exist fails without a TLS session ever being set up.
-std::optional<std::string> ResolveAddress(const std::string& host)
-{
-    addrinfo hints {};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_protocol = IPPROTO_TCP;
-    hints.ai_flags = AI_ADDRCONFIG;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return std::nullopt;
-    char text[INET6_ADDRSTRLEN] = {};
-    const void* address = found->ai_family == AF_INET6
-        ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(found->ai_addr)->sin6_addr)
-        : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr);
-    const bool written = inet_ntop(found->ai_family, address, text, sizeof text) != nullptr;
-    freeaddrinfo(found);
-    if (!written) return std::nullopt;
-    return std::string(text);
 }
 
 std::string Milliseconds(milliseconds duration)
@@ -169,32 +148,43 @@ bool HttpTransfer::PerformHop(const std::string& url)
 void HttpTransfer::Exchange(const Url& target)
 {
     target_ = &target;
-    if (!Connect(target)) return;
-    if (evhttp_make_request(connection_, BuildRequest(target), *CommandOf(request_.method), target.Target().c_str()) !=
-        0) {
-        Disconnect();
-        Fail(TransportError::Other, "Cannot send the request to " + target.HostField());
-        return;
+    const milliseconds connect = request_.connectTimeout.value_or(settings_.connectTimeout);
+    connectDeadline_ = connect.count() > 0 ? Clock::now() + connect : Clock::time_point::max();
+    lastActivity_ = Clock::now();
+    const std::unique_ptr<event, decltype(&event_free)> watch(
+        event_new(
+            base_, -1, EV_PERSIST,
+            [](evutil_socket_t, short, void* self) { static_cast<HttpTransfer*>(self)->Watch(); }, this),
+        &event_free);
+    event_add(watch.get(), &kWatchInterval);
+    if (const std::optional<std::string> address = Resolve(target.ConnectHost());
+        address && Connect(target, *address) && SendRequest(target)) {
+        while (!done_)
+            event_base_loop(base_, EVLOOP_ONCE);
     }
-    event* watch = event_new(
-        base_, -1, EV_PERSIST, [](evutil_socket_t, short, void* self) { static_cast<HttpTransfer*>(self)->Watch(); },
-        this);
-    event_add(watch, &kWatchInterval);
-    while (!done_)
-        event_base_loop(base_, EVLOOP_ONCE);
-    event_free(watch);
     Disconnect();
     ReportOutcome(target);
 }
 
-bool HttpTransfer::Connect(const Url& target)
+std::optional<std::string> HttpTransfer::Resolve(const std::string& host)
+{
+    // Resolved before anything else, so that a host that does not exist fails without a TLS
+    // session ever being set up; the watch's limits and cancellation hold meanwhile.
+    HostLookup lookup(host);
+    for (;;) {
+        if (const std::optional<HostLookup::Answer> answer = lookup.Wait(kWatchPeriod)) {
+            if (!answer->address.empty()) return answer->address;
+            Fail(TransportError::Refused, "Cannot resolve host " + host + ": " + answer->error);
+            return std::nullopt;
+        }
+        Watch();
+        if (abortError_ != TransportError::None) return std::nullopt;
+    }
+}
+
+bool HttpTransfer::Connect(const Url& target, const std::string& address)
 {
     const std::string host = target.ConnectHost();
-    const std::optional<std::string> address = ResolveAddress(host);
-    if (!address) {
-        Fail(TransportError::Refused, "Cannot resolve host " + host);
-        return false;
-    }
     if (target.Scheme() == "https") {
         const TlsContext& tls = tls_();
         if (!tls.Error().empty()) {
@@ -216,7 +206,7 @@ bool HttpTransfer::Connect(const Url& target)
     }
     if (stream_)
         connection_ = evhttp_connection_base_bufferevent_new(
-            base_, nullptr, stream_, address->c_str(), static_cast<unsigned short>(target.Port()));
+            base_, nullptr, stream_, address.c_str(), static_cast<unsigned short>(target.Port()));
     if (!connection_) {
         if (stream_) bufferevent_free(stream_);
         stream_ = nullptr;
@@ -232,10 +222,16 @@ bool HttpTransfer::Connect(const Url& target)
             if (info->n_deleted > 0) static_cast<HttpTransfer*>(self)->NoteSent();
         },
         this);
-    const milliseconds connect = request_.connectTimeout.value_or(settings_.connectTimeout);
-    connectDeadline_ = connect.count() > 0 ? Clock::now() + connect : Clock::time_point::max();
-    lastActivity_ = Clock::now();
     return true;
+}
+
+bool HttpTransfer::SendRequest(const Url& target)
+{
+    if (evhttp_make_request(connection_, BuildRequest(target), *CommandOf(request_.method), target.Target().c_str()) ==
+        0)
+        return true;
+    Fail(TransportError::Other, "Cannot send the request to " + target.HostField());
+    return false;
 }
 
 evhttp_request* HttpTransfer::BuildRequest(const Url& target)
@@ -282,6 +278,8 @@ void HttpTransfer::ReportOutcome(const Url& target)
         Fail(abortError_, abortMessage_);
         return;
     }
+    // Failed before the request went out.
+    if (response_.error != TransportError::None) return;
     if (!failure_) {
         if (decoder_ && !decoder_->Finished()) Fail(TransportError::Other, "The compressed body was cut short");
         return;

@@ -45,7 +45,9 @@ private:
 
     bool PerformHop(const std::string& url);
     void Exchange(const Url& target);
-    bool Connect(const Url& target);
+    std::optional<std::string> Resolve(const std::string& host);
+    bool Connect(const Url& target, const std::string& address);
+    bool SendRequest(const Url& target);
     evhttp_request* BuildRequest(const Url& target);
     void Disconnect();
     void ReportOutcome(const Url& target);

@@ -1,6 +1,7 @@
 #include "platform/net/TlsContext.h"
 
-#include <arpa/inet.h>
+#include "platform/net/UrlPolicy.h"
+
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
@@ -8,12 +9,6 @@
 namespace net {
 
 namespace {
-
-bool IsAddress(const std::string& host)
-{
-    in6_addr address {};
-    return inet_pton(AF_INET, host.c_str(), &address) == 1 || inet_pton(AF_INET6, host.c_str(), &address) == 1;
-}
 
 std::string OpenSslError(unsigned long code)
 {
@@ -57,8 +52,8 @@ ssl_st* TlsContext::NewSession(const std::string& host) const
     SSL* session = SSL_new(context_);
     if (!session) return nullptr;
     X509_VERIFY_PARAM* expected = SSL_get0_param(session);
-    const bool named = IsAddress(host) ? X509_VERIFY_PARAM_set1_ip_asc(expected, host.c_str()) == 1
-                                       : SSL_set_tlsext_host_name(session, host.c_str()) == 1 &&
+    const bool named = IsAddressLiteral(host) ? X509_VERIFY_PARAM_set1_ip_asc(expected, host.c_str()) == 1
+                                              : SSL_set_tlsext_host_name(session, host.c_str()) == 1 &&
             X509_VERIFY_PARAM_set1_host(expected, host.c_str(), host.size()) == 1;
     if (!named) {
         SSL_free(session);

@@ -7,6 +7,12 @@
 
 namespace net {
 
+bool IsAddressLiteral(const std::string& host)
+{
+    in6_addr address {};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 || inet_pton(AF_INET6, host.c_str(), &address) == 1;
+}
+
 bool IsLoopbackHost(std::string_view host)
 {
     if (EqualsIgnoreCase(host, "localhost")) return true;

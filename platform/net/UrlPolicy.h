@@ -16,6 +16,9 @@ struct UrlVerdict {
 // loopback unless allowPlainHttp. Checked before every connection, redirects included.
 UrlVerdict CheckUrl(const std::string& url, bool allowPlainHttp);
 
+// An IPv4 or IPv6 address written out (without brackets) rather than a name.
+bool IsAddressLiteral(const std::string& host);
+
 // 127.0.0.0/8, ::1 and localhost.
 bool IsLoopbackHost(std::string_view host);
 
