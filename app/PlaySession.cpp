@@ -43,14 +43,17 @@ constexpr double VideoSeconds = 6.0;
 // The sample ad server's port when it is free, so that traces of two runs compare closely.
 constexpr int AdServerPort = 47291;
 
-// Lets every answer to a request made in a frame be handed on before the next one, so that the
-// frames answers land in do not depend on the machine's speed.
+// Answers are held while a frame runs and handed on between frames: every answer to a request
+// made in a frame lands before the next one, and none in the frame that asked, so that the frames
+// answers land in do not depend on the machine's speed.
 void SettleAnswers(SampleAdServer& server)
 {
     using namespace std::chrono_literals;
+    net::HttpClient::HoldAnswers(false);
     // The client says when its last answer lands; the server recorded each request before it
     // answered it.
     net::HttpClient::AwaitNoneInFlight(2s);
+    net::HttpClient::HoldAnswers(true);
     for (const auto& received : server.TakeApiRequests())
         engine::Trace::Emit("adserver.received", received);
 }
@@ -201,6 +204,7 @@ int PlaySession::Run()
     for (; frame < limit && !finished(); ++frame) {
         play();
         if (frame >= last && checkpoint) {
+            net::HttpClient::HoldAnswers(false);
             // Coins still flying to the counter land before the game closes; nobody drives meanwhile.
             for (int settle = 0; settle < FramesToSettle; ++settle) {
                 engine.RunFrame();
@@ -210,6 +214,7 @@ int PlaySession::Run()
             break;
         }
     }
+    net::HttpClient::HoldAnswers(false);
     std::string built =
         report.Summary(autopilot.Upgrades()); // reads the balance from the hub, which quitting takes down
     engine.Quit();

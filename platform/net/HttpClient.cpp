@@ -18,17 +18,20 @@ namespace {
 
 std::atomic<size_t> inFlight { 0 };
 
-// Told when the count reaches zero, so that a waiting host wakes as the last answer is handed on.
-struct NoneInFlight {
+// How answers are handed on: `landed` is told when the count reaches zero, so that a waiting host
+// wakes as the last answer is handed on; `released` when held answers may go on.
+struct Handover {
     std::mutex mutex;
     std::condition_variable landed;
+    std::condition_variable released;
+    bool held = false;
 };
 
 // Never destroyed: a worker of a client that outlives the program's statics may still tell it.
-NoneInFlight& Idle()
+Handover& TheHandover()
 {
-    static auto* idle = new NoneInFlight;
-    return *idle;
+    static auto* handover = new Handover;
+    return *handover;
 }
 
 HttpResponse FailedResponse(const HttpRequest& request, TransportError error, std::string message)
@@ -58,6 +61,11 @@ HttpClient::~HttpClient()
         stopping_ = true;
     }
     wake_.notify_all();
+    {
+        // Taken so that a worker between its test and its wait cannot miss this.
+        std::lock_guard lock(TheHandover().mutex);
+    }
+    TheHandover().released.notify_all();
     for (std::thread& worker : workers_)
         worker.join();
     std::deque<Job> unstarted;
@@ -119,7 +127,9 @@ void HttpClient::RunWorker()
             continue;
         }
         HttpTransfer transfer(loop.get(), tls, settings_, std::move(job.request), stopping_);
-        Complete(job, transfer.Run());
+        HttpResponse response = transfer.Run();
+        AwaitRelease();
+        Complete(job, std::move(response));
     }
 }
 
@@ -130,6 +140,23 @@ const TlsContext& HttpClient::Tls()
     return *tls_;
 }
 
+void HttpClient::HoldAnswers(bool held)
+{
+    Handover& handover = TheHandover();
+    {
+        std::lock_guard lock(handover.mutex);
+        handover.held = held;
+    }
+    handover.released.notify_all();
+}
+
+void HttpClient::AwaitRelease() const
+{
+    Handover& handover = TheHandover();
+    std::unique_lock lock(handover.mutex);
+    handover.released.wait(lock, [this, &handover] { return !handover.held || stopping_; });
+}
+
 size_t HttpClient::InFlight()
 {
     return inFlight.load();
@@ -137,9 +164,9 @@ size_t HttpClient::InFlight()
 
 bool HttpClient::AwaitNoneInFlight(std::chrono::milliseconds limit)
 {
-    NoneInFlight& idle = Idle();
-    std::unique_lock lock(idle.mutex);
-    return idle.landed.wait_for(lock, limit, [] { return inFlight.load() == 0; });
+    Handover& handover = TheHandover();
+    std::unique_lock lock(handover.mutex);
+    return handover.landed.wait_for(lock, limit, [] { return inFlight.load() == 0; });
 }
 
 // Every job sent ends here exactly once.
@@ -151,9 +178,9 @@ void HttpClient::Complete(Job& job, HttpResponse response)
         {
             if (--inFlight != 0) return;
             // Taken so that a waiter between its test and its wait cannot miss this.
-            NoneInFlight& idle = Idle();
-            std::lock_guard lock(idle.mutex);
-            idle.landed.notify_all();
+            Handover& handover = TheHandover();
+            std::lock_guard lock(handover.mutex);
+            handover.landed.notify_all();
         }
     } landed;
     if (!job.onCompleted) return;

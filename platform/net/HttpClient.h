@@ -43,6 +43,10 @@ public:
     static size_t InFlight();
     // Waits until InFlight() is zero, for `limit` at most; true when it is.
     static bool AwaitNoneInFlight(std::chrono::milliseconds limit);
+    // While held, a worker with an answer waits before handing it on, until released or its client
+    // shuts down. A host stepping frames itself releases answers between frames only, so that none
+    // lands in the frame that asked for it however fast it came back.
+    static void HoldAnswers(bool held);
 
 private:
     struct Job {
@@ -51,6 +55,7 @@ private:
     };
 
     void RunWorker();
+    void AwaitRelease() const;
     const TlsContext& Tls();
     static void Complete(Job& job, HttpResponse response);
 

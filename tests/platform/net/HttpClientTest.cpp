@@ -476,6 +476,37 @@ TEST_F(HttpClientTest, ARequestIsInFlightUntilItsHandlerHasReturned)
     EXPECT_EQ(HttpClient::InFlight(), 0u);
 }
 
+TEST_F(HttpClientTest, HeldAnswersWaitForTheirReleaseOrForTheirClientToGo)
+{
+    struct Release {
+        ~Release() { HttpClient::HoldAnswers(false); }
+    } release;
+    server.Route("/ok", LoopbackRoute().Body("fine"));
+    auto seen = [this](size_t count) {
+        for (int i = 0; i < 2000 && server.Requests().size() < count; ++i)
+            std::this_thread::sleep_for(1ms);
+    };
+
+    HttpClient::HoldAnswers(true);
+    std::promise<HttpResponse> held;
+    client.Send(Request(server.Url("/ok")), [&held](HttpResponse response) { held.set_value(response); });
+    seen(1);
+    auto answer = held.get_future();
+    EXPECT_EQ(answer.wait_for(200ms), std::future_status::timeout) << "answered, but held";
+    EXPECT_EQ(HttpClient::InFlight(), 1u);
+    HttpClient::HoldAnswers(false);
+    EXPECT_EQ(answer.get().body, "fine");
+
+    HttpClient::HoldAnswers(true);
+    std::promise<HttpResponse> orphan;
+    {
+        HttpClient shortLived(TestSettings());
+        shortLived.Send(Request(server.Url("/ok")), [&orphan](HttpResponse response) { orphan.set_value(response); });
+        seen(2);
+    }
+    EXPECT_EQ(orphan.get_future().wait_for(0s), std::future_status::ready) << "a client going away hands it on";
+}
+
 class HttpClientFileTest : public HttpClientTest {
 protected:
     base::TemporaryFolder folder;
