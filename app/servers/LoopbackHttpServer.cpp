@@ -1,6 +1,7 @@
 #include "app/servers/LoopbackHttpServer.h"
 
 #include "base/SocketThread.h"
+#include "platform/net/HttpMethods.h"
 
 #include <event2/buffer.h>
 #include <event2/event.h>
@@ -24,40 +25,12 @@ namespace {
 
 constexpr const char* LoopbackAddress = "127.0.0.1";
 
-constexpr ev_uint16_t AllMethods = EVHTTP_REQ_GET | EVHTTP_REQ_POST | EVHTTP_REQ_HEAD | EVHTTP_REQ_PUT |
-    EVHTTP_REQ_DELETE | EVHTTP_REQ_OPTIONS | EVHTTP_REQ_TRACE | EVHTTP_REQ_CONNECT | EVHTTP_REQ_PATCH;
-
 // Once a process, before its first base: only a base made with locks can be stopped from
 // another thread.
 void UseThreads()
 {
     static const int used = evthread_use_pthreads();
     if (used != 0) throw std::runtime_error("libevent cannot use threads");
-}
-
-const char* MethodName(evhttp_cmd_type command)
-{
-    switch (command) {
-    case EVHTTP_REQ_GET:
-        return "GET";
-    case EVHTTP_REQ_POST:
-        return "POST";
-    case EVHTTP_REQ_HEAD:
-        return "HEAD";
-    case EVHTTP_REQ_PUT:
-        return "PUT";
-    case EVHTTP_REQ_DELETE:
-        return "DELETE";
-    case EVHTTP_REQ_OPTIONS:
-        return "OPTIONS";
-    case EVHTTP_REQ_TRACE:
-        return "TRACE";
-    case EVHTTP_REQ_CONNECT:
-        return "CONNECT";
-    case EVHTTP_REQ_PATCH:
-        return "PATCH";
-    }
-    return "";
 }
 
 std::string DecodedPath(evhttp_request* request)
@@ -72,7 +45,7 @@ std::string DecodedPath(evhttp_request* request)
 LoopbackHttpServer::Request Read(evhttp_request* request)
 {
     LoopbackHttpServer::Request read;
-    read.method = MethodName(evhttp_request_get_command(request));
+    read.method = net::MethodName(evhttp_request_get_command(request));
     read.path = DecodedPath(request);
     read.target = evhttp_request_get_uri(request);
     for (const evkeyval* header = evhttp_request_get_input_headers(request)->tqh_first; header;
@@ -132,7 +105,7 @@ LoopbackHttpServer::LoopbackHttpServer(const std::string& name, int preferredPor
     if (!stop_) throw std::runtime_error(name + " cannot start its event loop");
     evhttp_set_default_content_type(http_.get(), nullptr);
     // The handler answers every method, those it does not serve too.
-    evhttp_set_allowed_methods(http_.get(), AllMethods);
+    evhttp_set_allowed_methods(http_.get(), net::EveryCommand());
     evhttp_set_gencb(http_.get(), Serve, this);
     Listen(name, preferredPort);
     thread_ = std::thread([this] { Run(); });

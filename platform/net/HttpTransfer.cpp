@@ -1,6 +1,7 @@
 #include "platform/net/HttpTransfer.h"
 
 #include "platform/net/HostLookup.h"
+#include "platform/net/HttpMethods.h"
 #include "platform/net/TlsContext.h"
 #include "platform/net/Url.h"
 #include "platform/net/UrlPolicy.h"
@@ -36,18 +37,6 @@ constexpr size_t kFileBufferSize = 1 << 18;
 bool IsFollowedStatus(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
-std::optional<evhttp_cmd_type> CommandOf(const std::string& method)
-{
-    static constexpr std::pair<const char*, evhttp_cmd_type> kCommands[] = { { "GET", EVHTTP_REQ_GET },
-        { "POST", EVHTTP_REQ_POST }, { "HEAD", EVHTTP_REQ_HEAD }, { "PUT", EVHTTP_REQ_PUT },
-        { "DELETE", EVHTTP_REQ_DELETE }, { "OPTIONS", EVHTTP_REQ_OPTIONS }, { "TRACE", EVHTTP_REQ_TRACE },
-        { "CONNECT", EVHTTP_REQ_CONNECT }, { "PATCH", EVHTTP_REQ_PATCH } };
-    for (const auto& [name, command] : kCommands) {
-        if (method == name) return command;
-    }
-    return std::nullopt;
 }
 
 std::optional<uint64_t> ParseLength(const std::optional<std::string>& text)
