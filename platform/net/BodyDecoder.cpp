@@ -49,4 +49,9 @@ bool BodyDecoder::Decode(std::string_view compressed, std::string& decoded)
     return true;
 }
 
+bool BodyDecoder::CutShort() const
+{
+    return stream_->total_in > 0 && !finished_;
+}
+
 } // namespace net

@@ -22,8 +22,8 @@ public:
 
     // Appends what `compressed` decodes to; false when it is not valid compressed data.
     bool Decode(std::string_view compressed, std::string& decoded);
-    // True once the compressed stream has ended; an answer that ends before is cut short.
-    bool Finished() const { return finished_; }
+    // Some compressed data came and its stream never ended.
+    bool CutShort() const;
 
 private:
     std::unique_ptr<z_stream_s> stream_;

@@ -62,6 +62,8 @@ HttpTransfer::HttpTransfer(event_base* base, const TlsSource& tls, const HttpCli
       clientStopping_(clientStopping),
       follow_(request_.followRedirects.value_or(settings.followRedirects)),
       maxRedirects_(request_.maxRedirects.value_or(settings.maxRedirects)),
+      connectLimit_(request_.connectTimeout.value_or(settings.connectTimeout)),
+      totalLimit_(request_.totalTimeout.value_or(settings.totalTimeout)),
       inactivityLimit_(request_.inactivityTimeout.value_or(settings.inactivityTimeout))
 {
 }
@@ -74,8 +76,7 @@ HttpTransfer::~HttpTransfer()
 
 HttpResponse HttpTransfer::Run()
 {
-    if (const milliseconds total = request_.totalTimeout.value_or(settings_.totalTimeout); total.count() > 0)
-        deadline_ = Clock::now() + total;
+    if (totalLimit_.count() > 0) deadline_ = Clock::now() + totalLimit_;
 
     std::string url = request_.url;
     for (int redirects = 0; PerformHop(url); ++redirects) {
@@ -123,7 +124,6 @@ bool HttpTransfer::PerformHop(const std::string& url)
     failure_.reset();
     tlsFailure_.clear();
     announcedLength_.reset();
-    contentEncoding_.clear();
     decoder_.reset();
     received_ = 0;
     sink_ = BodySink::Memory;
@@ -137,8 +137,7 @@ bool HttpTransfer::PerformHop(const std::string& url)
 void HttpTransfer::Exchange(const Url& target)
 {
     target_ = &target;
-    const milliseconds connect = request_.connectTimeout.value_or(settings_.connectTimeout);
-    connectDeadline_ = connect.count() > 0 ? Clock::now() + connect : Clock::time_point::max();
+    connectDeadline_ = connectLimit_.count() > 0 ? Clock::now() + connectLimit_ : Clock::time_point::max();
     lastActivity_ = Clock::now();
     const std::unique_ptr<event, decltype(&event_free)> watch(
         event_new(
@@ -270,7 +269,7 @@ void HttpTransfer::ReportOutcome(const Url& target)
     // Failed before the request went out.
     if (response_.error != TransportError::None) return;
     if (!failure_) {
-        if (decoder_ && !decoder_->Finished()) Fail(TransportError::Other, "The compressed body was cut short");
+        if (decoder_ && decoder_->CutShort()) Fail(TransportError::Other, "The compressed body was cut short");
         return;
     }
     if (!connected_) {
@@ -318,11 +317,9 @@ void HttpTransfer::Watch()
     if (Stopped())
         Abort(TransportError::Cancelled, "Request cancelled");
     else if (!connected_ && Clock::now() >= connectDeadline_)
-        Abort(TransportError::Timeout,
-            "No connection within " + Milliseconds(request_.connectTimeout.value_or(settings_.connectTimeout)));
+        Abort(TransportError::Timeout, "No connection within " + Milliseconds(connectLimit_));
     else if (remaining && remaining->count() <= 0)
-        Abort(TransportError::Timeout,
-            "Request timed out after " + Milliseconds(request_.totalTimeout.value_or(settings_.totalTimeout)));
+        Abort(TransportError::Timeout, "Request timed out after " + Milliseconds(totalLimit_));
     else if (IdleTooLong())
         Abort(TransportError::Inactivity, "No data received for " + Milliseconds(inactivityLimit_));
 }
@@ -359,7 +356,7 @@ void HttpTransfer::ReceiveHeaders(evhttp_request* answer)
     if (const auto location = response_.headers.Get("Location"); location && response_.status / 100 == 3)
         response_.redirectLocation = target_->Resolve(*location);
     announcedLength_ = ParseLength(response_.headers.Get("Content-Length"));
-    if (request_.acceptCompressed) contentEncoding_ = response_.headers.Get("Content-Encoding").value_or("");
+    if (request_.acceptCompressed) decoder_ = BodyDecoder::For(response_.headers.Get("Content-Encoding").value_or(""));
     sink_ = WillFollow(response_.status, response_.redirectLocation) ? BodySink::Discard
         : request_.bodyFile.empty()                                  ? BodySink::Memory
                                                                      : BodySink::File;
@@ -390,7 +387,6 @@ void HttpTransfer::ReceiveBody(evhttp_request* answer)
 
 void HttpTransfer::Deliver(const char* data, size_t size)
 {
-    if (!contentEncoding_.empty() && !decoder_) decoder_ = BodyDecoder::For(contentEncoding_);
     if (!decoder_) {
         if (WriteToSink(data, size)) received_ += size;
         return;

@@ -81,6 +81,8 @@ private:
     const std::atomic<bool>& clientStopping_;
     const bool follow_;
     const int maxRedirects_;
+    const std::chrono::milliseconds connectLimit_;
+    const std::chrono::milliseconds totalLimit_;
     const std::chrono::milliseconds inactivityLimit_;
     HttpResponse response_;
     std::optional<Clock::time_point> deadline_;
@@ -99,7 +101,6 @@ private:
     std::optional<int> failure_;
     std::string tlsFailure_;
     std::optional<uint64_t> announcedLength_;
-    std::string contentEncoding_;
     std::unique_ptr<BodyDecoder> decoder_;
     uint64_t received_ = 0;
     BodySink sink_ = BodySink::Memory;
